@@ -1,0 +1,32 @@
+#pragma once
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The game's one logger: stderr always, plus a log file once the data folder is known.
+spdlog::logger& logger();
+
+// Adds a log file in the given folder; later lines go to stderr and the file.
+void logToFile(const std::string& path);
+
+// Keeps every line logged while it lives, so a test can check what was reported.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines() const;
+    bool contains(const std::string& text) const;
+    void clear();
+
+private:
+    std::shared_ptr<spdlog::sinks::sink> sink_;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#include "engine/platform/log.hpp"
+
+int main() {
+    engine::logger().info("clatterfall starting");
+    return 0;
+}
