@@ -47,8 +47,9 @@ std::vector<std::string> LogCapture::lines() const {
 
 bool LogCapture::contains(const std::string& text) const {
     auto all = lines();
-    return std::any_of(all.begin(), all.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(all.begin(), all.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
 }
 
 void LogCapture::clear() {

@@ -15,7 +15,7 @@ void logToFile(const std::string& path);
 
 // Keeps every line logged while it lives, so a test can check what was reported.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -25,7 +25,7 @@ public:
     bool contains(const std::string& text) const;
     void clear();
 
-private:
+  private:
     std::shared_ptr<spdlog::sinks::sink> sink_;
 };
 
