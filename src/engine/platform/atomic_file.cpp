@@ -88,14 +88,19 @@ void keepBackup(const fs::path& file) {
 
 void writeFileAtomically(const fs::path& file, std::string_view content) {
     fs::path staged = withSuffix(file, ".tmp");
-    writeSynced(staged, content);
-    struct stat current {};
-    if (::lstat(file.c_str(), &current) == 0) {
-        keepBackup(file);
-    } else if (errno != ENOENT) {
-        fail("cannot look at", file);
+    try {
+        writeSynced(staged, content);
+        struct stat current {};
+        if (::lstat(file.c_str(), &current) == 0) {
+            keepBackup(file);
+        } else if (errno != ENOENT) {
+            fail("cannot look at", file);
+        }
+        renameOver(staged, file);
+    } catch (...) {
+        ::unlink(staged.c_str());
+        throw;
     }
-    renameOver(staged, file);
     fs::path folder = file.parent_path();
     syncFolder(folder.empty() ? fs::path(".") : folder);
 }

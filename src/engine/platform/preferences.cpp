@@ -101,14 +101,12 @@ void Preferences::load() {
                       values_.size());
         return;
     }
-    if (saved.outcome == Loaded::Outcome::Damaged) {
-        moveDamagedAside(backup, saved.problem);
-        logger().error("{} and its backup are both damaged; preferences start empty",
-                       file_.filename().string());
-    } else {
-        logger().error("{} is damaged and has no backup; preferences start empty",
-                       file_.filename().string());
-    }
+    if (saved.outcome == Loaded::Outcome::Damaged) moveDamagedAside(backup, saved.problem);
+    const char* state = main.outcome == Loaded::Outcome::Missing ? "is missing" : "is damaged";
+    const char* backupState =
+        saved.outcome == Loaded::Outcome::Missing ? "has no backup" : "its backup is damaged";
+    logger().error("{} {} and {}; preferences start empty", file_.filename().string(), state,
+                   backupState);
 }
 
 int Preferences::getInt(const std::string& key) const {

@@ -56,6 +56,18 @@ TEST(AtomicFile, FailureNamesTheFileAndLeavesNoFile) {
     EXPECT_FALSE(engine::fileExists(file));
 }
 
+TEST(AtomicFile, FailedReplaceKeepsTheOldContentAndLeavesNoTemporaryFile) {
+    engine::TestRuntime rt;
+    fs::path file = rt.dataDir() / "quest.wps";
+    writeFileAtomically(file, "old");
+    // A folder in the backup's place makes keeping the backup fail, after the new content was
+    // already staged.
+    fs::create_directories(rt.dataDir() / "quest.wps.bak" / "blocker");
+    EXPECT_THROW(writeFileAtomically(file, "new"), std::system_error);
+    EXPECT_EQ(readWholeFile(file), "old");
+    EXPECT_FALSE(fs::exists(rt.dataDir() / "quest.wps.tmp"));
+}
+
 TEST(WholeFile, ReadingAMissingFileThrowsWithItsName) {
     engine::TestRuntime rt;
     fs::path file = rt.dataDir() / "missing.wps";

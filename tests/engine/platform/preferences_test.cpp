@@ -143,6 +143,14 @@ TEST_F(PreferencesTest, MissingFileWithABackupRecoversFromTheBackup) {
     EXPECT_TRUE(prefs.changed()) << "the main file is written again at the end of the frame";
 }
 
+TEST_F(PreferencesTest, MissingFileWithADamagedBackupStartsEmpty) {
+    writeRaw(backup(), "{");
+    Preferences prefs(rt.dataDir());
+    EXPECT_EQ(prefs.getInt("tutorialSeq"), 0);
+    EXPECT_EQ(filesStartingWith(rt.dataDir(), "prefs.json.bak.damaged-").size(), 1u);
+    EXPECT_TRUE(log.contains("is missing and its backup is damaged"));
+}
+
 TEST_F(PreferencesTest, BothDamagedStartsEmptyAndKeepsBothAside) {
     writeRaw(file(), "{\"tutorialSeq\": ");
     writeRaw(backup(), "garbage");
@@ -150,7 +158,7 @@ TEST_F(PreferencesTest, BothDamagedStartsEmptyAndKeepsBothAside) {
     EXPECT_EQ(prefs.getInt("tutorialSeq"), 0);
     EXPECT_EQ(filesStartingWith(rt.dataDir(), "prefs.json.damaged-").size(), 1u);
     EXPECT_EQ(filesStartingWith(rt.dataDir(), "prefs.json.bak.damaged-").size(), 1u);
-    EXPECT_TRUE(log.contains("both damaged; preferences start empty"));
+    EXPECT_TRUE(log.contains("is damaged and its backup is damaged; preferences start empty"));
 
     prefs.setInt("tutorialSeq", 2);
     EXPECT_TRUE(prefs.flushIfChanged());
@@ -162,7 +170,7 @@ TEST_F(PreferencesTest, DamagedFileWithoutBackupStartsEmpty) {
     Preferences prefs(rt.dataDir());
     EXPECT_EQ(prefs.getString("language"), "");
     EXPECT_EQ(filesStartingWith(rt.dataDir(), "prefs.json.damaged-").size(), 1u);
-    EXPECT_TRUE(log.contains("damaged and has no backup"));
+    EXPECT_TRUE(log.contains("is damaged and has no backup; preferences start empty"));
 }
 
 TEST_F(PreferencesTest, KeyOfTheWrongTypeIsDroppedAlone) {
