@@ -46,6 +46,7 @@ class Runtime {
     const std::filesystem::path& dataDir() const { return parts_.dataDir; }
     Preferences& prefs() { return *parts_.prefs; }
     const Settings& settings() const { return parts_.settings; }
+    // For start-up flags and tests that need another setting; the game only reads settings.
     Settings& mutableSettings() { return parts_.settings; }
     Clock& clock() { return *parts_.clock; }
     Random& logicRandom() { return *parts_.logicRandom; }
