@@ -1,0 +1,58 @@
+#include "engine/platform/damaged_file.hpp"
+
+#include "engine/platform/log.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <string>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string stampNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// link() refuses an existing name, so taking a free name cannot race with another writer.
+bool tryMove(const fs::path& from, const fs::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) != 0) {
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot remove " + from.string());
+        }
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (errno == EPERM || errno == EXDEV || errno == EMLINK || errno == ENOTSUP) {
+        if (fs::exists(to)) return false;
+        if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    }
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot move " + from.string() + " to " + to.string());
+}
+}  // namespace
+
+fs::path moveDamagedAside(const fs::path& file, std::string_view reason) {
+    fs::path base = file;
+    base += ".damaged-" + stampNow();
+    fs::path target = base;
+    for (int n = 2; !tryMove(file, target); ++n) {
+        target = base;
+        target += "-" + std::to_string(n);
+    }
+    logger().warn("{} could not be loaded ({}); kept aside as {}", file.string(), reason,
+                  target.filename().string());
+    return target;
+}
+
+}  // namespace engine
