@@ -4,6 +4,12 @@
 
 namespace engine {
 
+TestHost::TestHost() : TestHost(TestRuntimeOptions{}) {}
+
+TestHost::TestHost(TestRuntimeOptions options) : runtime_(options) {
+    manager_.addFrameEndHook([this] { runtime_.prefs().flushIfChanged(); });
+}
+
 void TestHost::load(const std::string& name) {
     bool running = manager_.hasScene();
     manager_.loadScene(name);

@@ -3,14 +3,19 @@
 #include <string_view>
 
 #include "engine/core/scene_manager.hpp"
+#include "engine/platform/test_runtime.hpp"
 
 namespace engine {
 
-// Drives scenes headless for tests: load a scene, step frames, reach objects by path.
+// Drives scenes headless for tests: load a scene, step frames, reach objects by path. Each host
+// runs on a fresh test runtime (temporary data folder, test clock, scripted random sources), and
+// the preferences are written at the end of every frame that changed them, as in the game.
 class TestHost {
   public:
-    TestHost() = default;
+    TestHost();
+    explicit TestHost(TestRuntimeOptions options);
 
+    TestRuntime& runtime() { return runtime_; }
     SceneManager& manager() { return manager_; }
     void registerScene(const std::string& name, SceneManager::Builder builder) {
         manager_.registerScene(name, std::move(builder));
@@ -24,6 +29,7 @@ class TestHost {
     GameObject& object(std::string_view path);
 
   private:
+    TestRuntime runtime_;
     SceneManager manager_;
 };
 
