@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "data/pref_keys.hpp"
 #include "data/text_table.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
@@ -21,7 +22,7 @@ const std::unordered_map<std::string_view, std::string_view>& textsByKey() {
 }  // namespace
 
 std::string LocalizationData::getText(const std::string& id) {
-    engine::Runtime::current().prefs().setString("language", "english");
+    engine::Runtime::current().prefs().setString(PrefKeys::language, "english");
     const auto& byKey = textsByKey();
     const auto found = byKey.find(id);
     if (found == byKey.end()) {
