@@ -22,8 +22,13 @@ std::optional<std::string> readIfPresent(const std::filesystem::path& file) {
 }
 
 void restoreFromBackup(std::string_view fileName, const std::string& bytes) {
-    engine::writeFileAtomically(saveFilePath(fileName), bytes);
+    engine::replaceDamagedFileAtomically(saveFilePath(fileName), bytes);
     engine::logger().warn("{} recovered from its backup {}.bak", fileName, fileName);
+}
+
+void replaceDamagedBytes(std::string_view fileName, std::span<const std::uint8_t> bytes) {
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    engine::replaceDamagedFileAtomically(saveFilePath(fileName), content);
 }
 
 void logStartedAgain(std::string_view fileName) {

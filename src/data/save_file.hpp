@@ -60,6 +60,11 @@ std::optional<Record> tryDecode(const SaveFileKind<Record>& kind, const std::str
 std::optional<std::string> readIfPresent(const std::filesystem::path& file);
 
 void restoreFromBackup(std::string_view fileName, const std::string& bytes);
+void replaceDamagedBytes(std::string_view fileName, std::span<const std::uint8_t> bytes);
+template <SaveRecord Record>
+void replaceDamaged(std::string_view fileName, const Record& record) {
+    replaceDamagedBytes(fileName, encodeNrbf(record));
+}
 void logStartedAgain(std::string_view fileName);
 
 }  // namespace save_file_detail
@@ -88,7 +93,9 @@ Record loadSaveFile(const SaveFileKind<Record>& kind) {
     }
     std::string reason;
     if (std::optional<Record> record = detail::tryDecode(kind, *bytes, reason)) return *record;
-    engine::moveDamagedAside(path, reason);
+    // The damaged file is copied aside and then replaced in one step, so the name is never
+    // missing: a crash during recovery must not turn into a first run.
+    engine::keepDamagedCopy(path, reason);
 
     std::filesystem::path backup = path;
     backup += ".bak";
@@ -101,7 +108,7 @@ Record loadSaveFile(const SaveFileKind<Record>& kind) {
         engine::moveDamagedAside(backup, backupReason);
     }
     Record fresh = kind.firstRun();
-    writeSaveFile(kind.fileName, fresh);
+    detail::replaceDamaged(kind.fileName, fresh);
     detail::logStartedAgain(kind.fileName);
     return fresh;
 }

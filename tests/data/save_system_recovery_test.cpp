@@ -73,6 +73,10 @@ TEST(SaveRecovery, DamagedFileIsKeptAsideAndTheBackupOrFirstRunRecordTakesItsPla
 
             EXPECT_EQ(fileBytes(savePath("stage.wps")), encodedText(expected));
             EXPECT_EQ(damagedCopies("stage.wps"), std::vector<std::string>{damage.bytes});
+            // The damaged content never becomes the backup.
+            if (withBackup) {
+                EXPECT_EQ(fileBytes(savePath("stage.wps.bak")), encodedText(backup));
+            }
             EXPECT_TRUE(log.contains("stage.wps could not be loaded"));
             EXPECT_TRUE(log.contains(withBackup ? "stage.wps recovered from its backup"
                                                 : "starts again from its first-run record"));

@@ -86,13 +86,13 @@ void keepBackup(const fs::path& file) {
 
 }  // namespace
 
-void writeFileAtomically(const fs::path& file, std::string_view content) {
+static void replaceFile(const fs::path& file, std::string_view content, bool backUpCurrent) {
     fs::path staged = withSuffix(file, ".tmp");
     try {
         writeSynced(staged, content);
         struct stat current {};
         if (::lstat(file.c_str(), &current) == 0) {
-            keepBackup(file);
+            if (backUpCurrent) keepBackup(file);
         } else if (errno != ENOENT) {
             fail("cannot look at", file);
         }
@@ -103,6 +103,14 @@ void writeFileAtomically(const fs::path& file, std::string_view content) {
     }
     fs::path folder = file.parent_path();
     syncFolder(folder.empty() ? fs::path(".") : folder);
+}
+
+void writeFileAtomically(const fs::path& file, std::string_view content) {
+    replaceFile(file, content, true);
+}
+
+void replaceDamagedFileAtomically(const fs::path& file, std::string_view content) {
+    replaceFile(file, content, false);
 }
 
 }  // namespace engine

@@ -11,4 +11,8 @@ namespace engine {
 // content.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+// The same, but the old content is not kept as the backup: for replacing a damaged file, whose
+// content must not push a good backup out.
+void replaceDamagedFileAtomically(const std::filesystem::path& file, std::string_view content);
+
 }  // namespace engine

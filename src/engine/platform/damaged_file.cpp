@@ -24,9 +24,9 @@ std::string stampNow() {
 }
 
 // link() refuses an existing name, so taking a free name cannot race with another writer.
-bool tryMove(const fs::path& from, const fs::path& to) {
+bool tryMove(const fs::path& from, const fs::path& to, bool keepOriginal) {
     if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) != 0) {
+        if (!keepOriginal && ::unlink(from.c_str()) != 0) {
             throw std::system_error(errno, std::generic_category(),
                                     "cannot remove " + from.string());
         }
@@ -35,24 +35,36 @@ bool tryMove(const fs::path& from, const fs::path& to) {
     if (errno == EEXIST) return false;
     if (errno == EPERM || errno == EXDEV || errno == EMLINK || errno == ENOTSUP) {
         if (fs::exists(to)) return false;
+        if (keepOriginal) {
+            fs::copy_file(from, to);
+            return true;
+        }
         if (::rename(from.c_str(), to.c_str()) == 0) return true;
     }
     throw std::system_error(errno, std::generic_category(),
                             "cannot move " + from.string() + " to " + to.string());
 }
-}  // namespace
-
-fs::path moveDamagedAside(const fs::path& file, std::string_view reason) {
+fs::path setAside(const fs::path& file, std::string_view reason, bool keepOriginal) {
     fs::path base = file;
     base += ".damaged-" + stampNow();
     fs::path target = base;
-    for (int n = 2; !tryMove(file, target); ++n) {
+    for (int n = 2; !tryMove(file, target, keepOriginal); ++n) {
         target = base;
         target += "-" + std::to_string(n);
     }
     logger().warn("{} could not be loaded ({}); kept aside as {}", file.string(), reason,
                   target.filename().string());
     return target;
+}
+
+}  // namespace
+
+fs::path moveDamagedAside(const fs::path& file, std::string_view reason) {
+    return setAside(file, reason, false);
+}
+
+fs::path keepDamagedCopy(const fs::path& file, std::string_view reason) {
+    return setAside(file, reason, true);
 }
 
 }  // namespace engine

@@ -9,4 +9,8 @@ namespace engine {
 // new path. Throws std::system_error when the file cannot be moved.
 std::filesystem::path moveDamagedAside(const std::filesystem::path& file, std::string_view reason);
 
+// The same, but the damaged file also stays where it is, so that a file which must never be
+// missing can then be replaced atomically with recovered content.
+std::filesystem::path keepDamagedCopy(const std::filesystem::path& file, std::string_view reason);
+
 }  // namespace engine

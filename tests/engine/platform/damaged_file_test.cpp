@@ -29,6 +29,23 @@ TEST(DamagedFile, IsMovedAsideWithItsContentAndLogged) {
                              aside.filename().string()));
 }
 
+TEST(DamagedFile, ACopyKeptAsideLeavesTheFileInPlaceForAnAtomicReplace) {
+    engine::TestRuntime rt;
+    fs::path file = rt.dataDir() / "stage.wps";
+    engine::writeFileAtomically(file, "good");
+    engine::writeFileAtomically(file, "broken");
+
+    fs::path aside = engine::keepDamagedCopy(file, "bad header");
+    EXPECT_EQ(engine::readWholeFile(file), "broken");
+    EXPECT_EQ(engine::readWholeFile(aside), "broken");
+
+    engine::replaceDamagedFileAtomically(file, "recovered");
+    EXPECT_EQ(engine::readWholeFile(file), "recovered");
+    fs::path backup = file;
+    backup += ".bak";
+    EXPECT_EQ(engine::readWholeFile(backup), "good");
+}
+
 TEST(DamagedFile, SecondDamageInTheSameMomentOverwritesNothing) {
     engine::TestRuntime rt;
     fs::path file = rt.dataDir() / "pet.wps";
