@@ -1,10 +1,8 @@
 #include "data/item_picture_state.hpp"
 
-ItemPictureState& itemPictureState() {
-    static ItemPictureState state;
-    return state;
-}
+#include "engine/platform/runtime.hpp"
 
-void resetItemPictureState() {
-    itemPictureState() = ItemPictureState{};
+// Kept in the runtime, so a fresh run (or test) starts with no picture remembered.
+ItemPictureState& itemPictureState() {
+    return engine::Runtime::current().state<ItemPictureState>();
 }

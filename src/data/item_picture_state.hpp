@@ -8,8 +8,5 @@ struct ItemPictureState {
     std::optional<std::string> tmpItem;  // none until the first picture is returned
 };
 
-// The one shared state of the picture look-ups.
+// The one shared state of the picture look-ups, held by the current runtime.
 ItemPictureState& itemPictureState();
-
-// Forgets the last picture, as at start-up.
-void resetItemPictureState();

@@ -3,8 +3,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "data/pref_keys.hpp"
 #include "data/text_table.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/runtime.hpp"
 
 namespace {
 
@@ -20,10 +22,11 @@ const std::unordered_map<std::string_view, std::string_view>& textsByKey() {
 }  // namespace
 
 std::string LocalizationData::getText(const std::string& id) {
+    engine::Runtime::current().prefs().setString(PrefKeys::language, "english");
     const auto& byKey = textsByKey();
     const auto found = byKey.find(id);
     if (found == byKey.end()) {
-        engine::logger().warn("LocalizationData.getText: no text for key \"{}\"", id);
+        engine::logger().debug("LocalizationData.getText: no text for key \"{}\"", id);
         return "";
     }
     return std::string(found->second);

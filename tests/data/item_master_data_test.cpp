@@ -9,14 +9,13 @@
 #include "data/item_catalogue.hpp"
 #include "data/item_picture_state.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/test_runtime.hpp"
 
 namespace {
 
 class ItemPictures : public ::testing::Test {
   protected:
-    void SetUp() override { resetItemPictureState(); }
-    void TearDown() override { resetItemPictureState(); }
-
+    engine::TestRuntime runtime_;
     engine::LogCapture log_;
 };
 
@@ -88,7 +87,7 @@ TEST_F(ItemPictures, ABadLookUpBeforeAnyPictureGivesThePlaceholderAndIsLogged) {
     EXPECT_TRUE(log_.contains("no picture was returned yet"));
 
     ItemMasterData::getItemSprite(7, "icon");
-    resetItemPictureState();
+    runtime_.restart();
     EXPECT_EQ(ItemMasterData::getItemSprite(7, "side"), ItemMasterData::kPlaceholder);
 }
 

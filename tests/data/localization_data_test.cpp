@@ -9,10 +9,16 @@
 
 #include "data/text_table.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/test_runtime.hpp"
 
 namespace {
 
-TEST(LocalizationData, GivesTheTextOfEveryFamilyExactly) {
+class TextLookUp : public ::testing::Test {
+  protected:
+    engine::TestRuntime runtime_;
+};
+
+TEST_F(TextLookUp, GivesTheTextOfEveryFamilyExactly) {
     struct Case {
         const char* key;
         const char* text;
@@ -99,18 +105,18 @@ TEST(LocalizationData, GivesTheTextOfEveryFamilyExactly) {
     for (const Case& c : cases) EXPECT_EQ(LocalizationData::getText(c.key), c.text) << c.key;
 }
 
-TEST(LocalizationData, GoToEndsWithABlank) {
+TEST_F(TextLookUp, GoToEndsWithABlank) {
     const std::string text = LocalizationData::getText("goto");
     EXPECT_EQ(text, "Go to ");
     EXPECT_EQ(text.size(), 6u);
 }
 
-TEST(LocalizationData, SharedTextsAreEqual) {
+TEST_F(TextLookUp, SharedTextsAreEqual) {
     EXPECT_EQ(LocalizationData::getText("infoLoc23"), "Drop from Owl.");
     EXPECT_EQ(LocalizationData::getText("infoLoc43"), LocalizationData::getText("infoLoc23"));
 }
 
-TEST(LocalizationData, UnknownKeysGiveAnEmptyTextAndAreLogged) {
+TEST_F(TextLookUp, UnknownKeysGiveAnEmptyTextAndAreLogged) {
     engine::LogCapture log;
     for (const char* key : {"OK", "Ok", "", "ok ", "skillEff1ATKLV1", "tutor_s29"}) {
         log.clear();
@@ -172,3 +178,9 @@ TEST(TextTable, HoldsEveryKeyOfTheNamedFamilies) {
 }
 
 }  // namespace
+
+TEST_F(TextLookUp, EveryLookUpStoresTheLanguage) {
+    runtime_.prefs().setString("language", "french");
+    LocalizationData::getText("no such key");
+    EXPECT_EQ(runtime_.prefs().getString("language"), "english");
+}

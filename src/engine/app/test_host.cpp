@@ -11,6 +11,12 @@
 
 namespace engine {
 
+TestHost::TestHost() : TestHost(TestRuntimeOptions{}) {}
+
+TestHost::TestHost(TestRuntimeOptions options) : runtime_(options) {
+    manager_.addFrameEndHook([this] { runtime_.prefs().flushIfChanged(); });
+}
+
 void TestHost::runFrame() {
     Input::of(manager_).beginFrame();
     manager_.frame();

@@ -5,20 +5,25 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/input/key.hpp"
 #include "engine/input/touch.hpp"
+#include "engine/platform/test_runtime.hpp"
 
 namespace engine {
 
 // Drives scenes headless for tests: load a scene, step frames, reach objects by path, and play
 // the player's part: taps on widgets (through the real hit-testing), touches at screen points,
-// keys and typed text. The screen is 720 x 1280 unless the test sets it otherwise, so screen
-// points and canvas units match.
+// keys and typed text. Each host runs on a fresh test runtime (temporary data folder, test
+// clock, scripted random sources), and the preferences are written at the end of every frame
+// that changed them, as in the game. The screen is 720 x 1280 unless the test sets it
+// otherwise, so screen points and canvas units match.
 class TestHost {
   public:
     // The finger that tap() and touch() use.
     static constexpr int kFinger = 0;
 
-    TestHost() = default;
+    TestHost();
+    explicit TestHost(TestRuntimeOptions options);
 
+    TestRuntime& runtime() { return runtime_; }
     SceneManager& manager() { return manager_; }
     void registerScene(const std::string& name, SceneManager::Builder builder) {
         manager_.registerScene(name, std::move(builder));
@@ -51,6 +56,7 @@ class TestHost {
   private:
     void runFrame();
 
+    TestRuntime runtime_;
     SceneManager manager_;
 };
 

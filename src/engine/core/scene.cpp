@@ -134,32 +134,32 @@ void Scene::goLive() {
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->refreshActivation();
 }
 
-void Scene::runStarts() {
+template <class Fn>
+void Scene::forEachBehaviour(Fn&& fn) {
+    // Objects and components added while this runs wait for the next frame.
     std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& o = *objects_[i];
-        auto& components = o.components_;
-        for (std::size_t k = 0; k < components.size(); ++k) {
-            auto* b = dynamic_cast<Behaviour*>(components[k].get());
-            if (!b || b->started_ || !b->created_ || !b->enabled_ || !o.activeInHierarchy())
-                continue;
-            b->started_ = true;
-            guardedCall(o.name_ + ".onStart", [&] { b->onStart(); });
+        std::size_t components = o.components_.size();
+        for (std::size_t k = 0; k < components; ++k) {
+            if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get())) fn(o, *b);
         }
     }
 }
 
+void Scene::runStarts() {
+    forEachBehaviour([](GameObject& o, Behaviour& b) {
+        if (b.started_ || !b.created_ || !b.enabled_ || !o.activeInHierarchy()) return;
+        b.started_ = true;
+        guardedCall(o.name_ + ".onStart", [&] { b.onStart(); });
+    });
+}
+
 void Scene::runUpdates() {
-    std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
-        auto& components = o.components_;
-        for (std::size_t k = 0; k < components.size(); ++k) {
-            auto* b = dynamic_cast<Behaviour*>(components[k].get());
-            if (!b || !b->started_ || !b->enabled_ || !o.activeInHierarchy()) continue;
-            guardedCall(o.name_ + ".onUpdate", [&] { b->onUpdate(); });
-        }
-    }
+    forEachBehaviour([](GameObject& o, Behaviour& b) {
+        if (!b.started_ || !b.enabled_ || !o.activeInHierarchy()) return;
+        guardedCall(o.name_ + ".onUpdate", [&] { b.onUpdate(); });
+    });
 }
 
 void Scene::runSystems(void (SceneSystem::*phase)()) {

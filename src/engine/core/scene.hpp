@@ -93,6 +93,8 @@ class Scene {
     friend class GameObject;
 
     void goLive();
+    template <class Fn>
+    void forEachBehaviour(Fn&& fn);
     void runStarts();
     void runUpdates();
     void runSystems(void (SceneSystem::*phase)());

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// The cosmetic random source that particles draw from: a float from lo to hi, both included.
-// Seeded the same way in every manager by default, so each test sees the same draws; the app
-// can hand it the runtime's cosmetic source instead. One lives in each SceneManager.
+// The random source particles draw from: a float from lo to hi, both included. By default the
+// current runtime's cosmetic source, so a particle never shifts a gameplay draw; with no runtime
+// installed (a bare manager), a generator seeded alike in every manager. A test may set its own.
+// One lives in each SceneManager.
 class ParticleRandom {
   public:
     using Draw = std::function<float(float lo, float hi)>;
@@ -17,10 +18,11 @@ class ParticleRandom {
 
     ParticleRandom();
     void setSource(Draw draw) { draw_ = std::move(draw); }
-    float range(float lo, float hi) { return draw_(lo, hi); }
+    float range(float lo, float hi);
 
   private:
     Draw draw_;
+    std::mt19937 fallback_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/test_host.hpp"
+#include "engine/platform/runtime.hpp"
 #include "engine/render/particle_random.hpp"
 #include "engine/render/particle_system.hpp"
 
@@ -95,7 +96,17 @@ TEST_F(ParticleTest, ACopyOfAPlayingEffectStartsWithNothingInFlight) {
     EXPECT_TRUE(copy.getComponent<ParticleSystem>()->particles().empty());
 }
 
-TEST(ParticleRandomSource, EveryManagerStartsFromTheSameSeed) {
+TEST(ParticleRandomSource, DrawsComeFromTheRuntimesCosmeticSource) {
+    TestHost host;
+    host.runtime().cosmeticRandom().queueFloats({0.75f, 2.5f});
+    ParticleRandom& random = ParticleRandom::of(host.manager());
+    EXPECT_EQ(random.range(0, 1), 0.75f);
+    EXPECT_EQ(random.range(2, 3), 2.5f);
+    EXPECT_EQ(host.runtime().logicRandom().queuedFloats(), 0u);
+}
+
+TEST(ParticleRandomSource, WithoutARuntimeEveryManagerStartsFromTheSameSeed) {
+    ASSERT_FALSE(Runtime::hasCurrent());
     SceneManager a;
     SceneManager b;
     for (int i = 0; i < 5; ++i) {

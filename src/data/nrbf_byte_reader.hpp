@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Reads the basic NRBF encodings from a byte buffer. Every read is checked against the end of
+// the buffer; a failure throws NrbfError naming what was being read and the offset.
+class NrbfByteReader {
+  public:
+    explicit NrbfByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::size_t offset() const { return offset_; }
+    std::size_t remaining() const { return bytes_.size() - offset_; }
+
+    std::uint8_t byte(std::string_view what);
+    std::int32_t int32(std::string_view what);
+    // A length-prefixed UTF-8 text; invalid UTF-8 is refused.
+    std::string text(std::string_view what);
+    // Skips one UTF-8 encoded character (the NRBF Char primitive).
+    void skipChar(std::string_view what);
+    void skip(std::size_t count, std::string_view what);
+
+    [[noreturn]] void fail(std::string_view message) const;
+
+  private:
+    void need(std::size_t count, std::string_view what) const;
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t offset_ = 0;
+};
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
