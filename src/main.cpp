@@ -9,12 +9,13 @@
 #include "engine/platform/quit_signals.hpp"
 #include "engine/platform/runtime.hpp"
 #include "engine/platform/runtime_factory.hpp"
+#include "meta/cover_scene.hpp"
 
 namespace {
 
 // Every screen of the game, registered by name; the title screen comes first.
 void registerGameScenes(engine::SceneManager& manager) {
-    (void)manager;
+    registerCoverScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";

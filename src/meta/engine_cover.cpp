@@ -1,0 +1,124 @@
+#include "meta/engine_cover.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "data/armor_set_table.hpp"
+#include "data/item_master_data.hpp"
+#include "data/localization_data.hpp"
+#include "data/pref_keys.hpp"
+#include "data/save_system.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/runtime.hpp"
+#include "meta/first_ad_network.hpp"
+
+namespace {
+
+void caption(const engine::Ref<engine::Text>& text, const char* key) {
+    if (text) text->setText(LocalizationData::getText(key));
+}
+
+}  // namespace
+
+void EngineCover::onCreate() {
+    caption(buttonStart, "start");
+    caption(buttonReward, "reward");
+    caption(buttonExit, "exit");
+    caption(textCodeTitle, "codeEnter");
+    caption(textCodePlaceHolder, "codePlaceHolder");
+    caption(textCodeDesc1, "codeDesc1");
+    caption(textCodeDesc2, "codeDesc2");
+    caption(buttonCodeClaim, "codeClaim");
+    caption(buttonCodeSubmit, "submitHere");
+    caption(buttonCodeBack, "back");
+    caption(textCodePopupGet, "rewardReceived");
+    caption(buttonCodePopupOK, "ok");
+}
+
+void EngineCover::onStart() {
+    checkAndViewArmorSet();
+    initializeFirstAdNetwork();
+    repairNegativeGold();
+    startRoutine("CheckNextStep", CheckNextStep());
+}
+
+void EngineCover::repairNegativeGold() {
+    PlayerData player = SaveSystem::LoadPlayer();
+    if (player.gold >= 0) return;
+    engine::Runtime::current().analytics().send(
+        "bugs", {{"bugType", "goldMinus"},
+                 {"bugDesc", "minus gold current:" + std::to_string(player.gold)}});
+    // The balance becomes its absolute value, computed in 64 bits: the lowest balance has no
+    // positive counterpart in 32 bits and stops at the highest one. A delta larger than one call
+    // can carry is paid in several.
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    std::int64_t gold = player.gold;
+    std::int64_t remaining = std::min(-gold, kMax) - gold;
+    while (remaining > 0) {
+        std::int64_t part = std::min(remaining, kMax);
+        SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, static_cast<std::int32_t>(part), 0, 0,
+                                        0, false, false);
+        remaining -= part;
+    }
+}
+
+void EngineCover::checkAndViewArmorSet() {
+    charView->setPicture(ItemMasterData::getSetArmorSprite("base"));
+    ItemData inventory = SaveSystem::LoadItemOwn();
+    std::optional<int> shield;
+    std::optional<int> ball;
+    std::optional<int> soul1;
+    std::optional<int> soul2;
+    for (const ItemOwn& item : inventory.itemOwn) {
+        if (!item.isEquip) continue;
+        if (item.type == "shield") {
+            if (!shield) shield = item.itemId;
+        } else if (item.type == "ball") {
+            if (!ball) ball = item.itemId;
+        } else if (item.type == "soul") {
+            if (!soul1) {
+                soul1 = item.itemId;
+            } else if (!soul2) {
+                soul2 = item.itemId;
+            }
+        }
+    }
+    const ArmorSet* set = findArmorSet(shield, ball, soul1, soul2);
+    if (set && set->key != "halloween") {
+        charView->setPicture(ItemMasterData::getSetArmorSprite(set->key));
+    }
+}
+
+void EngineCover::toQuest() {
+    startRoutine("ProceedCloseLoading", ProceedCloseLoading());
+}
+
+void EngineCover::openPopupCodeReward() {
+    popupRewardCode->setActive(true);
+    incorrectCode->setText("");
+}
+
+void EngineCover::closePopupCodeReward() {
+    popupRewardCode->setActive(false);
+}
+
+void EngineCover::submitCode() {
+    engine::logger().info("reward codes cannot be redeemed in this build yet");
+}
+
+void EngineCover::closePopupGetReward() {
+    popupGetReward->transform().setLocalScale(0);
+    codeInput->setText("");
+}
+
+void EngineCover::OpenWebsiteSubscribe(const std::string&) {
+    auto& runtime = engine::Runtime::current();
+    runtime.browser().open(runtime.settings().getString("subscribe_url_title"));
+}
+
+void EngineCover::toExitApps() {
+    engine::Runtime::current().requestQuit();
+}

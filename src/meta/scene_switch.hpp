@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+#include "engine/core/scene_manager.hpp"
+
+// Asks for a scene by name, as the menu buttons and curtains do. A screen that this build does
+// not have is logged and the current one stays, so a button to it does no harm.
+// Returns whether the load was asked for.
+bool loadSceneByName(engine::SceneManager& manager, const std::string& name);
