@@ -10,12 +10,14 @@
 #include "engine/platform/runtime.hpp"
 #include "engine/platform/runtime_factory.hpp"
 #include "meta/cover_scene.hpp"
+#include "world/world_scene.hpp"
 
 namespace {
 
 // Every screen of the game, registered by name; the title screen comes first.
 void registerGameScenes(engine::SceneManager& manager) {
     registerCoverScene(manager);
+    registerWorldScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";

@@ -247,7 +247,8 @@ Recipe dialogBox() {
     Recipe r(200, 160);
     r.roundedBox({4, 10, 192, 146}, 30).fill(engine::kBlack.withAlpha(110)).soft(6);
     r.roundedBox({4, 4, 192, 146}, 28).fill(Color{255, 250, 236}).outline(Color{80, 56, 110}, 6);
-    r.roundedBox({14, 14, 172, 126}, 20).fill(engine::kClear).outline(Color{214, 196, 236}, 3);
+    r.roundedBox({14, 14, 172, 126}, 20).fill(Color{214, 196, 236});
+    r.roundedBox({17, 17, 166, 120}, 17).fill(Color{255, 250, 236});
     r.slice({44, 44, 44, 44});
     return r;
 }

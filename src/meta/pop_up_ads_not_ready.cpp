@@ -1,0 +1,18 @@
+#include "meta/pop_up_ads_not_ready.hpp"
+
+#include "data/localization_data.hpp"
+#include "engine/core/scene.hpp"
+#include "world/touch_controller_menu_stage.hpp"
+
+void popUpAdsNotReady::onCreate() {
+    tm = scene().findObjectOfType<TouchControllerMenuStage>();
+    titleText->setText(LocalizationData::getText("titleAdsNotReady"));
+    descText->setText(LocalizationData::getText("descAdsNotReady"));
+    buttonText->setText(LocalizationData::getText("ok"));
+}
+
+void popUpAdsNotReady::closePopupWaitAds() {
+    tm->popupWaitAds->setActive(false);
+    tm->popup = "popupLoginRewardSuccess";
+    tm->audioClickButton->play();
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+// The world map's pictures (keys beginning with "world/"): the seven landscape bands with their
+// road, the stage circles and stars, the cloud cover, the monsters of the stage confirmation and
+// the icons of the screen's buttons.
+namespace world_pictures {
+
+inline constexpr const char* kCap = "world/cap";
+inline constexpr const char* kCircleEnable = "world/circle_enable";
+inline constexpr const char* kCircleDisable = "world/circle_disable";
+inline constexpr const char* kStars0 = "world/stars0";
+inline constexpr const char* kStars1 = "world/stars1";
+inline constexpr const char* kStars2 = "world/stars2";
+inline constexpr const char* kStars3 = "world/stars3";
+inline constexpr const char* kCloudEdge = "world/cloud_edge";
+inline constexpr const char* kCloudBody = "world/cloud_body";
+inline constexpr const char* kNavBar = "world/nav_bar";
+inline constexpr const char* kNavButton = "world/nav_button";
+inline constexpr const char* kRoundButton = "world/round_button";
+inline constexpr const char* kStarPlate = "world/star_plate";
+inline constexpr const char* kMonsterStage = "world/monster_stage";
+inline constexpr const char* kEnergy = "world/energy";
+inline constexpr const char* kBubble = "world/bubble";
+inline constexpr const char* kIconStatus = "world/icon/status";
+inline constexpr const char* kIconShop = "world/icon/shop";
+inline constexpr const char* kIconMap = "world/icon/map";
+inline constexpr const char* kIconQuest = "world/icon/quest";
+inline constexpr const char* kIconInfo = "world/icon/info";
+inline constexpr const char* kIconSettings = "world/icon/settings";
+inline constexpr const char* kIconExit = "world/icon/exit";
+inline constexpr const char* kIconChest = "world/icon/chest";
+inline constexpr const char* kIconPumpkin = "world/icon/pumpkin";
+inline constexpr const char* kIconBall = "world/icon/ball";
+inline constexpr const char* kIconShield = "world/icon/shield";
+inline constexpr const char* kIconSoul = "world/icon/soul";
+inline constexpr const char* kBoxYellow = "world/box_yellow";
+
+// "world/band/<location key>": the landscape of a location, 720 x 1500 units.
+std::string bandPicture(const std::string& locationKey);
+// "world/monster/<monster>": a location's monster as the stage confirmation shows it.
+std::string monsterPicture(const std::string& monster);
+// "world/banner/<dungeon>": a day banner ("blaze", "bolt", "gaia", "levi", "metal", "weekend").
+std::string bannerPicture(const std::string& dungeon);
+
+void defineWorldPictures();
+
+// The parts, defined by defineWorldPictures.
+void defineBandPictures();
+void defineMonsterPictures();
+void defineWorldUiPictures();
+
+}  // namespace world_pictures
