@@ -231,7 +231,9 @@ TEST_F(StagePressTest, OkPaysTheCostAndEntersOnlyWithEnoughEnergyOrFreeEnergy) {
         EXPECT_EQ(tm().isLeaving(), c.enters);
         host.stepSeconds(1);
         EXPECT_EQ(battles.size(), c.enters ? 1u : 0u);
-        if (!c.enters) EXPECT_TRUE(tm().popupConfirmation->activeSelf());
+        if (!c.enters) {
+            EXPECT_TRUE(tm().popupConfirmation->activeSelf());
+        }
     }
 }
 
