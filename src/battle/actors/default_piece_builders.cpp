@@ -20,7 +20,7 @@ constexpr int kHpBarOrder = 20;
 
 // A brick fills its cell but for a thin seam; a monster stands a little larger than a cell.
 constexpr float kBrickFill = 0.94f;
-constexpr float kMonsterScale = 1.15f;
+constexpr float kMonsterScale = 1.3f;
 constexpr engine::Vec2 kHpBarSize{0.56f, 0.08f};
 constexpr float kHpBarGap = 0.1f;
 constexpr engine::Vec2 kProjectileSize{0.24f, 0.24f};

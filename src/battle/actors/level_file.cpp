@@ -115,13 +115,13 @@ class Parser {
         }
         const char symbol = words[1][0];
         if (symbol == '.' || symbol == '#') fail("'.' and '#' cannot stand for a piece");
-        auto spec = std::make_shared<PieceSpec>();
-        spec->symbol = symbol;
-        spec->kind = words[2];
-        spec->fields = fieldsFrom(words, 3);
+        auto definition = std::make_shared<PieceSpec>();
+        definition->symbol = symbol;
+        definition->kind = words[2];
+        definition->fields = fieldsFrom(words, 3);
         // A later definition of the same character applies to the grids that follow it.
-        pieces_[symbol] = spec;
-        if (spec->kind == "boss") boss_ = spec;
+        pieces_[symbol] = definition;
+        if (definition->kind == "boss") boss_ = definition;
     }
 
     void readPart(const std::vector<std::string>& words) {

@@ -22,9 +22,9 @@ struct AttackSpec {
     PieceFields fields;
 };
 
-// One piece standing in a level: its spec and its cell centre in the layout's own space.
+// One piece standing in a level: its definition and its cell centre in the layout's own space.
 struct PlacedPiece {
-    std::shared_ptr<const PieceSpec> spec;
+    std::shared_ptr<const PieceSpec> definition;
     engine::Vec2 position;
 };
 

@@ -6,6 +6,7 @@
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/level_file_error.hpp"
 #include "battle/actors/level_folder.hpp"
+#include "battle/actors/piece_pictures.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/whole_file.hpp"
 
@@ -14,12 +15,13 @@ namespace {
 void buildPiece(engine::Scene& scene, engine::GameObject& root, const LevelFile& file,
                 const PlacedPiece& placed, const LevelPieceBuilders& builders,
                 const AttackTemplates& attacks) {
-    const PieceSpec& spec = *placed.spec;
-    PieceContext context{scene,      root,      placed.position, spec.fields,
-                         spec.parts, file.cell, builders,        attacks};
-    builders.build(spec.kind, context);
-    for (const std::string& key : spec.fields.unread()) {
-        throw LevelFileError(spec.fields.where() + ": a " + spec.kind + " takes no '" + key + "'");
+    const PieceSpec& definition = *placed.definition;
+    PieceContext context{scene,     root,     placed.position, definition.fields, definition.parts,
+                         file.cell, builders, attacks};
+    builders.build(definition.kind, context);
+    for (const std::string& key : definition.fields.unread()) {
+        throw LevelFileError(definition.fields.where() + ": a " + definition.kind + " takes no '" +
+                             key + "'");
     }
 }
 
@@ -124,5 +126,6 @@ LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables,
 }
 
 LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables) {
+    definePiecePictures();
     return loadLevelLayouts(scene, tables, findLevelFolder(), LevelPieceBuilders::defaults());
 }

@@ -51,17 +51,17 @@ TEST(LevelFile, GridCharactersBecomePiecesAtTheirCellCentres) {
     ASSERT_EQ(first.pieces.size(), 4u);
     EXPECT_EQ(first.pieces[0].position, engine::Vec2(-1, 2));
     EXPECT_EQ(first.pieces[1].position, engine::Vec2(1, 2));
-    EXPECT_EQ(first.pieces[2].spec->kind, "monster");
+    EXPECT_EQ(first.pieces[2].definition->kind, "monster");
     EXPECT_EQ(first.pieces[2].position, engine::Vec2(-0.5f, 1.75f));
-    const PieceSpec& boss = *first.pieces[3].spec;
+    const PieceSpec& boss = *first.pieces[3].definition;
     EXPECT_EQ(boss.kind, "boss");
     ASSERT_EQ(boss.parts.size(), 2u);
     EXPECT_EQ(boss.parts[1].text("id"), "golemArm");
     EXPECT_EQ(boss.parts[1].pair("at"), engine::Vec2(-1, 0));
 
     // A character defined again stands for the new piece from there on only.
-    EXPECT_EQ(first.pieces[0].spec->fields.text("id"), "grass");
-    EXPECT_EQ(file.levels[1].pieces.at(0).spec->fields.text("id"), "stone");
+    EXPECT_EQ(first.pieces[0].definition->fields.text("id"), "grass");
+    EXPECT_EQ(file.levels[1].pieces.at(0).definition->fields.text("id"), "stone");
     EXPECT_EQ(file.levels[1].pieces[0].position, engine::Vec2(0, 2));
 }
 
