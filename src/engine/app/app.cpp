@@ -11,9 +11,11 @@
 #include "engine/app/draw_frame.hpp"
 #include "engine/app/focus_pause.hpp"
 #include "engine/app/window.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/sdl_input.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/runtime.hpp"
 #include "engine/render/offscreen_target.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/renderer.hpp"
@@ -24,7 +26,7 @@ namespace engine {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using FrameTimer = std::chrono::steady_clock;
 
 constexpr auto kMaxLag = std::chrono::milliseconds(100);
 
@@ -71,6 +73,10 @@ int App::run() {
 }
 
 void App::start() {
+    if (Runtime::hasCurrent()) {
+        // Preferences changed in a frame are on disk when it ends.
+        manager_.addFrameEndHook([] { Runtime::current().prefs().flushIfChanged(); });
+    }
     if (registerScenes_) registerScenes_(manager_);
     Painter::paintAll();
     if (!manager_.hasSceneNamed(firstScene_)) {
@@ -83,10 +89,12 @@ void App::step() {
     Input::of(manager_).beginFrame();
     manager_.frame();
     ++framesRun_;
+    // The game asks to quit through the runtime; SIGINT and SIGTERM arrive the same way.
+    if (Runtime::hasCurrent() && Runtime::current().quitRequested()) quit_ = true;
 }
 
 int App::runHeadless() {
-    for (long i = 0; i < *options_.frames; ++i) step();
+    for (long i = 0; i < *options_.frames && !quit_; ++i) step();
     logger().info("ran {} frames headless", framesRun_);
     return 0;
 }
@@ -106,6 +114,7 @@ int App::runScreenshot() {
 int App::runWindow() {
     VideoSession video;
     Window window(kTitle, options_.fullscreen);
+    if (Runtime::hasCurrent()) Audio::current().useMixer();
     auto renderer = std::make_unique<Renderer>(window.renderer());
     Screen& screen = Screen::of(manager_);
     Input& input = Input::of(manager_);
@@ -116,13 +125,13 @@ int App::runWindow() {
     };
     resized();
 
-    const auto frameTime =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto frameTime = std::chrono::duration_cast<FrameTimer::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
     FocusPause pause(input);
     // The beat is measured from the end of the first frame, which also pays for setting up.
-    std::optional<Clock::time_point> beatStart;
+    std::optional<FrameTimer::time_point> beatStart;
     long beatFrames = 0;
-    auto next = Clock::now();
+    auto next = FrameTimer::now();
     long stalls = 0;
     auto handle = [&](const SDL_Event& e) {
         if (e.type == SDL_QUIT) {
@@ -159,7 +168,7 @@ int App::runWindow() {
         if (beatStart) {
             beatFrames += running ? 1 : 0;
         } else {
-            beatStart = Clock::now();
+            beatStart = FrameTimer::now();
             next = *beatStart;
         }
         if (options_.frames && framesRun_ >= *options_.frames) break;
@@ -167,19 +176,19 @@ int App::runWindow() {
         if (!running) {
             // Standing still: wake for the next event, then start the beat afresh.
             SDL_WaitEventTimeout(nullptr, 100);
-            next = Clock::now();
+            next = FrameTimer::now();
             continue;
         }
         next += frameTime;
-        if (Clock::now() - next > kMaxLag) {
+        if (FrameTimer::now() - next > kMaxLag) {
             // Far behind (the machine stalled): give up the lost frames rather than rush them.
             ++stalls;
-            next = Clock::now();
+            next = FrameTimer::now();
         }
         std::this_thread::sleep_until(next);
     }
     double seconds =
-        beatStart ? std::chrono::duration<double>(Clock::now() - *beatStart).count() : 0.0;
+        beatStart ? std::chrono::duration<double>(FrameTimer::now() - *beatStart).count() : 0.0;
     logger().info("ran {} frames: {:.1f} frames a second over {:.2f} s, {} stalls", framesRun_,
                   seconds > 0 ? static_cast<double>(beatFrames) / seconds : 0.0, seconds, stalls);
     return 0;
