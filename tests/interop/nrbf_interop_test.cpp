@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -38,11 +40,23 @@ int runPeer(const std::vector<std::string>& args) {
     return WEXITSTATUS(status);
 }
 
-fs::path freshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "clatterfall-interop-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
-    return pattern;
-}
+// A new folder under the temporary folder, removed with its content at the end of its scope.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "clatterfall-interop-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
+        path_ = pattern;
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
 
 Bytes readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,7 +72,8 @@ std::string readText(const fs::path& path) {
 
 void writeBytes(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 struct ManifestEntry {
@@ -101,42 +116,45 @@ void withRecordClass(const std::string& name, Visit visit) {
 }
 
 class NrbfInterop : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
-        monoFolder_ = freshFolder();
-        monoWrote_ = runPeer({"write", monoFolder_.string()}) == 0;
+        monoFolder_ = std::make_unique<TempFolder>();
+        monoWrote_ = runPeer({"write", monoFolder_->path().string()}) == 0;
     }
 
-    static void TearDownTestSuite() { fs::remove_all(monoFolder_); }
+    static void TearDownTestSuite() { monoFolder_.reset(); }
 
     void SetUp() override { ASSERT_TRUE(monoWrote_) << "the Mono peer could not write its files"; }
 
-    static inline fs::path monoFolder_;
+    static const fs::path& monoFolder() { return monoFolder_->path(); }
+
+    static inline std::unique_ptr<TempFolder> monoFolder_;
     static inline bool monoWrote_ = false;
 };
 
 TEST_F(NrbfInterop, FilesWrittenByMonoDecodeToTheSameValues) {
-    const std::vector<ManifestEntry> entries = readManifest(monoFolder_);
+    const std::vector<ManifestEntry> entries = readManifest(monoFolder());
     ASSERT_GE(entries.size(), 30u);
     std::set<std::string> classes;
     for (const ManifestEntry& entry : entries) {
         SCOPED_TRACE(entry.name);
         classes.insert(entry.className);
-        const Bytes bytes = readBytes(monoFolder_ / (entry.name + ".wps"));
+        const Bytes bytes = readBytes(monoFolder() / (entry.name + ".wps"));
         withRecordClass(entry.className, [&]<class Record>(std::type_identity<Record>) {
             if (entry.expectation == "refused") {
                 EXPECT_THROW(decodeNrbf<Record>(bytes), NrbfError);
                 return;
             }
             const Record record = decodeNrbf<Record>(bytes);
-            EXPECT_EQ(dumpSaveRecord(record), readText(monoFolder_ / (entry.name + ".dump")));
+            EXPECT_EQ(dumpSaveRecord(record), readText(monoFolder() / (entry.name + ".dump")));
         });
     }
     EXPECT_EQ(classes.size(), 12u);
 }
 
 TEST_F(NrbfInterop, FilesWeWriteAreReadByMonoToTheSameValues) {
-    const fs::path folder = freshFolder();
+    const TempFolder temp;
+    const fs::path& folder = temp.path();
     std::ostringstream manifest;
     std::vector<std::pair<std::string, std::string>> expected;
     std::set<std::string> classes;
@@ -155,26 +173,25 @@ TEST_F(NrbfInterop, FilesWeWriteAreReadByMonoToTheSameValues) {
     for (const auto& [name, dump] : expected) {
         EXPECT_EQ(readText(folder / (name + ".mono.dump")), dump) << name;
     }
-    fs::remove_all(folder);
 }
 
-// Both writers number objects the same way until a text repeats after another value, and both
-// share a text that the other runtime holds as one object; there the bytes must agree.
-TEST_F(NrbfInterop, BothWritersGiveTheSameBytesWhereTheirIdRulesAgree) {
-    const std::set<std::string> agreeing = {
-        "player-first-run", "player-extremes",  "items-first-run",  "items-empty",
-        "items-cleared",    "skills-empty",     "skills-learned",   "stages-first-run",
-        "stages-other-build", "quests-first-run", "quests-claimed", "event-quests-first-run",
-        "event-quests-claimed", "rewards-first-run", "rewards-claimed", "codes-first-run",
-        "consume-empty",    "consume-counted"};
-    for (const ManifestEntry& entry : readManifest(monoFolder_)) {
-        if (!agreeing.contains(entry.name)) continue;
+// Both writers number objects by the same rule. They part only where the other runtime holds
+// equal texts as distinct objects (texts built at run time), which it writes once each.
+TEST_F(NrbfInterop, BothWritersGiveTheSameBytesUnlessEqualTextsAreDistinctObjects) {
+    const std::set<std::string> textsBuiltAtRunTime = {
+        "items-37-grown-and-edited", "items-1025-sold-to-10", "items-1000", "items-trimmed",
+        "items-equal-texts-not-shared"};
+    std::size_t compared = 0;
+    for (const ManifestEntry& entry : readManifest(monoFolder())) {
+        if (entry.expectation != "ok" || textsBuiltAtRunTime.contains(entry.name)) continue;
         SCOPED_TRACE(entry.name);
-        const Bytes bytes = readBytes(monoFolder_ / (entry.name + ".wps"));
+        ++compared;
+        const Bytes bytes = readBytes(monoFolder() / (entry.name + ".wps"));
         withRecordClass(entry.className, [&]<class Record>(std::type_identity<Record>) {
             EXPECT_EQ(encodeNrbf(decodeNrbf<Record>(bytes)), bytes);
         });
     }
+    EXPECT_GE(compared, 24u);
 }
 
 }  // namespace
