@@ -52,28 +52,12 @@ void NrbfByteReader::fail(std::string_view message) const {
     throw NrbfError("NRBF: " + std::string(message) + " (at byte " + std::to_string(offset_) + ")");
 }
 
-void NrbfByteReader::need(std::size_t count, std::string_view what) const {
-    if (count > remaining()) {
-        fail("the stream ends inside " + std::string(what) + ": " + std::to_string(count) +
-             " bytes needed, " + std::to_string(remaining()) + " left");
-    }
+void NrbfByteReader::ranOut(std::size_t count, std::string_view what) const {
+    fail("the stream ends inside " + std::string(what) + ": " + std::to_string(count) +
+         " bytes needed, " + std::to_string(remaining()) + " left");
 }
 
-std::uint8_t NrbfByteReader::byte(std::string_view what) {
-    need(1, what);
-    return bytes_[offset_++];
-}
-
-std::int32_t NrbfByteReader::int32(std::string_view what) {
-    need(4, what);
-    const std::uint32_t value =
-        std::uint32_t{bytes_[offset_]} | std::uint32_t{bytes_[offset_ + 1]} << 8 |
-        std::uint32_t{bytes_[offset_ + 2]} << 16 | std::uint32_t{bytes_[offset_ + 3]} << 24;
-    offset_ += 4;
-    return static_cast<std::int32_t>(value);
-}
-
-std::string NrbfByteReader::text(std::string_view what) {
+std::string_view NrbfByteReader::text(std::string_view what) {
     // The length is 7 bits per byte, lowest first; at most 5 bytes carry a 32-bit length.
     std::uint64_t length = 0;
     for (int i = 0;; ++i) {
@@ -86,8 +70,8 @@ std::string NrbfByteReader::text(std::string_view what) {
         fail(std::string(what) + " claims " + std::to_string(length) + " bytes, but only " +
              std::to_string(remaining()) + " are left");
     }
-    std::string value(reinterpret_cast<const char*>(bytes_.data() + offset_),
-                      static_cast<std::size_t>(length));
+    const std::string_view value(reinterpret_cast<const char*>(bytes_.data() + offset_),
+                                 static_cast<std::size_t>(length));
     if (!isValidUtf8(value)) fail(std::string(what) + " is not valid UTF-8");
     offset_ += static_cast<std::size_t>(length);
     return value;
