@@ -18,6 +18,12 @@ std::shared_ptr<spdlog::logger> makeLogger() {
     log->flush_on(spdlog::level::warn);
     return log;
 }
+
+// The one log file sink, so that naming a new file replaces the old one.
+std::shared_ptr<spdlog::sinks::sink>& fileSink() {
+    static std::shared_ptr<spdlog::sinks::sink> sink;
+    return sink;
+}
 }  // namespace
 
 spdlog::logger& logger() {
@@ -26,8 +32,18 @@ spdlog::logger& logger() {
 }
 
 void logToFile(const std::string& path) {
-    auto fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
-    logger().sinks().push_back(fileSink);
+    closeLogFile();
+    fileSink() = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    logger().sinks().push_back(fileSink());
+}
+
+void closeLogFile() {
+    auto& sink = fileSink();
+    if (!sink) return;
+    logger().flush();
+    auto& sinks = logger().sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    sink.reset();
 }
 
 LogCapture::LogCapture()
@@ -47,8 +63,9 @@ std::vector<std::string> LogCapture::lines() const {
 
 bool LogCapture::contains(const std::string& text) const {
     auto all = lines();
-    return std::any_of(all.begin(), all.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(all.begin(), all.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
 }
 
 void LogCapture::clear() {

@@ -10,12 +10,16 @@ namespace engine {
 // The game's one logger: stderr always, plus a log file once the data folder is known.
 spdlog::logger& logger();
 
-// Adds a log file in the given folder; later lines go to stderr and the file.
+// Adds a log file (appended to); later lines go to stderr and the file. A later call replaces
+// the earlier file.
 void logToFile(const std::string& path);
+
+// Stops writing to the log file, if there is one.
+void closeLogFile();
 
 // Keeps every line logged while it lives, so a test can check what was reported.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -25,7 +29,7 @@ public:
     bool contains(const std::string& text) const;
     void clear();
 
-private:
+  private:
     std::shared_ptr<spdlog::sinks::sink> sink_;
 };
 

@@ -1,0 +1,229 @@
+#include "engine/core/scene.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/clone_context.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/platform/guarded_call.hpp"
+
+namespace engine {
+
+Scene::Scene(SceneManager& manager, std::string name)
+    : manager_(&manager), name_(std::move(name)) {}
+
+Scene::~Scene() {
+    // Components may hold resources of the scene's systems, so they go first.
+    objects_.clear();
+    systems_.clear();
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject& object = *objects_.back();
+    if (parent) object.setParent(parent);
+    return object;
+}
+
+GameObject& Scene::createTemplate(std::string name) {
+    GameObject& object = createObject(std::move(name));
+    object.template_ = true;
+    object.activeSelf_ = false;
+    return object;
+}
+
+GameObject& Scene::cloneTree(const GameObject& original, GameObject* parent) {
+    GameObject& copy = createObject(original.name_, parent);
+    copy.tag_ = original.tag_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.transform_.setLocalPosition(original.transform_.localPosition());
+    copy.transform_.setLocalScale(original.transform_.localScale());
+    copy.transform_.setLocalRotation(original.transform_.localRotation());
+    auto* context = detail::activeCloneContext();
+    context->map(original.life_, copy.life_, &original, &copy);
+    for (const auto& component : original.components_) {
+        auto cloned = component->clone();
+        cloned->gameObject_ = &copy;
+        context->map(component->life(), cloned->life(), component.get(), cloned.get());
+        copy.components_.push_back(std::move(cloned));
+    }
+    for (const GameObject* child : original.children_) {
+        if (!child->isDestroyed()) cloneTree(*child, &copy);
+    }
+    return copy;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, Vec3 position, GameObject* parent) {
+    GameObject* root = nullptr;
+    {
+        detail::CloneContext context;
+        root = &cloneTree(original, parent);
+        context.remap();
+    }
+    if (original.template_) root->activeSelf_ = true;
+    root->transform_.setPosition(position);
+    root->refreshTree();
+    return *root;
+}
+
+GameObject& Scene::instantiate(const GameObject& original) {
+    return instantiate(original, original.transform().position());
+}
+
+void Scene::markDestroyed(GameObject& object) {
+    if (object.pendingDestroy_ || !object.life_->alive) return;
+    object.pendingDestroy_ = true;
+    for (auto& c : object.components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            manager_->routines().stopAll(b);
+            manager_->delayedCalls().cancelAll(b);
+        }
+    }
+    manager_->delayedCalls().cancelAll(&object);
+    for (GameObject* child : object.children_) markDestroyed(*child);
+}
+
+void Scene::destroy(GameObject& object) {
+    markDestroyed(object);
+}
+
+void Scene::destroy(GameObject& object, double delaySeconds) {
+    ObjectRef target = object.ref();
+    manager_->delayedCalls().schedule(&object, "destroy",
+                                      manager_->frameIndex() + framesForSeconds(delaySeconds),
+                                      [this, target] {
+                                          if (target) destroy(*target);
+                                      });
+}
+
+ObjectRef Scene::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o->tag_ == tag && o->activeInHierarchy()) return o->ref();
+    }
+    return {};
+}
+
+std::vector<ObjectRef> Scene::findObjectsWithTag(std::string_view tag) const {
+    std::vector<ObjectRef> found;
+    for (const auto& o : objects_) {
+        if (o->tag_ == tag && o->activeInHierarchy()) found.push_back(o->ref());
+    }
+    return found;
+}
+
+std::size_t Scene::countWithTag(std::string_view tag) const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(),
+                      [&](const auto& o) { return o->tag_ == tag && o->activeInHierarchy(); }));
+}
+
+GameObject* Scene::findByPath(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->parent_ || o->name_ != rootName || o->isDestroyed()) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (GameObject* found = o->findChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Scene::goLive() {
+    live_ = true;
+    // Every creation hook of the new scene runs before any start hook.
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->refreshActivation();
+}
+
+template <class Fn>
+void Scene::forEachBehaviour(Fn&& fn) {
+    // Objects and components added while this runs wait for the next frame.
+    std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject& o = *objects_[i];
+        std::size_t components = o.components_.size();
+        for (std::size_t k = 0; k < components; ++k) {
+            if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get())) fn(o, *b);
+        }
+    }
+}
+
+void Scene::runStarts() {
+    forEachBehaviour([](GameObject& o, Behaviour& b) {
+        if (b.started_ || !b.created_ || !b.enabled_ || !o.activeInHierarchy()) return;
+        b.started_ = true;
+        guardedCall(o.name_ + ".onStart", [&] { b.onStart(); });
+    });
+}
+
+void Scene::runUpdates() {
+    forEachBehaviour([](GameObject& o, Behaviour& b) {
+        if (!b.started_ || !b.enabled_ || !o.activeInHierarchy()) return;
+        guardedCall(o.name_ + ".onUpdate", [&] { b.onUpdate(); });
+    });
+}
+
+void Scene::runSystems(void (SceneSystem::*phase)()) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem* system = systems_[i].second.get();
+        guardedCall(name_ + " system", [&] { (system->*phase)(); });
+    }
+}
+
+bool Scene::destroyPending() {
+    std::vector<GameObject*> going;
+    for (const auto& o : objects_) {
+        if (o->pendingDestroy_) going.push_back(o.get());
+    }
+    if (going.empty()) return false;
+    for (GameObject* o : going) {
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            auto* b = dynamic_cast<Behaviour*>(o->components_[k].get());
+            if (!b || !b->created_) continue;
+            if (b->enabledCalled_) {
+                b->enabledCalled_ = false;
+                guardedCall(o->name_ + ".onDisable", [&] { b->onDisable(); });
+            }
+            guardedCall(o->name_ + ".onDestroy", [&] { b->onDestroy(); });
+        }
+    }
+    std::unordered_set<GameObject*> gone(going.begin(), going.end());
+    for (GameObject* o : going) {
+        if (o->parent_ && !gone.count(o->parent_)) {
+            auto& siblings = o->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+        }
+        o->life_->alive = false;
+        for (auto& c : o->components_) c->life()->alive = false;
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&](const auto& o) { return gone.count(o.get()) > 0; }),
+                   objects_.end());
+    return true;
+}
+
+void Scene::destroyAll() {
+    for (auto& o : objects_) markDestroyed(*o);
+    destroyPending();
+}
+
+std::vector<std::unique_ptr<GameObject>> Scene::takeSurvivors() {
+    std::vector<std::unique_ptr<GameObject>> kept;
+    std::vector<std::unique_ptr<GameObject>> rest;
+    for (auto& o : objects_) {
+        bool survives = false;
+        for (const GameObject* p = o.get(); p; p = p->parent_) {
+            if (manager_->isKeptAcrossLoads(*p)) survives = true;
+        }
+        (survives && !o->isDestroyed() ? kept : rest).push_back(std::move(o));
+    }
+    objects_ = std::move(rest);
+    return kept;
+}
+
+void Scene::adopt(std::vector<std::unique_ptr<GameObject>> survivors) {
+    for (auto& o : survivors) o->scene_ = this;
+    objects_.insert(objects_.begin(), std::make_move_iterator(survivors.begin()),
+                    std::make_move_iterator(survivors.end()));
+}
+
+}  // namespace engine

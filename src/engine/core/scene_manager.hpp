@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/scene.hpp"
+#include "engine/time/delayed_calls.hpp"
+#include "engine/time/routine_scheduler.hpp"
+
+namespace engine {
+
+// Holds the scenes the game can load (each built by code), the running scene, and the frame
+// loop's order of work. A load asked for during a frame happens after it ends.
+class SceneManager {
+  public:
+    using Builder = std::function<void(Scene&)>;
+
+    SceneManager() = default;
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+    ~SceneManager();
+
+    void registerScene(const std::string& name, Builder builder);
+    bool hasSceneNamed(const std::string& name) const { return builders_.count(name) > 0; }
+    // Loads at once when no scene runs yet, otherwise between this frame and the next.
+    void loadScene(const std::string& name);
+    void reloadScene();
+
+    bool hasScene() const { return scene_ != nullptr; }
+    Scene& scene() const;
+    const std::string& sceneName() const;
+
+    // One frame: starts, physics, UI, updates, routines, delayed calls, destruction,
+    // frame-end work, then a requested scene load.
+    void frame();
+    // The frame being run, or the last one run between frames (0 before the first).
+    FrameIndex frameIndex() const { return frame_; }
+    double time() const { return static_cast<double>(frame_) * kFrameSeconds; }
+
+    RoutineScheduler& routines() { return routines_; }
+    DelayedCalls& delayedCalls() { return calls_; }
+
+    void keepAcrossLoads(GameObject& object);
+    bool isKeptAcrossLoads(const GameObject& object) const;
+
+    // Work for the end of every frame, after destruction (the preferences are written here).
+    void addFrameEndHook(std::function<void()> hook) { frameEndHooks_.push_back(std::move(hook)); }
+
+  private:
+    void performLoad(const std::string& name);
+
+    std::map<std::string, Builder> builders_;
+    // Scheduled work is destroyed after the scene, whose objects own the routines.
+    RoutineScheduler routines_;
+    DelayedCalls calls_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pendingLoad_;
+    std::unordered_set<const GameObject*> kept_;
+    std::vector<std::function<void()>> frameEndHooks_;
+    FrameIndex frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/platform/browser.hpp"
+
+#include "engine/platform/log.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr std::string_view kScheme = "https://";
+
+bool isPlainChar(unsigned char c) {
+    return c > 0x20 && c != 0x7f;
+}
+}  // namespace
+
+bool Browser::isOpenable(const std::string& address) {
+    if (address.size() <= kScheme.size()) return false;
+    if (address.compare(0, kScheme.size(), kScheme) != 0) return false;
+    char hostStart = address[kScheme.size()];
+    if (hostStart == '/' || hostStart == '?' || hostStart == '#') return false;
+    return std::all_of(address.begin(), address.end(),
+                       [](char c) { return isPlainChar(static_cast<unsigned char>(c)); });
+}
+
+bool Browser::open(const std::string& address) {
+    if (!isOpenable(address)) {
+        logger().warn("refused to open \"{}\": only https: addresses are opened", address);
+        return false;
+    }
+    return launch(address);
+}
+
+}  // namespace engine
