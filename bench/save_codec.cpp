@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -39,14 +40,20 @@ void DecodeItemFile1000(benchmark::State& state) {
 }
 BENCHMARK(DecodeItemFile1000)->Unit(benchmark::kMicrosecond);
 
-// Mean nanoseconds of one call of work over a fixed number of calls, after a warm-up.
+// Nanoseconds of one call of work, measured as the Mono timer does: after a warm-up, the mean
+// of the fastest of five batches, so that both sides see the same noise of a shared machine.
 template <class Work>
-double meanNanoseconds(Work work, int calls) {
-    for (int i = 0; i < calls / 10; ++i) work();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) work();
-    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / calls;
+double batchNanoseconds(Work work, int calls) {
+    for (int i = 0; i < 20; ++i) work();
+    double best = 0;
+    for (int batch = 0; batch < 5; ++batch) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i) work();
+        const std::chrono::duration<double, std::nano> spent =
+            std::chrono::steady_clock::now() - start;
+        best = batch == 0 ? spent.count() / calls : std::min(best, spent.count() / calls);
+    }
+    return best;
 }
 
 // Runs the Mono timer on the file and reads its "encode_ns=N decode_ns=N" line.
@@ -88,14 +95,14 @@ void MonoBinaryFormatterItemFile1000(benchmark::State& state) {
     for (auto _ : state) {
         double monoEncode = 0;
         double monoDecode = 0;
-        if (!timeWithMono(file, 200, monoEncode, monoDecode)) {
+        if (!timeWithMono(file, 40, monoEncode, monoDecode)) {
             state.SkipWithError("the Mono timer did not run");
             break;
         }
         const double encode =
-            meanNanoseconds([&] { benchmark::DoNotOptimize(encodeNrbf(items)); }, 500);
+            batchNanoseconds([&] { benchmark::DoNotOptimize(encodeNrbf(items)); }, 100);
         const double decode =
-            meanNanoseconds([&] { benchmark::DoNotOptimize(decodeNrbf<ItemData>(bytes)); }, 500);
+            batchNanoseconds([&] { benchmark::DoNotOptimize(decodeNrbf<ItemData>(bytes)); }, 100);
         state.counters["mono_encode_us"] = monoEncode / 1000;
         state.counters["mono_decode_us"] = monoDecode / 1000;
         state.counters["our_encode_us"] = encode / 1000;

@@ -175,8 +175,9 @@ class NrbfRecordBuilder {
         if (object.kind != NrbfObject::Kind::String) {
             fail(where() + " is " + describe(graph_, object) + ", expected a string");
         }
-        charge(object.text.size() + 1);
-        out.assign(object.text);
+        const std::string_view content = graph_.text(object);
+        charge(content.size() + 1);
+        out.assign(content);
     }
 
     const NrbfObject& array(const NrbfValue& value, const std::string& where) {

@@ -44,11 +44,11 @@ struct NrbfObject {
     std::int32_t length = 0;
     std::uint32_t classIndex = 0;  // Class: its entry in NrbfGraph::classes
     // Class: the offset of its member values in the stream; PrimitiveArray: of its values;
-    // ElementArray: its first non-null element in NrbfGraph::elements, of `count`.
+    // String: of its text, `count` bytes long; ElementArray: its first non-null element in
+    // NrbfGraph::elements, of `count`.
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     std::uint32_t end = 0;  // the offset right after the object's record and content
-    std::string_view text;  // String
 };
 
 // Object ids to positions in the object table. Ids of a sane stream are small, so they are
@@ -95,6 +95,10 @@ struct NrbfGraph {
     std::vector<NrbfObject> objects;
     std::vector<NrbfElement> elements;
     NrbfObjectIndex index;
+
+    std::string_view text(const NrbfObject& string) const {
+        return {reinterpret_cast<const char*>(bytes.data()) + string.first, string.count};
+    }
 
     const NrbfObject* find(std::int32_t id) const {
         const std::uint32_t position = index.at(id);

@@ -61,6 +61,9 @@ NrbfStreamReader::NrbfStreamReader(std::span<const std::uint8_t> bytes)
     graph_.bytes = bytes;
     // Every id takes at least four bytes of the stream, so real ids stay below this.
     graph_.index = NrbfObjectIndex(bytes.size() / 4 + 64);
+    // Save streams hold about an object every sixty bytes; one allocation spares a chain of
+    // growing ones.
+    graph_.objects.reserve(bytes.size() / 64);
 }
 
 NrbfGraph NrbfStreamReader::read() {
@@ -125,10 +128,13 @@ std::int32_t NrbfStreamReader::readObject(NrbfRecordType type, int depth) {
             object = newObject(NrbfObject::Kind::Class, "a class record's ObjectId");
             readClass(object, type, depth);
             break;
-        case NrbfRecordType::BinaryObjectString:
+        case NrbfRecordType::BinaryObjectString: {
             object = newObject(NrbfObject::Kind::String, "a string's ObjectId");
-            graph_.objects[object].text = in_.text("a string value");
+            const std::string_view text = in_.text("a string value");
+            graph_.objects[object].first = static_cast<std::uint32_t>(in_.offset() - text.size());
+            graph_.objects[object].count = static_cast<std::uint32_t>(text.size());
             break;
+        }
         case NrbfRecordType::ArraySinglePrimitive: {
             object = newObject(NrbfObject::Kind::PrimitiveArray, "an array's ObjectId");
             graph_.objects[object].length = in_.int32("an array's Length");
