@@ -44,6 +44,3 @@ class NrbfByteReader {
     std::span<const std::uint8_t> bytes_;
     std::size_t offset_ = 0;
 };
-
-// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool isValidUtf8(std::string_view bytes);

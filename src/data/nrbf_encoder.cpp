@@ -11,6 +11,7 @@
 #include "data/nrbf_field_type.hpp"
 #include "data/nrbf_format.hpp"
 #include "data/nrbf_text_ids.hpp"
+#include "data/nrbf_utf8.hpp"
 
 namespace {
 
@@ -163,14 +164,22 @@ class NrbfWriter {
             byte(NrbfRecordType::ObjectNull);
             return;
         }
-        const TextId found = textId(text.str());
+        const std::string_view content = wellFormed(text.str());
+        const TextId found = textId(content);
         if (!found.isNew) {
             reference(found.id);
             return;
         }
         byte(NrbfRecordType::BinaryObjectString);
         out_.int32(found.id);
-        out_.text(text.str());
+        out_.text(content);
+    }
+
+    // A text that is not well-formed UTF-8 would make the file unreadable, so its stray bytes
+    // are written as U+FFFD, as a runtime with UTF-16 texts writes a broken surrogate.
+    std::string_view wellFormed(const std::string& text) {
+        if (isValidUtf8(text)) return text;
+        return mended_.emplace_back(withInvalidUtf8Replaced(text));
     }
 
     template <class Value>
@@ -269,6 +278,7 @@ class NrbfWriter {
     NrbfByteWriter out_;
     std::deque<Pending> queue_;
     NrbfTextIds texts_;
+    std::deque<std::string> mended_;  // mended texts, kept as the text table refers to them
     std::vector<std::pair<std::string_view, std::int32_t>> classIds_;
     bool previousIsText_ = false;
     std::string_view previousText_;
