@@ -164,22 +164,20 @@ class NrbfWriter {
             byte(NrbfRecordType::ObjectNull);
             return;
         }
-        const std::string_view content = wellFormed(text.str());
-        const TextId found = textId(content);
+        const TextId found = textId(text.str());
         if (!found.isNew) {
             reference(found.id);
             return;
         }
         byte(NrbfRecordType::BinaryObjectString);
         out_.int32(found.id);
-        out_.text(content);
-    }
-
-    // A text that is not well-formed UTF-8 would make the file unreadable, so its stray bytes
-    // are written as U+FFFD, as a runtime with UTF-16 texts writes a broken surrogate.
-    std::string_view wellFormed(const std::string& text) {
-        if (isValidUtf8(text)) return text;
-        return mended_.emplace_back(withInvalidUtf8Replaced(text));
+        // A text that is not well-formed UTF-8 would make the file unreadable, so its stray
+        // bytes are written as U+FFFD, as a runtime with UTF-16 texts writes a broken surrogate.
+        if (isValidUtf8(text.str())) {
+            out_.text(text.str());
+        } else {
+            out_.text(withInvalidUtf8Replaced(text.str()));
+        }
     }
 
     template <class Value>
@@ -278,7 +276,6 @@ class NrbfWriter {
     NrbfByteWriter out_;
     std::deque<Pending> queue_;
     NrbfTextIds texts_;
-    std::deque<std::string> mended_;  // mended texts, kept as the text table refers to them
     std::vector<std::pair<std::string_view, std::int32_t>> classIds_;
     bool previousIsText_ = false;
     std::string_view previousText_;

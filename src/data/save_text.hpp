@@ -19,7 +19,7 @@ class SaveText {
 
     // Replaces the content, and a null, with the text.
     void assign(std::string_view value) {
-        value_.assign(value);
+        value_ = std::string(value);
         null_ = false;
     }
 
