@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const NrbfObject& root = *graph.find(graph.rootId);
     if (root.kind == NrbfObject::Kind::Class) rootClass = graph.classes[root.classIndex].name;
-    checkRootClass<PlayerData, ItemData, ItemOwn, PetData, PetOwn, SkillData, StageData,
-                   QuestData, QuestEventData, RewardData, CodeData, ConsumeData>(bytes, rootClass);
+    checkRootClass<PlayerData, ItemData, ItemOwn, PetData, PetOwn, SkillData, StageData, QuestData,
+                   QuestEventData, RewardData, CodeData, ConsumeData>(bytes, rootClass);
     check<PlayerData>(bytes);
     return 0;
 }

@@ -63,7 +63,7 @@ NrbfStreamReader::NrbfStreamReader(std::span<const std::uint8_t> bytes)
     graph_.index = NrbfObjectIndex(bytes.size() / 4 + 64);
     // Save streams hold about an object every sixty bytes; one allocation spares a chain of
     // growing ones.
-    graph_.objects.reserve(bytes.size() / 64);
+    graph_.objects.reserve(std::min<std::size_t>(bytes.size() / 64, 1 << 16));
 }
 
 NrbfGraph NrbfStreamReader::read() {
