@@ -204,7 +204,11 @@ void NrbfStreamReader::readClass(std::uint32_t object, NrbfRecordType type, int 
     // Reading a value may add objects and classes, so everything is found by index.
     for (std::size_t i = 0; i < count; ++i) {
         const NrbfMemberInfo& member = graph_.classes[classIndex].members[i];
-        readValue(member.type, member.primitive, depth);
+        if (member.type == NrbfMemberType::Primitive) {
+            readNrbfPrimitive(in_, member.primitive);
+        } else {
+            readRecordValue(depth);
+        }
     }
 }
 
@@ -246,11 +250,8 @@ NrbfPrimitive NrbfStreamReader::primitiveType(std::string_view what) {
     return static_cast<NrbfPrimitive>(code);
 }
 
-void NrbfStreamReader::readValue(NrbfMemberType type, NrbfPrimitive primitive, int depth) {
-    if (type == NrbfMemberType::Primitive) {
-        readNrbfPrimitive(in_, primitive);
-        return;
-    }
+// A member value that is not a primitive: null, a reference or an object written in place.
+void NrbfStreamReader::readRecordValue(int depth) {
     const NrbfRecordType record = recordType("a member value");
     if (record == NrbfRecordType::ObjectNull) return;
     if (record == NrbfRecordType::MemberReference) {

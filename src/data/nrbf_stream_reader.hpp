@@ -27,7 +27,7 @@ class NrbfStreamReader {
     void readMemberTypes(NrbfClassInfo& info, std::int32_t count);
     void readTypeInfo(NrbfMemberInfo& member);
     NrbfPrimitive primitiveType(std::string_view what);
-    void readValue(NrbfMemberType type, NrbfPrimitive primitive, int depth);
+    void readRecordValue(int depth);
     void reference(std::int32_t id) {
         if (graph_.index.at(id) == NrbfObjectIndex::kAbsent) forwardReferences_.push_back(id);
     }
