@@ -3,8 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/app.hpp"
 #include "engine/app/app_options.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/quit_signals.hpp"
+#include "engine/platform/runtime.hpp"
+#include "engine/platform/runtime_factory.hpp"
+
+namespace {
+
+// Every screen of the game, registered by name; the title screen comes first.
+void registerGameScenes(engine::SceneManager& manager) {
+    (void)manager;
+}
+
+constexpr const char* kFirstScene = "CoverScene";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +30,14 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << "\n" << engine::appUsage();
         return 2;
     }
-    engine::logger().info("clatterfall starting");
-    return 0;
+    try {
+        auto runtime = engine::makeRuntime({options.dataDir, options.seed});
+        engine::RuntimeScope scope(*runtime);
+        engine::installQuitSignalHandlers();
+        engine::App app(options, registerGameScenes, kFirstScene);
+        return app.run();
+    } catch (const std::exception& e) {
+        engine::logger().error("the game could not start: {}", e.what());
+        return 1;
+    }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/game_object.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/scene.hpp"
@@ -49,6 +50,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPosition) transform_.setPosition(world);
     refreshTree();
+}
+
+void GameObject::setAsLastSibling() {
+    if (!parent_) throw std::logic_error("'" + name_ + "' has no parent to be ordered under");
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.push_back(this);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {

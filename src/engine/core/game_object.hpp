@@ -40,6 +40,8 @@ class GameObject {
     GameObject* parent() const { return parent_; }
     void setParent(GameObject* parent, bool keepWorldPosition = false);
     const std::vector<GameObject*>& children() const { return children_; }
+    // Moves this child last among its siblings, so it is drawn over them and touched first.
+    void setAsLastSibling();
     // A descendant by a path of names such as "Panel/Buttons/OK", active or not.
     GameObject* findChild(std::string_view path) const;
     std::string path() const;

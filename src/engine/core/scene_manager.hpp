@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
@@ -50,9 +51,23 @@ class SceneManager {
     // Work for the end of every frame, after destruction (the preferences are written here).
     void addFrameEndHook(std::function<void()> hook) { frameEndHooks_.push_back(std::move(hook)); }
 
+    // One T per manager, made with T() on first use: state shared by every scene the manager
+    // runs, such as the input of the current frame or the screen's size.
+    template <class T>
+    T& service() {
+        for (auto& [type, service] : services_) {
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+        }
+        auto created = std::make_shared<T>();
+        services_.emplace_back(std::type_index(typeid(T)), created);
+        return *created;
+    }
+
   private:
     void performLoad(const std::string& name);
 
+    // Declared first so that they outlive the scene and its objects.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::map<std::string, Builder> builders_;
     // Scheduled work is destroyed after the scene, whose objects own the routines.
     RoutineScheduler routines_;

@@ -1,0 +1,15 @@
+#include "engine/app/draw_frame.hpp"
+
+#include "engine/render/renderer.hpp"
+#include "engine/ui/canvas_renderer.hpp"
+
+namespace engine {
+
+void drawFrame(Renderer& renderer, Scene& scene, const Screen& screen) {
+    renderer.beginFrame(screen);
+    renderer.drawWorld(scene, screen);
+    drawCanvases(renderer, scene, screen);
+    renderer.endFrame();
+}
+
+}  // namespace engine

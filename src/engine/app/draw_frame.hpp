@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+class Renderer;
+class Scene;
+class Screen;
+
+// One whole picture of the scene: the bars, the world through the main camera, then the
+// canvases over it.
+void drawFrame(Renderer& renderer, Scene& scene, const Screen& screen);
+
+}  // namespace engine

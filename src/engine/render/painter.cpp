@@ -1,0 +1,169 @@
+#include "engine/render/painter.hpp"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "engine/platform/log.hpp"
+#include "engine/render/text_render.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint64_t kPlaceholderVersion = 1;
+
+struct Entry {
+    Recipe recipe;
+    Picture picture;
+    bool painted = false;
+};
+
+// The painter's table. It holds only what the recipes determine, so sharing it within the
+// process changes no result.
+struct Registry {
+    std::map<std::string, Entry> entries;
+    std::set<std::string> reportedMissing;
+    std::uint64_t nextVersion = kPlaceholderVersion + 1;
+    Picture placeholder;
+
+    Registry() {
+        // Not a single pixel: the software renderer loses a one-pixel texture clipped in part.
+        Recipe white(8, 8);
+        white.box({0, 0, 8, 8}).fill(kWhite);
+        add(Painter::kWhite, std::move(white));
+        Recipe dot(32, 32);
+        dot.circle({16, 16}, 15).fill(Paint::radial(kWhite, kWhite.withAlpha(0))).soft(2);
+        add(Painter::kParticle, std::move(dot));
+
+        placeholder.pixels = PixelBuffer(32, 32);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                bool dark = ((x / 8) + (y / 8)) % 2 == 1;
+                placeholder.pixels.set(x, y, dark ? Color{20, 0, 20} : Color{255, 0, 255});
+            }
+        }
+        placeholder.version = kPlaceholderVersion;
+        placeholder.placeholder = true;
+    }
+
+    void add(const std::string& key, Recipe recipe) {
+        entries.insert_or_assign(key, Entry{std::move(recipe), {}, false});
+    }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+void paintShape(PixelBuffer& out, const Shape& shape) {
+    float soft = shape.softness();
+    Rect b = shape.bounds();
+    float reach = soft + 1;
+    int x0 = std::max(0, static_cast<int>(std::floor(b.x - reach)));
+    int y0 = std::max(0, static_cast<int>(std::floor(b.y - reach)));
+    int x1 = std::min(out.width() - 1, static_cast<int>(std::ceil(b.xMax() + reach)));
+    int y1 = std::min(out.height() - 1, static_cast<int>(std::ceil(b.yMax() + reach)));
+    float ring = shape.outlineWidth();
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            float d = shape.distance(p);
+            float outer = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
+            if (outer <= 0) continue;
+            if (ring > 0) {
+                float inner = std::clamp(0.5f - (d + ring) / soft, 0.0f, 1.0f);
+                out.blend(x, y, shape.outlineColor(), outer);
+                out.blend(x, y, shape.fillPaint().at(p, b), inner);
+            } else {
+                out.blend(x, y, shape.fillPaint().at(p, b), outer);
+            }
+        }
+    }
+}
+
+void stampText(PixelBuffer& out, const PixelBuffer& mask, Vec2 center, const Paint& paint) {
+    int x0 = static_cast<int>(std::lround(center.x - static_cast<float>(mask.width()) * 0.5f));
+    int y0 = static_cast<int>(std::lround(center.y - static_cast<float>(mask.height()) * 0.5f));
+    Rect b{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(mask.width()),
+           static_cast<float>(mask.height())};
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            std::uint8_t a = mask.at(x, y).a;
+            if (!a) continue;
+            Vec2 p{static_cast<float>(x0 + x) + 0.5f, static_cast<float>(y0 + y) + 0.5f};
+            out.blend(x0 + x, y0 + y, paint.at(p, b), static_cast<float>(a) / 255.0f);
+        }
+    }
+}
+
+void paintText(PixelBuffer& out, const Shape& shape) {
+    TextStyle style;
+    style.pixelSize = static_cast<int>(std::lround(shape.textSize()));
+    style.bold = shape.bold();
+    style.align = TextAlign::MiddleCenter;
+    int ring = static_cast<int>(std::lround(shape.outlineWidth()));
+    if (ring > 0) {
+        style.outline = ring;
+        stampText(out, renderText(shape.text(), style), shape.center(),
+                  Paint::solid(shape.outlineColor()));
+        style.outline = 0;
+    }
+    stampText(out, renderText(shape.text(), style), shape.center(), shape.fillPaint());
+}
+
+}  // namespace
+
+void Painter::define(const std::string& key, Recipe recipe) {
+    if (key.empty()) throw std::invalid_argument("a picture needs a key");
+    registry().add(key, std::move(recipe));
+}
+
+bool Painter::isDefined(const std::string& key) {
+    return registry().entries.count(key) > 0;
+}
+
+std::vector<std::string> Painter::keys() {
+    std::vector<std::string> all;
+    for (const auto& [key, entry] : registry().entries) all.push_back(key);
+    return all;
+}
+
+const Picture& Painter::picture(const std::string& key) {
+    Registry& r = registry();
+    auto found = r.entries.find(key);
+    if (found == r.entries.end()) {
+        if (r.reportedMissing.insert(key).second) {
+            logger().warn("no picture is defined for '{}'; a placeholder is shown", key);
+        }
+        return r.placeholder;
+    }
+    Entry& e = found->second;
+    if (!e.painted) {
+        e.picture.pixels = paint(e.recipe);
+        e.picture.slice = e.recipe.sliceBorders();
+        e.picture.version = r.nextVersion++;
+        e.painted = true;
+    }
+    return e.picture;
+}
+
+void Painter::paintAll() {
+    for (const std::string& key : keys()) picture(key);
+}
+
+PixelBuffer Painter::paint(const Recipe& recipe) {
+    PixelBuffer out(recipe.width(), recipe.height());
+    for (const Shape& shape : recipe.layers()) {
+        if (shape.kind() == Shape::Kind::Text) {
+            paintText(out, shape);
+        } else {
+            paintShape(out, shape);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

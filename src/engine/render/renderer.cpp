@@ -1,0 +1,280 @@
+#include "engine/render/renderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/platform/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_render.hpp"
+
+namespace engine {
+
+namespace {
+
+// Frames a text block may go unused before its texture is dropped.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+// Gives fully clear pixels the colour of a covered neighbour, so that filtering a scaled picture
+// does not darken its edges towards the black of "nothing".
+PixelBuffer bleedEdges(const PixelBuffer& in) {
+    PixelBuffer out = in;
+    for (int y = 0; y < in.height(); ++y) {
+        for (int x = 0; x < in.width(); ++x) {
+            if (in.at(x, y).a != 0) continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= in.width() || ny >= in.height()) continue;
+                    Color c = in.at(nx, ny);
+                    if (c.a == 0) continue;
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                    ++n;
+                }
+            }
+            if (n) {
+                out.set(x, y,
+                        {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                         static_cast<std::uint8_t>(b / n), 0});
+            }
+        }
+    }
+    return out;
+}
+
+SDL_Rect toSdl(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x));
+    int y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.xMax()));
+    int y1 = static_cast<int>(std::ceil(r.yMax()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::string textKey(const std::string& text, const TextStyle& s) {
+    return std::to_string(s.pixelSize) + (s.bold ? "b" : "r") +
+           std::to_string(static_cast<int>(s.align)) + "/" + std::to_string(s.lineSpacing) + "/" +
+           std::to_string(s.wrapWidth) + "/" + std::to_string(s.outline) + "|" + text;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    if (!sdl_) throw std::invalid_argument("a renderer needs an SDL renderer");
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, p] : pictures_) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    }
+    for (auto& [key, t] : texts_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+}
+
+void Renderer::beginFrame(const Screen& screen) {
+    ++frame_;
+    viewport_ = screen.viewport();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::endFrame() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::setClip(const Rect* clip) {
+    Rect area = viewport_;
+    if (clip) {
+        float x0 = std::max(clip->x, viewport_.x);
+        float y0 = std::max(clip->y, viewport_.y);
+        float x1 = std::min(clip->xMax(), viewport_.xMax());
+        float y1 = std::min(clip->yMax(), viewport_.yMax());
+        area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    SDL_Rect r = toSdl(area);
+    SDL_RenderSetClipRect(sdl_, &r);
+}
+
+SDL_Texture* Renderer::upload(const PixelBuffer& pixels) {
+    if (pixels.empty()) return nullptr;
+    PixelBuffer bled = bleedEdges(pixels);
+    SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             bled.width(), bled.height());
+    if (!texture) {
+        logger().error("a {} x {} texture cannot be made: {}", bled.width(), bled.height(),
+                       SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, bled.data(), bled.pitch());
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* Renderer::pictureTexture(const std::string& key) {
+    const Picture& picture = Painter::picture(key);
+    PictureTexture& entry = pictures_[key];
+    if (entry.version != picture.version || !entry.texture) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry.texture = upload(picture.pixels);
+        entry.version = picture.version;
+    }
+    return entry.texture;
+}
+
+Vec2 Renderer::pictureSize(const std::string& key) {
+    const PixelBuffer& pixels = Painter::picture(key).pixels;
+    return {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
+}
+
+void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect& dest, float angle,
+                           Vec2 pivot, bool flipX, bool flipY, Color tint) {
+    if (!texture || dest.width <= 0 || dest.height <= 0 || tint.a == 0) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_FRect to{dest.x, dest.y, dest.width, dest.height};
+    SDL_Rect from = toSdl(source);
+    bool whole = source.width <= 0 || source.height <= 0;
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0 && flip == 0) {
+        SDL_RenderCopyF(sdl_, texture, whole ? nullptr : &from, &to);
+        return;
+    }
+    SDL_FPoint center{pivot.x, pivot.y};
+    // SDL turns clockwise on a y-down output; our angles turn counter-clockwise with y up.
+    SDL_RenderCopyExF(sdl_, texture, whole ? nullptr : &from, &to, -angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::drawPicture(const std::string& key, const Rect& source, const Rect& dest,
+                           float angle, Vec2 pivot, bool flipX, bool flipY, Color tint) {
+    drawTexture(pictureTexture(key), source, dest, angle, pivot, flipX, flipY, tint);
+}
+
+Renderer::TextTexture& Renderer::textTexture(const std::string& text, const TextStyle& style) {
+    TextTexture& entry = texts_[textKey(text, style)];
+    if (!entry.made) {
+        entry.made = true;
+        PixelBuffer block = renderText(text, style);
+        entry.texture = upload(block);
+        entry.width = block.width();
+        entry.height = block.height();
+    }
+    entry.lastUsed = frame_;
+    return entry;
+}
+
+Vec2 Renderer::textSize(const std::string& text, const TextStyle& style) {
+    if (text.empty()) return {};
+    TextTexture& t = textTexture(text, style);
+    return {static_cast<float>(t.width), static_cast<float>(t.height)};
+}
+
+void Renderer::drawText(const std::string& text, const TextStyle& style, Vec2 topLeft, float angle,
+                        Vec2 pivot, Color color) {
+    if (text.empty()) return;
+    TextTexture& t = textTexture(text, style);
+    drawTexture(t.texture, {},
+                {topLeft.x, topLeft.y, static_cast<float>(t.width), static_cast<float>(t.height)},
+                angle, pivot, false, false, color);
+}
+
+void Renderer::drawWorld(Scene& scene, const Screen& screen) {
+    viewport_ = screen.viewport();
+    Camera* camera = Camera::main(scene);
+    Color bg = camera ? camera->background() : Color{24, 26, 34};
+    SDL_Rect vp = toSdl(viewport_);
+    SDL_RenderSetClipRect(sdl_, &vp);
+    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(sdl_, &vp);
+    if (camera) drawSprites(scene, screen, *camera);
+}
+
+void Renderer::drawSprites(Scene& scene, const Screen& screen, const Camera& camera) {
+    struct Item {
+        int order;
+        float z;
+        std::size_t index;
+        const SpriteRenderer* sprite;
+        const ParticleSystem* particles;
+        const GameObject* object;
+    };
+    std::vector<Item> items;
+    const auto& objects = scene.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const GameObject& o = *objects[i];
+        if (!o.activeInHierarchy()) continue;
+        for (const auto& c : o.components()) {
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (s->enabled() && !s->picture().empty()) {
+                    items.push_back(
+                        {s->sortingOrder(), o.transform().position().z, i, s, nullptr, &o});
+                }
+            } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
+                if (!p->particles().empty()) {
+                    items.push_back({p->settings().sortingOrder, o.transform().position().z, i,
+                                     nullptr, p, &o});
+                }
+            }
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.index < b.index;
+    });
+
+    float ppu = camera.pixelsPerUnit(screen);
+    auto toPixel = [&](Vec3 world) {
+        return screen.screenToPixel(camera.worldToScreenPoint(screen, world));
+    };
+    auto visible = [&](Vec2 c, float w, float h) {
+        float reach = (w + h) * 0.75f;
+        return c.x + reach >= viewport_.x && c.x - reach <= viewport_.xMax() &&
+               c.y + reach >= viewport_.y && c.y - reach <= viewport_.yMax();
+    };
+    for (const Item& item : items) {
+        const Transform& t = item.object->transform();
+        if (item.sprite) {
+            const SpriteRenderer& s = *item.sprite;
+            Vec2 scale = t.lossyScale();
+            Vec2 size = s.size();
+            float w = size.x * std::fabs(scale.x) * ppu;
+            float h = size.y * std::fabs(scale.y) * ppu;
+            Vec2 c = toPixel(t.position());
+            if (!visible(c, w, h)) continue;
+            drawPicture(s.picture(), {}, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, t.rotation(),
+                        {w * 0.5f, h * 0.5f}, s.flipX() != (scale.x < 0),
+                        s.flipY() != (scale.y < 0), s.color());
+        } else {
+            const ParticleSystem& ps = *item.particles;
+            SDL_Texture* texture = pictureTexture(ps.settings().picture);
+            for (const Particle& p : ps.particles()) {
+                float d = ps.drawSize(p) * ppu;
+                Vec2 c = toPixel(p.position);
+                if (!visible(c, d, d)) continue;
+                drawTexture(texture, {}, {c.x - d * 0.5f, c.y - d * 0.5f, d, d}, 0, {}, false,
+                            false, ps.drawColor(p));
+            }
+        }
+    }
+}
+
+}  // namespace engine

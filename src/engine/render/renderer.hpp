@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/scene.hpp"
+#include "engine/render/color.hpp"
+#include "engine/render/geometry.hpp"
+#include "engine/render/pixel_buffer.hpp"
+#include "engine/render/text_style.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Screen;
+class Camera;
+
+// Draws frames with an SDL renderer (hardware, software, or into an offscreen surface): the
+// world field through the main camera, and the pictures and texts the UI asks for. Pictures
+// become textures on first use and are kept while their painted version stands; text blocks
+// are kept while they are drawn and dropped some frames after they stop being used.
+// All rectangles here are output pixels with the origin at the top-left.
+class Renderer {
+  public:
+    // The SDL renderer stays owned by the caller and must outlive this.
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+
+    // Clears the whole output to black (the bars) and starts a frame on this screen.
+    void beginFrame(const Screen& screen);
+    // Drops text textures that no frame has used for a while.
+    void endFrame();
+
+    // The viewport filled with the main camera's background, then every enabled sprite and
+    // particle of the scene's active objects, by sorting order, then farther first, then
+    // creation order. Nothing but the background without a camera.
+    void drawWorld(Scene& scene, const Screen& screen);
+
+    // Limits drawing to a rectangle (within the viewport); nullptr: the whole viewport.
+    void setClip(const Rect* clip);
+
+    // Draws part of a picture (`source` in picture pixels; a source of zero size means the whole
+    // picture) into `dest`, turned `angle` degrees counter-clockwise about `pivot` (relative to
+    // dest's top-left corner), tinted.
+    void drawPicture(const std::string& key, const Rect& source, const Rect& dest, float angle,
+                     Vec2 pivot, bool flipX, bool flipY, Color tint);
+    Vec2 pictureSize(const std::string& key);
+
+    // The size in pixels of a text block as drawText draws it.
+    Vec2 textSize(const std::string& text, const TextStyle& style);
+    void drawText(const std::string& text, const TextStyle& style, Vec2 topLeft, float angle,
+                  Vec2 pivot, Color color);
+
+    std::size_t cachedTextCount() const { return texts_.size(); }
+
+  private:
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+        bool made = false;
+    };
+
+    SDL_Texture* pictureTexture(const std::string& key);
+    TextTexture& textTexture(const std::string& text, const TextStyle& style);
+    SDL_Texture* upload(const PixelBuffer& pixels);
+    void drawTexture(SDL_Texture* texture, const Rect& source, const Rect& dest, float angle,
+                     Vec2 pivot, bool flipX, bool flipY, Color tint);
+    void drawSprites(Scene& scene, const Screen& screen, const Camera& camera);
+
+    SDL_Renderer* sdl_;
+    Rect viewport_;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::string, PictureTexture> pictures_;
+    std::map<std::string, TextTexture> texts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/test_host.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/offscreen_target.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kSky{10, 20, 30};
+
+void definePictures() {
+    Recipe red(100, 100);
+    red.box({0, 0, 100, 100}).fill(kRed);
+    Painter::define("test/render/red", std::move(red));
+    Recipe blue(100, 100);
+    blue.box({0, 0, 100, 100}).fill(kBlue);
+    Painter::define("test/render/blue", std::move(blue));
+    Recipe halves(100, 100);
+    halves.box({0, 0, 50, 100}).fill(kRed);
+    halves.box({50, 0, 50, 100}).fill(kBlue);
+    Painter::define("test/render/halves", std::move(halves));
+}
+
+// A world field drawn in software at the test host's screen size.
+struct RendererTest : testing::Test {
+    TestHost host;
+    void SetUp() override {
+        definePictures();
+        host.registerScene("s", [](Scene& scene) { Camera::create(scene).setBackground(kSky); });
+        host.load("s");
+    }
+    SpriteRenderer& sprite(const char* name, const char* picture, Vec3 at) {
+        GameObject& o = host.scene().createObject(name);
+        o.transform().setLocalPosition(at);
+        return o.addComponent<SpriteRenderer>(picture);
+    }
+    PixelBuffer draw() {
+        const Screen& screen = Screen::of(host.manager());
+        OffscreenTarget target(screen.width(), screen.height());
+        Renderer renderer(target.renderer());
+        renderer.beginFrame(screen);
+        renderer.drawWorld(host.scene(), screen);
+        renderer.endFrame();
+        return target.pixels();
+    }
+    static Color opaque(Color c) { return c.withAlpha(255); }
+};
+
+}  // namespace
+
+TEST_F(RendererTest, ASpriteLandsWhereTheCameraShowsItsPosition) {
+    sprite("A", "test/render/red", {1, -2, 0});  // 1 unit = 100 pixels on a 720 x 1280 screen
+    PixelBuffer p = draw();
+    EXPECT_EQ(opaque(p.at(460, 840)), kRed);
+    EXPECT_EQ(opaque(p.at(415, 795)), kRed);
+    EXPECT_EQ(opaque(p.at(405, 840)), kSky);
+    EXPECT_EQ(opaque(p.at(360, 640)), kSky);
+}
+
+TEST_F(RendererTest, SortingOrderThenDistanceDecidesWhatIsOnTop) {
+    sprite("Front", "test/render/red", {0, 0, 0}).setSortingOrder(2);
+    sprite("Back", "test/render/blue", {0.2f, 0, 0}).setSortingOrder(1);
+    sprite("Far", "test/render/red", {0, 3, 1});
+    sprite("Near", "test/render/blue", {0, 3, -1});
+    PixelBuffer p = draw();
+    EXPECT_EQ(opaque(p.at(370, 640)), kRed);   // higher order over lower
+    EXPECT_EQ(opaque(p.at(360, 340)), kBlue);  // same order: the nearer over the farther
+}
+
+TEST_F(RendererTest, TintFlipSizeAndScaleShapeTheSprite) {
+    auto& tinted = sprite("Tinted", "test/render/red", {-2, 4, 0});
+    tinted.setColor({128, 255, 255});
+    auto& flipped = sprite("Flipped", "test/render/halves", {0, 4, 0});
+    flipped.setFlipX(true);
+    auto& mirrored = sprite("Mirrored", "test/render/halves", {2, 4, 0});
+    mirrored.gameObject().transform().setLocalScale({-1, 1, 1});
+    auto& sized = sprite("Sized", "test/render/blue", {0, -4, 0});
+    sized.setSize({3, 0.5f});
+    PixelBuffer p = draw();
+    EXPECT_EQ(opaque(p.at(160, 240)), (Color{128, 0, 0}));
+    EXPECT_EQ(opaque(p.at(335, 240)), kBlue);
+    EXPECT_EQ(opaque(p.at(385, 240)), kRed);
+    EXPECT_EQ(opaque(p.at(535, 240)), kBlue);
+    EXPECT_EQ(opaque(p.at(220, 1040)), kBlue);
+    EXPECT_EQ(opaque(p.at(360, 1070)), kSky);
+}
+
+TEST_F(RendererTest, HiddenSpritesAndBarsShowNothing) {
+    sprite("Off", "test/render/red", {0, 0, 0}).setEnabled(false);
+    sprite("Gone", "test/render/red", {1, 0, 0}).gameObject().setActive(false);
+    Screen::of(host.manager()).setSize(920, 1280);  // 100 pixel bars each side
+    PixelBuffer p = draw();
+    EXPECT_EQ(opaque(p.at(460, 640)), kSky);
+    EXPECT_EQ(opaque(p.at(560, 640)), kSky);
+    EXPECT_EQ(opaque(p.at(50, 640)), kBlack);
+    EXPECT_EQ(opaque(p.at(870, 640)), kBlack);
+}
+
+TEST_F(RendererTest, ParticlesAreDrawnInTheirStartColour) {
+    GameObject& o = host.scene().createObject("Burst");
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.settings().speedMin = ps.settings().speedMax = 0;
+    ps.settings().sizeMin = ps.settings().sizeMax = 0.5f;
+    ps.settings().fadeOut = false;
+    ps.settings().picture = "test/render/red";
+    ps.setStartColor(Color{255, 255, 0});
+    host.step();
+    PixelBuffer p = draw();
+    EXPECT_EQ(opaque(p.at(360, 640)), (Color{255, 0, 0}));
+    EXPECT_EQ(opaque(p.at(360, 700)), kSky);
+}
+
+TEST(RendererTextCache, TextsNoLongerDrawnAreDropped) {
+    OffscreenTarget target(100, 100);
+    Renderer renderer(target.renderer());
+    Screen screen;
+    TextStyle style;
+    renderer.beginFrame(screen);
+    EXPECT_GT(renderer.textSize("kept", style).x, 0);
+    EXPECT_GT(renderer.textSize("dropped", style).x, 0);
+    EXPECT_EQ(renderer.textSize("", style), (Vec2{0, 0}));
+    EXPECT_EQ(renderer.cachedTextCount(), 2u);
+    for (int i = 0; i < 200; ++i) {
+        renderer.beginFrame(screen);
+        renderer.drawText("kept", style, {0, 0}, 0, {}, kWhite);
+        renderer.endFrame();
+    }
+    EXPECT_EQ(renderer.cachedTextCount(), 1u);
+}
