@@ -1,5 +1,7 @@
 #include "data/load_game_info.hpp"
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,16 +26,17 @@ engine::DateTime now() {
     return runtime().clock().now();
 }
 
-// As a signed two-digit field: 5 gives "05", -5 gives "-05".
+// As a two-digit field: 5 gives "05".
 std::string twoDigits(long long value) {
-    const long long magnitude = std::llabs(value);
-    return (value < 0 ? "-" : "") + std::string(magnitude < 10 ? "0" : "") +
-           std::to_string(magnitude);
+    return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-// The minutes and seconds components of a span, truncated toward zero: 3725 s gives "02:05".
+// The minutes and seconds components of a span, truncated toward zero: 3725 s gives "02:05". A
+// unit already due (the bar shows an older energy than was saved) reads "00:00", never a
+// negative time.
 std::string minutesAndSeconds(engine::DateTime::Millis span) {
-    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
+    const long long seconds =
+        std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(span).count());
     return twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "data/load_game_info.hpp"
@@ -39,6 +40,14 @@ TEST_F(ResourceBar, ShowsAChangeOfGoldAndGemsWhenAScreenReloadsIt) {
 
     EXPECT_EQ(barText("Gold/Value"), "60");
     EXPECT_EQ(barText("Gem/Value"), "7");
+}
+
+TEST_F(ResourceBar, AUnitAlreadyDueShowsNoNegativeTime) {
+    SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, 0, 0, -4, 0, false, false);
+    openMenu();
+    bar().nextEnergyTime = now() - std::chrono::seconds(30);
+    bar().UpdateTimer();
+    EXPECT_EQ(timerText(), "00:00");
 }
 
 TEST_F(ResourceBar, TheShopButtonOpensTheShop) {
