@@ -13,7 +13,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
-#include "meta/first_ad_network.hpp"
+#include "services/ad_settings.hpp"
 
 namespace {
 
@@ -40,7 +40,7 @@ void EngineCover::onCreate() {
 
 void EngineCover::onStart() {
     checkAndViewArmorSet();
-    initializeFirstAdNetwork();
+    startFirstAdNetwork(manager());
     repairNegativeGold();
     startRoutine("CheckNextStep", CheckNextStep());
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "data/load_game_info.hpp"
 #include "data/localization_data.hpp"
+#include "data/music_script.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
@@ -12,6 +14,8 @@
 #include "engine/platform/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "meta/scene_switch.hpp"
+#include "services/fallback_ad_engine.hpp"
+#include "services/primary_ad_engine.hpp"
 #include "world/engine_stage.hpp"
 #include "world/world_locations.hpp"
 #include "world/world_popup_links.hpp"
@@ -30,6 +34,9 @@ TouchControllerMenuStage::TouchControllerMenuStage() {
 
 void TouchControllerMenuStage::onStart() {
     engineStage = scene().findObjectOfType<EngineStage>();
+    loadGameInfo = scene().findObjectOfType<LoadGameInfo>();
+    primaryAdEngine = scene().findObjectOfType<PrimaryAdEngine>();
+    fallbackAdEngine = scene().findObjectOfType<FallbackAdEngine>();
     stage = 1;
     stageStar = 0;
     battleCost = 2;
@@ -352,7 +359,9 @@ void TouchControllerMenuStage::setVolumeSound() {
     audioClickButton->setVolume(volume);
 }
 
-void TouchControllerMenuStage::loadGameInfoData() {}
+void TouchControllerMenuStage::loadGameInfoData() {
+    loadGameInfo->loadGameInfoData();
+}
 
 void TouchControllerMenuStage::setAndShowLoginReward() {
     if (prefs().getInt(PrefKeys::loginRewardSeq) <= 0) prefs().setInt(PrefKeys::loginRewardSeq, 1);
@@ -387,11 +396,13 @@ void TouchControllerMenuStage::RewardLoginDoubleReward() {
 }
 
 void TouchControllerMenuStage::playBackgroundMusic() {
-    engine::ObjectRef player = scene().findWithTag("BGM");
+    engine::ObjectRef player = scene().findWithTag(MusicScript::kTag);
     if (!player) {
-        engine::logger().debug("no music player in this scene");
+        engine::logger().warn("no music player in this scene");
         return;
     }
+    menuMusic = player->component<engine::AudioSource>();
+    player->component<MusicScript>()->PlayMusic();
 }
 
 void TouchControllerMenuStage::startMusic() {
@@ -400,6 +411,27 @@ void TouchControllerMenuStage::startMusic() {
 
 void TouchControllerMenuStage::stopMusic() {
     if (menuMusic) menuMusic->stop();
+}
+
+void TouchControllerMenuStage::battleBlazeFreeAds() {
+    engine::logger().warn("a video for the Blaze dungeon was earned, but there are no dungeons");
+}
+
+void TouchControllerMenuStage::battleBoltFreeAds() {
+    engine::logger().warn("a video for the Bolt dungeon was earned, but there are no dungeons");
+}
+
+void TouchControllerMenuStage::battleGaiaFreeAds() {
+    engine::logger().warn("a video for the Gaia dungeon was earned, but there are no dungeons");
+}
+
+void TouchControllerMenuStage::battleLeviFreeAds() {
+    engine::logger().warn(
+        "a video for the Leviathan dungeon was earned, but there are no dungeons");
+}
+
+void TouchControllerMenuStage::battleMetalFreeAds() {
+    engine::logger().warn("a video for the Metal dungeon was earned, but there are no dungeons");
 }
 
 engine::Routine TouchControllerMenuStage::OpenLoading() {

@@ -9,8 +9,12 @@
 #include "engine/render/animator.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/ui/text.hpp"
+#include "services/world_map_video_actions.hpp"
 
 class EngineStage;
+class FallbackAdEngine;
+class LoadGameInfo;
+class PrimaryAdEngine;
 
 // The world map's controller: the hub every screen returns to and the only way into a battle.
 // It holds the screen's state (the open popup's name, the pending stage and its energy cost, the
@@ -20,7 +24,8 @@ class EngineStage;
 // the buttons to the other screens. The stage presses and the battle entry are in
 // touch_controller_menu_stage_stages.cpp.
 class TouchControllerMenuStage
-    : public engine::Cloneable<TouchControllerMenuStage, engine::Behaviour> {
+    : public engine::Cloneable<TouchControllerMenuStage, engine::Behaviour>,
+      public WorldMapVideoActions {
   public:
     static constexpr double kPositionCheckSeconds = 0.2;
     static constexpr float kTapThreshold = 100;
@@ -71,7 +76,10 @@ class TouchControllerMenuStage
     engine::Ref<engine::AudioSource> audioWrongCode;
     engine::Ref<engine::AudioSource> audioClickButton;
     engine::Ref<EngineStage> engineStage;
+    engine::Ref<LoadGameInfo> loadGameInfo;
     engine::Ref<engine::AudioSource> menuMusic;
+    engine::Ref<PrimaryAdEngine> primaryAdEngine;
+    engine::Ref<FallbackAdEngine> fallbackAdEngine;
     engine::ObjectRef popupRate;
     engine::ObjectRef popupTutorial;
     engine::ObjectRef popupTutorialCoverBottomUpper;
@@ -143,9 +151,16 @@ class TouchControllerMenuStage
     void loadGameInfoData();
     void setAndShowLoginReward();
     void CheckPlayStoreSignInOut();
-    void RewardLoginDoubleReward();
-    void startMusic();
-    void stopMusic();
+    void RewardLoginDoubleReward() override;
+    void startMusic() override;
+    void stopMusic() override;
+    // The video-paid dungeon entries; the dungeons are not part of this build, so an earned
+    // video has nothing to enter and is logged.
+    void battleBlazeFreeAds() override;
+    void battleBoltFreeAds() override;
+    void battleGaiaFreeAds() override;
+    void battleLeviFreeAds() override;
+    void battleMetalFreeAds() override;
     // The star counter: names the location in view and its stars, when it changes.
     void setLocationStarInfo(int newLoc);
 

@@ -1,9 +1,13 @@
 #include "world/world_scene.hpp"
 
+#include "data/menu_music.hpp"
+#include "data/resource_bar.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "meta/loading_curtain_view.hpp"
 #include "meta/menu_art.hpp"
+#include "services/fallback_ad_engine.hpp"
+#include "services/primary_ad_engine.hpp"
 #include "world/engine_stage.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/touch_controller_menu_stage_select.hpp"
@@ -51,6 +55,7 @@ void registerWorldScene(engine::SceneManager& manager) {
 void buildWorldScene(engine::Scene& scene) {
     world_sounds::registerWorldSounds();
     engine::Camera::create(scene).setBackground({60, 44, 90});
+    MenuMusic::create(scene);
 
     engine::GameObject& world = scene.createObject("World");
     auto& tm = world.addComponent<TouchControllerMenuStage>();
@@ -60,11 +65,15 @@ void buildWorldScene(engine::Scene& scene) {
     tm.getRewardAudio = sound(scene, world, "RewardSound", world_sounds::kReward);
     tm.audioWrongCode = sound(scene, world, "WrongCodeSound", world_sounds::kWrongCode);
     setPictures(tm, display);
+    engine::GameObject& ads = scene.createObject("Ads");
+    ads.addComponent<PrimaryAdEngine>();
+    ads.addComponent<FallbackAdEngine>();
 
     engine::GameObject& canvas = engine::Canvas::create(scene).gameObject();
     tm.canvas = canvas.ref();
     world_scene_parts::buildMap(scene, canvas, tm, select, display);
     world_scene_parts::buildHud(scene, canvas, tm);
+    buildResourceBar(scene, canvas);
     world_scene_parts::buildTemplates(scene, tm);
 
     engine::GameObject& curtain = createLoadingCurtain(scene, canvas, true);

@@ -4,6 +4,8 @@
 #include "cover_fixture.hpp"
 #include "data/save_system.hpp"
 #include "engine/platform/runtime.hpp"
+#include "services/ad_settings.hpp"
+#include "services/first_ad_network.hpp"
 
 namespace {
 
@@ -128,6 +130,18 @@ TEST_F(StartUpTest, ANegativeGoldBalanceIsReportedAndBecomesItsAbsoluteValue) {
         EXPECT_EQ(reports[0].data,
                   (engine::AnalyticsData{{"bugType", "goldMinus"}, {"bugDesc", c.reported}}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUpTest, TheTitleStartsTheFirstAdvertisingNetwork) {
+    const std::string unit = adText(AdSettingKeys::firstVideoUnitId);
+    EXPECT_TRUE(FirstAdNetwork::of(host.manager()).loadFailure(unit, false).has_value());
+    open();
+    host.step();
+    EXPECT_FALSE(FirstAdNetwork::of(host.manager()).loadFailure(unit, false).has_value());
 }
 
 }  // namespace
