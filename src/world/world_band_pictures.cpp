@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/painter.hpp"
@@ -22,8 +23,8 @@ using world_map_layout::kBandHeight;
 namespace {
 
 // The two rivers of the river band, between rows of stages.
-constexpr float kRiverLow = 471;
-constexpr float kRiverHigh = 1257;
+constexpr float kRiverLow = 522;
+constexpr float kRiverHigh = 1482;
 
 // Bands are painted at half size and drawn at full size.
 constexpr float kScale = 0.5f;
@@ -37,14 +38,23 @@ Vec2 px(Vec2 band) {
 
 using Decoration = std::function<void(Recipe&, Vec2 at, float size)>;
 
-// How a location looks: its ground, its road and what grows or stands beside the road.
+// A large feature of a location, painted before the road and the small decorations, which keep
+// out of the box around it (half extents in band units).
+struct Landmark {
+    Vec2 at;
+    Vec2 clear;
+    std::function<void(Recipe&, Vec2 at)> draw;
+};
+
+// How a location looks: its ground, its road, its landmarks and what grows or stands beside the
+// road.
 struct Palette {
     Color groundTop;
     Color groundBottom;
     Color road;
     Color roadEdge;
     std::vector<Decoration> decorations;
-    std::function<void(Recipe&)> landmarks;  // large features painted under the road
+    std::vector<Landmark> landmarks;
 };
 
 // A small deterministic random source, so every run paints the same landscape.
@@ -114,15 +124,21 @@ void paintRoad(Recipe& r, const std::vector<Vec2>& road, const Palette& p) {
     }
 }
 
+bool nearLandmark(Vec2 p, const Palette& palette) {
+    for (const Landmark& l : palette.landmarks) {
+        if (std::fabs(p.x - l.at.x) < l.clear.x && std::fabs(p.y - l.at.y) < l.clear.y) return true;
+    }
+    return false;
+}
+
 void scatterDecorations(Recipe& r, const std::vector<Vec2>& road, const Palette& p, int location) {
     Scatter random(static_cast<std::uint32_t>(location) * 7919u);
     std::vector<Vec2> placed;
-    for (int attempt = 0; attempt < 400 && placed.size() < 46; ++attempt) {
+    for (int attempt = 0; attempt < 500 && placed.size() < 44; ++attempt) {
         Vec2 at{random.between(-340, 340), random.between(40, kBandHeight - 40)};
-        float size = random.between(46, 80);
-        if (distanceToRoad(at, road) < 58 + size * 0.5f) continue;
+        if (distanceToRoad(at, road) < 100 || nearLandmark(at, p)) continue;
         bool crowded = false;
-        for (Vec2 other : placed) crowded = crowded || (at - other).length() < 74;
+        for (Vec2 other : placed) crowded = crowded || (at - other).length() < 84;
         if (crowded) continue;
         placed.push_back(at);
     }
@@ -131,7 +147,7 @@ void scatterDecorations(Recipe& r, const std::vector<Vec2>& road, const Palette&
     for (Vec2 at : placed) {
         const Decoration& d = p.decorations[static_cast<std::size_t>(
             random.next() * 0.999f * static_cast<float>(p.decorations.size()))];
-        d(r, px(at), random.between(46, 80) * kScale);
+        d(r, px(at), random.between(60, 96) * kScale);
     }
 }
 
@@ -398,6 +414,227 @@ void landmarkPond(Recipe& r, Vec2 at, Vec2 radii) {
         .fill(engine::kWhite.withAlpha(110));
 }
 
+// Landmarks, drawn centred on `c` (picture pixels) at their own size.
+void farmhouse(Recipe& r, Vec2 c) {
+    Color wall{250, 236, 206};
+    Color roof{210, 80, 70};
+    r.ellipse({c.x, c.y + 30}, {54, 10}).fill(engine::kBlack.withAlpha(60)).soft(4);
+    r.box({c.x + 14, c.y - 44, 10, 22}).fill(Color{150, 110, 90}).outline(Color{90, 60, 50}, 1.5f);
+    r.box({c.x - 34, c.y - 18, 68, 48})
+        .fill(Paint::vertical(wall, shade(wall, 0.85f)))
+        .outline(Color{120, 90, 70}, 2);
+    r.polygon({{c.x - 44, c.y - 16}, {c.x, c.y - 48}, {c.x + 44, c.y - 16}})
+        .fill(Paint::vertical(shade(roof, 1.15f), shade(roof, 0.85f)))
+        .outline(shade(roof, 0.5f), 2);
+    r.roundedBox({c.x - 8, c.y + 6, 16, 24}, 3)
+        .fill(Color{150, 100, 60})
+        .outline(Color{90, 60, 40}, 1.5f);
+    r.box({c.x - 28, c.y - 6, 14, 12}).fill(Color{150, 210, 250}).outline(Color{120, 90, 70}, 1.5f);
+    r.box({c.x + 14, c.y - 6, 14, 12}).fill(Color{150, 210, 250}).outline(Color{120, 90, 70}, 1.5f);
+    for (int i = 0; i < 6; ++i) {
+        float x = c.x + 44 + static_cast<float>(i) * 8;
+        r.box({x, c.y + 12, 3, 18}).fill(Color{240, 230, 210}).outline(Color{150, 120, 90}, 1);
+    }
+    r.box({c.x + 44, c.y + 18, 44, 3}).fill(Color{240, 230, 210});
+}
+
+void cabin(Recipe& r, Vec2 c) {
+    Color wood{170, 110, 64};
+    r.ellipse({c.x, c.y + 30}, {54, 10}).fill(engine::kBlack.withAlpha(70)).soft(4);
+    r.box({c.x - 36, c.y - 16, 72, 46}).fill(wood).outline(shade(wood, 0.5f), 2);
+    for (int i = 0; i < 5; ++i) {
+        float y = c.y - 12 + static_cast<float>(i) * 9;
+        r.box({c.x - 36, y, 72, 2}).fill(shade(wood, 0.7f));
+    }
+    r.polygon({{c.x - 46, c.y - 14}, {c.x, c.y - 46}, {c.x + 46, c.y - 14}})
+        .fill(Paint::vertical({110, 150, 80}, {70, 110, 60}))
+        .outline(Color{40, 70, 40}, 2);
+    r.roundedBox({c.x - 8, c.y + 6, 16, 24}, 3).fill(Color{100, 64, 40});
+    r.box({c.x + 14, c.y - 4, 14, 12}).fill(Color{255, 220, 120}).outline(shade(wood, 0.5f), 1.5f);
+    r.circle({c.x + 30, c.y - 56}, 6).fill(Color{230, 230, 240, 150}).soft(4);
+    r.circle({c.x + 38, c.y - 68}, 8).fill(Color{230, 230, 240, 120}).soft(5);
+}
+
+void bigOak(Recipe& r, Vec2 c) {
+    Color leaves{70, 150, 70};
+    r.ellipse({c.x, c.y + 40}, {56, 12}).fill(engine::kBlack.withAlpha(70)).soft(5);
+    r.polygon(
+         {{c.x - 10, c.y + 40}, {c.x - 6, c.y - 10}, {c.x + 6, c.y - 10}, {c.x + 10, c.y + 40}})
+        .fill(Color{130, 90, 60})
+        .outline(Color{80, 50, 30}, 2);
+    for (auto [dx, dy, radius] : {std::tuple{-26.f, -28.f, 28.f},
+                                  {24.f, -30.f, 30.f},
+                                  {0.f, -48.f, 32.f},
+                                  {-6.f, -20.f, 26.f}}) {
+        r.circle({c.x + dx, c.y + dy}, radius)
+            .fill(Paint::radial(shade(leaves, 1.25f), shade(leaves, 0.85f), {0.4f, 0.3f}))
+            .outline(shade(leaves, 0.55f), 2);
+    }
+    for (auto [dx, dy] : {std::pair{-20.f, -40.f}, {16.f, -26.f}, {4.f, -56.f}}) {
+        r.circle({c.x + dx, c.y + dy}, 4).fill(Color{230, 70, 70});
+    }
+}
+
+void fallenLog(Recipe& r, Vec2 c) {
+    Color wood{150, 100, 64};
+    r.ellipse({c.x, c.y + 12}, {50, 8}).fill(engine::kBlack.withAlpha(60)).soft(4);
+    r.roundedBox({c.x - 44, c.y - 10, 88, 22}, 11)
+        .fill(Paint::vertical(shade(wood, 1.2f), shade(wood, 0.8f)))
+        .outline(shade(wood, 0.5f), 2);
+    r.ellipse({c.x + 40, c.y + 1}, {8, 11})
+        .fill(Color{220, 180, 130})
+        .outline(shade(wood, 0.5f), 2);
+    r.ellipse({c.x + 40, c.y + 1}, {4, 6}).fill(Color{190, 140, 90});
+    mushroom(r, {c.x - 20, c.y - 14}, 22);
+    mushroom(r, {c.x - 6, c.y - 12}, 16);
+}
+
+void pyramid(Recipe& r, Vec2 c) {
+    Color sand{230, 190, 120};
+    r.ellipse({c.x, c.y + 26}, {56, 8}).fill(engine::kBlack.withAlpha(60)).soft(5);
+    r.polygon({{c.x - 50, c.y + 26}, {c.x, c.y - 38}, {c.x + 50, c.y + 26}})
+        .fill(sand)
+        .outline(shade(sand, 0.55f), 2);
+    r.polygon({{c.x, c.y - 38}, {c.x + 50, c.y + 26}, {c.x + 8, c.y + 26}}).fill(shade(sand, 0.8f));
+    for (int i = 1; i < 5; ++i) {
+        float y = c.y - 38 + static_cast<float>(i) * 13;
+        float half = static_cast<float>(i) * 13 * 50 / 64;
+        r.box({c.x - half, y, half * 2, 1.5f}).fill(shade(sand, 0.65f));
+    }
+    r.roundedBox({c.x - 6, c.y + 11, 12, 15}, 5).fill(Color{90, 60, 40});
+}
+
+void palm(Recipe& r, Vec2 c, float s) {
+    menu_art::stroke(r, {c.x, c.y}, {c.x + s * 0.1f, c.y - s}, s * 0.12f, Color{150, 110, 70});
+    Vec2 top{c.x + s * 0.1f, c.y - s};
+    for (float a : {-2.6f, -2.0f, -1.2f, -0.5f, 0.1f}) {
+        Vec2 tip{top.x + std::cos(a) * s * 0.55f, top.y + std::sin(a) * s * 0.35f + s * 0.15f};
+        menu_art::stroke(r, top, tip, s * 0.1f, Color{80, 160, 80});
+    }
+}
+
+void oasis(Recipe& r, Vec2 c) {
+    landmarkPond(r, c, {52, 18});
+    palm(r, {c.x - 58, c.y + 8}, 36);
+    palm(r, {c.x + 52, c.y}, 30);
+}
+
+void rockArch(Recipe& r, Vec2 c) {
+    Color stone{206, 140, 90};
+    r.ellipse({c.x, c.y + 30}, {64, 9}).fill(engine::kBlack.withAlpha(60)).soft(4);
+    r.polygon({{c.x - 56, c.y + 30},
+               {c.x - 50, c.y - 30},
+               {c.x - 20, c.y - 46},
+               {c.x + 24, c.y - 44},
+               {c.x + 54, c.y - 26},
+               {c.x + 58, c.y + 30},
+               {c.x + 30, c.y + 30},
+               {c.x + 26, c.y - 6},
+               {c.x, c.y - 16},
+               {c.x - 24, c.y - 6},
+               {c.x - 28, c.y + 30}})
+        .fill(Paint::vertical(shade(stone, 1.15f), shade(stone, 0.8f)))
+        .outline(shade(stone, 0.5f), 2);
+}
+
+void frozenLake(Recipe& r, Vec2 c) {
+    r.ellipse(c, {74, 24})
+        .fill(Paint::vertical({210, 236, 255}, {150, 200, 240}))
+        .outline(Color{120, 160, 210}, 2);
+    menu_art::stroke(r, {c.x - 30, c.y - 6}, {c.x - 6, c.y + 4}, 1.5f,
+                     engine::kWhite.withAlpha(200));
+    menu_art::stroke(r, {c.x - 6, c.y + 4}, {c.x + 10, c.y - 8}, 1.5f,
+                     engine::kWhite.withAlpha(200));
+    menu_art::stroke(r, {c.x + 20, c.y + 6}, {c.x + 44, c.y - 2}, 1.5f,
+                     engine::kWhite.withAlpha(200));
+    r.ellipse({c.x - 30, c.y - 10}, {18, 4}).fill(engine::kWhite.withAlpha(160));
+}
+
+void igloo(Recipe& r, Vec2 c) {
+    Color snow{246, 250, 255};
+    Color line{180, 200, 230};
+    r.ellipse({c.x, c.y + 26}, {56, 9}).fill(Color{120, 140, 190, 100}).soft(4);
+    std::vector<Vec2> dome;
+    for (int i = 0; i <= 16; ++i) {
+        float a = 3.14159265f * static_cast<float>(i) / 16;
+        dome.push_back({c.x - 48 * std::cos(a), c.y + 26 - 52 * std::sin(a)});
+    }
+    r.polygon(dome).fill(Paint::vertical(snow, Color{214, 228, 248})).outline(line, 2);
+    for (int i = 1; i < 4; ++i) {
+        float y = c.y + 26 - static_cast<float>(i) * 13;
+        float half = std::sqrt(std::max(0.0f, 1 - (static_cast<float>(i) * 13 / 52) *
+                                                      (static_cast<float>(i) * 13 / 52))) *
+                     48;
+        r.box({c.x - half + 2, y, half * 2 - 4, 1.5f}).fill(line);
+    }
+    r.ellipse({c.x + 22, c.y + 16}, {14, 12}).fill(Color{70, 90, 130}).outline(line, 2);
+}
+
+void mausoleum(Recipe& r, Vec2 c) {
+    Color stone{160, 156, 184};
+    r.ellipse({c.x, c.y + 38}, {60, 10}).fill(engine::kBlack.withAlpha(90)).soft(4);
+    r.box({c.x - 46, c.y + 28, 92, 10}).fill(shade(stone, 0.85f)).outline(shade(stone, 0.5f), 1.5f);
+    r.box({c.x - 38, c.y - 20, 76, 48})
+        .fill(Paint::vertical(stone, shade(stone, 0.8f)))
+        .outline(shade(stone, 0.5f), 2);
+    for (int i = 0; i < 4; ++i) {
+        float x = c.x - 34 + static_cast<float>(i) * 20;
+        r.box({x, c.y - 20, 8, 48}).fill(shade(stone, 1.15f)).outline(shade(stone, 0.6f), 1);
+    }
+    r.polygon({{c.x - 46, c.y - 20}, {c.x, c.y - 50}, {c.x + 46, c.y - 20}})
+        .fill(shade(stone, 0.9f))
+        .outline(shade(stone, 0.5f), 2);
+    r.roundedBox({c.x - 9, c.y + 2, 18, 26}, 8).fill(Color{40, 30, 50});
+    r.circle({c.x, c.y - 34}, 5).fill(Color{150, 255, 200, 200});
+    r.circle({c.x, c.y - 34}, 12)
+        .fill(Paint::radial(Color{150, 255, 200, 120}, Color{150, 255, 200, 0}));
+}
+
+void ironFence(Recipe& r, Vec2 c) {
+    Color iron{50, 44, 60};
+    r.box({c.x - 90, c.y - 14, 180, 3}).fill(iron);
+    r.box({c.x - 90, c.y + 6, 180, 3}).fill(iron);
+    for (int i = 0; i <= 12; ++i) {
+        float x = c.x - 90 + static_cast<float>(i) * 15;
+        r.box({x - 1.5f, c.y - 26, 3, 40}).fill(iron);
+        r.polygon({{x - 4, c.y - 26}, {x, c.y - 34}, {x + 4, c.y - 26}}).fill(iron);
+    }
+}
+
+void bigDeadTree(Recipe& r, Vec2 c) {
+    deadTree(r, c, 110);
+    r.circle({c.x + 20, c.y - 44}, 3).fill(Color{255, 230, 80});
+    r.circle({c.x + 26, c.y - 44}, 3).fill(Color{255, 230, 80});
+}
+
+void glowingLake(Recipe& r, Vec2 c) {
+    r.ellipse(c, {96, 40}).fill(Paint::radial(Color{90, 230, 220, 110}, Color{90, 230, 220, 0}));
+    r.ellipse(c, {72, 22})
+        .fill(Paint::vertical({90, 210, 210}, {30, 110, 140}))
+        .outline(Color{40, 90, 110}, 2);
+    r.ellipse({c.x - 26, c.y - 6}, {20, 4}).fill(engine::kWhite.withAlpha(140));
+    glowMushroom(r, {c.x + 74, c.y - 6}, 40);
+    glowMushroom(r, {c.x - 78, c.y + 4}, 32);
+}
+
+void crystalCluster(Recipe& r, Vec2 c) {
+    r.circle(c, 60).fill(Paint::radial(Color{200, 140, 255, 100}, Color{200, 140, 255, 0}));
+    crystalIce(r, {c.x - 26, c.y + 6}, 60, {190, 120, 250});
+    crystalIce(r, {c.x + 24, c.y + 10}, 52, {120, 210, 240});
+    crystalIce(r, {c.x, c.y - 8}, 76, {210, 140, 255});
+}
+
+void lavaCrack(Recipe& r, Vec2 c) {
+    std::vector<Vec2> crack{{c.x - 80, c.y},     {c.x - 50, c.y - 8}, {c.x - 20, c.y + 4},
+                            {c.x + 10, c.y - 6}, {c.x + 40, c.y + 6}, {c.x + 80, c.y - 2}};
+    for (std::size_t i = 0; i + 1 < crack.size(); ++i) {
+        menu_art::stroke(r, crack[i], crack[i + 1], 14, Color{255, 120, 40, 90});
+    }
+    for (std::size_t i = 0; i + 1 < crack.size(); ++i) {
+        menu_art::stroke(r, crack[i], crack[i + 1], 5, Color{255, 210, 90});
+    }
+}
+
 // A river flowing across the band, under the road, at band height y.
 void riverAcross(Recipe& r, float y, float phase) {
     std::vector<Vec2> top;
@@ -455,10 +692,15 @@ Palette paletteFor(int location) {
                      [](Recipe& r, Vec2 a, float s) {
                          rock(r, a, s * 0.7f, {170, 170, 160});
                      }},
-                    [](Recipe& r) {
-                        landmarkPond(r, px({-40, 471}), {40, 16});
-                        landmarkPond(r, px({60, 1257}), {34, 14});
-                    }};
+                    {{{-40, 522},
+                      {110, 50},
+                      [](Recipe& r, Vec2 c) {
+                          landmarkPond(r, c, {40, 16});
+                      }},
+                     {{20, 1162}, {110, 80}, farmhouse},
+                     {{60, 1482}, {100, 45}, [](Recipe& r, Vec2 c) {
+                          landmarkPond(r, c, {34, 14});
+                      }}}};
         case 2:
             return {{86, 156, 86},
                     {64, 128, 72},
@@ -477,7 +719,9 @@ Palette paletteFor(int location) {
                      [](Recipe& r, Vec2 a, float s) {
                          bush(r, a, s * 0.8f, {70, 140, 70});
                      }},
-                    [](Recipe&) {}};
+                    {{{0, 522}, {100, 50}, fallenLog},
+                     {{10, 1162}, {100, 90}, cabin},
+                     {{-20, 1482}, {90, 100}, bigOak}}};
         case 3:
             return {{130, 206, 140},
                     {100, 186, 130},
@@ -491,14 +735,22 @@ Palette paletteFor(int location) {
                          rock(r, a, s * 0.7f, {160, 170, 170});
                      },
                      [](Recipe& r, Vec2 a, float s) { flowers(r, a, s); }},
-                    [](Recipe& r) {
-                        riverAcross(r, kRiverLow, 0.3f);
-                        riverAcross(r, kRiverHigh, 2.1f);
-                        lily(r, px({-150, kRiverLow + 10}), 26);
-                        lily(r, px({170, kRiverLow - 8}), 20);
-                        lily(r, px({200, kRiverHigh}), 24);
-                        landmarkPond(r, px({-20, 733}), {44, 16});
-                    }};
+                    {{{0, kRiverLow},
+                      {400, 90},
+                      [](Recipe& r, Vec2) {
+                          riverAcross(r, kRiverLow, 0.3f);
+                          lily(r, px({-150, kRiverLow + 10}), 26);
+                          lily(r, px({170, kRiverLow - 8}), 20);
+                      }},
+                     {{0, kRiverHigh},
+                      {400, 90},
+                      [](Recipe& r, Vec2) {
+                          riverAcross(r, kRiverHigh, 2.1f);
+                          lily(r, px({200, kRiverHigh}), 24);
+                      }},
+                     {{-20, 842}, {110, 50}, [](Recipe& r, Vec2 c) {
+                          landmarkPond(r, c, {44, 16});
+                      }}}};
         case 4:
             return {{248, 220, 150},
                     {236, 196, 120},
@@ -511,9 +763,9 @@ Palette paletteFor(int location) {
                      },
                      [](Recipe& r, Vec2 a, float s) { bones(r, a, s * 0.8f); },
                      [](Recipe& r, Vec2 a, float s) { dune(r, a, s * 1.2f); }},
-                    [](Recipe& r) {
-                        landmarkPond(r, px({0, 995}), {36, 14});
-                    }};
+                    {{{0, 522}, {110, 90}, pyramid},
+                     {{0, 1162}, {140, 70}, oasis},
+                     {{10, 1482}, {100, 80}, rockArch}}};
         case 5:
             return {{236, 246, 255},
                     {212, 228, 248},
@@ -529,7 +781,7 @@ Palette paletteFor(int location) {
                      [](Recipe& r, Vec2 a, float s) {
                          pine(r, a, s, {50, 110, 90}, true);
                      }},
-                    [](Recipe&) {}};
+                    {{{0, 522}, {100, 80}, igloo}, {{0, 1162}, {130, 60}, frozenLake}}};
         case 6:
             return {{104, 92, 130},
                     {70, 60, 96},
@@ -539,7 +791,9 @@ Palette paletteFor(int location) {
                      [](Recipe& r, Vec2 a, float s) { deadTree(r, a, s * 1.2f); },
                      [](Recipe& r, Vec2 a, float s) { pumpkin(r, a, s * 0.9f); },
                      [](Recipe& r, Vec2 a, float s) { tomb(r, a, s * 0.85f); }},
-                    [](Recipe&) {}};
+                    {{{0, 522}, {190, 50}, ironFence},
+                     {{0, 1162}, {100, 100}, mausoleum},
+                     {{0, 1482}, {80, 100}, bigDeadTree}}};
         default:
             return {{120, 98, 90},
                     {78, 64, 66},
@@ -555,7 +809,9 @@ Palette paletteFor(int location) {
                      [](Recipe& r, Vec2 a, float s) {
                          crystalIce(r, a, s * 0.7f, {100, 220, 230});
                      }},
-                    [](Recipe&) {}};
+                    {{{0, 522}, {180, 40}, lavaCrack},
+                     {{0, 842}, {190, 60}, glowingLake},
+                     {{0, 1482}, {100, 90}, crystalCluster}}};
     }
 }
 
@@ -579,7 +835,7 @@ Recipe bandRecipe(int location) {
         Color below = paletteFor(location - 1).groundTop;
         r.box({0, h - 90, w, 90}).fill(Paint::vertical(below.withAlpha(0), below));
     }
-    p.landmarks(r);
+    for (const Landmark& l : p.landmarks) l.draw(r, px(l.at));
     std::vector<Vec2> road = roadPoints(location);
     paintRoad(r, road, p);
     if (location == 3) {

@@ -87,7 +87,7 @@ void buildBanners(Scene& scene, GameObject& hud, TouchControllerMenuStage& tm) {
         {"DungeonWeekend", "weekend", &TouchControllerMenuStage::dungeonWeekend},
     };
     for (const Banner& b : list) {
-        engine::Image& banner = image(scene, b.name, banners, {292, kTopRow - 250}, {130, 165},
+        engine::Image& banner = image(scene, b.name, banners, {306, kTopRow - 190}, {100, 127},
                                       world_pictures::bannerPicture(b.dungeon));
         banner.gameObject().setActive(false);
         tm.*b.field = banner.gameObject().ref();
@@ -138,6 +138,10 @@ void buildTutorialPanel(Scene& scene, GameObject& canvas, TouchControllerMenuSta
 
 void buildHud(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm) {
     GameObject& hud = layer(scene, "Hud", canvas);
+    // Darkens the map behind the top row, so the title and buttons read well on any landscape.
+    image(scene, "TopShade", hud, {0, kCanvasHalfHeight - 220}, {kCanvasWidth, 440},
+          world_pictures::kTopShade)
+        .setRaycastTarget(false);
     buildTopRow(scene, hud, tm);
     buildBanners(scene, hud, tm);
     buildNavBar(scene, canvas, tm);

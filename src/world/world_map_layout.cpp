@@ -3,8 +3,8 @@
 namespace world_map_layout {
 
 namespace {
-constexpr float kRowStart = 280;
-constexpr float kRowSpacing = 262;
+constexpr float kRowStart = 320;
+constexpr float kRowSpacing = 320;
 constexpr float kRise = 40;  // each stage of a row stands a little higher than the one before
 constexpr float kColumnSpacing = 170;
 constexpr float kEdgeX = 255;

@@ -7,7 +7,7 @@
 // from its middle; the content's own position is 0 when its bottom rests on the screen's bottom.
 namespace world_map_layout {
 
-inline constexpr float kBandHeight = 1500;
+inline constexpr float kBandHeight = 1800;
 inline constexpr float kTopCap = 320;
 inline constexpr float kContentHeight = 7 * kBandHeight + kTopCap;
 inline constexpr float kWidth = 720;

@@ -26,6 +26,7 @@ namespace {
 constexpr float kCircleSize = 104;
 constexpr float kCloudHeight = 10000;
 constexpr float kCloudEdgeHeight = 280;
+constexpr float kCloudTileHeight = 900;
 
 // A map point (x from the middle, y up from the map's bottom) as a position in the content.
 Vec2 onMap(Vec2 p) {
@@ -51,8 +52,8 @@ void buildStages(Scene& scene, GameObject& content, TouchControllerMenuStage& tm
         } else {
             button.bind(selectRef, stageSelectHandlers()[static_cast<std::size_t>(g - 81)]);
         }
-        label(scene, "Number", circle.gameObject(), {0, 2}, {90, 60}, std::to_string(g), 34,
-              engine::kWhite, true);
+        label(scene, "Number", circle.gameObject(), {0, 2}, {96, 60}, std::to_string(g),
+              g < 100 ? 34.0f : 28.0f, engine::kWhite, true);
         engine::Image& stars = image(scene, "Stars", circle.gameObject(), {0, -64}, {124, 48},
                                      world_pictures::kStars0);
         stars.setRaycastTarget(false);
@@ -68,12 +69,13 @@ GameObject& buildCloudCover(Scene& scene, GameObject& content) {
     rt->setPivot({0.5f, 0});
     rt->setAnchoredPosition(onMap({0, bandBottom(2)}));
     // Children sit relative to the cover's middle; the puffs of the edge hang a little below the
-    // line where the locked location begins, and the body rises from the edge to the top.
+    // line where the locked location begins, and the stacked body rises from the edge to the top.
     constexpr float kEdgeCenter = kCloudEdgeHeight / 2 - 90;
-    constexpr float kBodyBottom = kEdgeCenter + 100;
-    image(scene, "Body", cloud, {0, kBodyBottom / 2}, {kWidth, kCloudHeight - kBodyBottom},
-          world_pictures::kCloudBody)
-        .setRaycastTarget(false);
+    for (float bottom = kEdgeCenter + 100; bottom < kCloudHeight; bottom += kCloudTileHeight) {
+        image(scene, "Body", cloud, {0, bottom + kCloudTileHeight / 2 - kCloudHeight / 2},
+              {kWidth, kCloudTileHeight + 2}, world_pictures::kCloudTile)
+            .setRaycastTarget(false);
+    }
     image(scene, "Edge", cloud, {0, kEdgeCenter - kCloudHeight / 2}, {kWidth, kCloudEdgeHeight},
           world_pictures::kCloudEdge)
         .setRaycastTarget(false);

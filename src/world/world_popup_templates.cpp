@@ -111,7 +111,7 @@ GameObject& buildCoverBottomUpper(Scene& scene) {
     GameObject& root = popupRoot(scene, "TutorialCoverBottomUpper");
     fill(scene, "Bottom", root, {0, -570}, {kCanvasWidth, 140}, kDim);
     fill(scene, "Upper", root, {0, 440}, {kCanvasWidth, 400}, kDim);
-    pointer(scene, root, {-255, -318}, 180, {0, 1});
+    pointer(scene, root, {-255, -232}, 180, {0, 1});
     return root;
 }
 

@@ -65,34 +65,51 @@ Recipe stars(int filled) {
     return r;
 }
 
+// The colour the cloud cover is made of where no puff stands out.
+constexpr Color kCloudBase{228, 230, 250};
+
 Recipe cloudEdge() {
     // Puffs along the lower edge of the cloud cover; painted at half size.
     Recipe r(360, 140);
-    Color puff{244, 242, 255};
-    Color shadowed{206, 204, 232};
-    r.box({0, 0, 360, 70}).fill(puff);
+    Color shadowed{200, 198, 230};
+    r.box({0, 0, 360, 70}).fill(kCloudBase);
     for (int i = 0; i < 9; ++i) {
         float x = static_cast<float>(i) * 45 + (i % 2 ? 10.0f : -4.0f);
         float y = 70 + static_cast<float>((i * 17) % 20);
         float radius = 34 + static_cast<float>((i * 13) % 14);
-        r.circle({x, y + 6}, radius).fill(shadowed);
-        r.circle({x, y}, radius).fill(puff);
+        r.circle({x, y + 7}, radius).fill(shadowed);
+        r.circle({x, y}, radius).fill(Paint::vertical(kCloudBase, Color{250, 248, 255}));
     }
     for (int i = 0; i < 6; ++i) {
         float x = static_cast<float>(i) * 64 + 30;
-        r.circle({x, 40}, 30).fill(Color{255, 255, 255, 160}).soft(10);
+        r.circle({x, 78}, 22).fill(Color{255, 255, 255, 170}).soft(10);
     }
     return r;
 }
 
-Recipe cloudBody() {
-    Recipe r(90, 160);
-    r.box({0, 0, 90, 160}).fill(Paint::vertical({226, 224, 246}, {244, 242, 255}));
-    for (int i = 0; i < 6; ++i) {
-        r.ellipse({static_cast<float>((i * 37) % 90), static_cast<float>(i) * 28 + 10}, {30, 12})
-            .fill(engine::kWhite.withAlpha(120))
-            .soft(8);
+Recipe cloudTile() {
+    // One stretch of the cloud cover, painted at half size and stacked: its top and bottom rows
+    // are the plain base colour, so the stack shows no seams.
+    Recipe r(360, 450);
+    r.box({0, 0, 360, 450}).fill(kCloudBase);
+    struct Puff {
+        float x, y, radius;
+    };
+    // Every puff keeps clear of the top and bottom rows.
+    const Puff puffs[] = {{60, 110, 70},  {190, 100, 60}, {320, 120, 70}, {110, 250, 64},
+                          {260, 260, 60}, {30, 330, 56},  {190, 350, 50}, {330, 340, 52}};
+    for (const Puff& p : puffs) {
+        r.circle({p.x + 6, p.y + 12}, p.radius).fill(Color{196, 198, 232, 160}).soft(10);
+        r.circle({p.x, p.y}, p.radius * 0.9f)
+            .fill(Paint::vertical(Color{255, 255, 255, 230}, Color{236, 238, 252, 230}))
+            .soft(6);
     }
+    return r;
+}
+
+Recipe topShade() {
+    Recipe r(16, 128);
+    r.box({0, 0, 16, 128}).fill(Paint::vertical(Color{36, 22, 64, 190}, Color{36, 22, 64, 0}));
     return r;
 }
 
@@ -399,7 +416,8 @@ void defineWorldUiPictures() {
     Painter::define(kStars2, stars(2));
     Painter::define(kStars3, stars(3));
     Painter::define(kCloudEdge, cloudEdge());
-    Painter::define(kCloudBody, cloudBody());
+    Painter::define(kCloudTile, cloudTile());
+    Painter::define(kTopShade, topShade());
     Painter::define(kNavBar, navBar());
     Painter::define(kNavButton, roundButton({130, 96, 200}));
     Painter::define(kRoundButton, roundButton({246, 170, 70}));

@@ -1,0 +1,100 @@
+#include <filesystem>
+#include <set>
+
+#include "data/item_master_data.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/ui/image.hpp"
+#include "meta/cover_scene.hpp"
+#include "meta/engine_cover.hpp"
+#include "world/world_map_layout.hpp"
+#include "world_fixture.hpp"
+
+namespace {
+
+// Draws the title and the world map as a player sees them and writes the pictures under the
+// build folder ("screenshots/"), to be looked at; the test itself checks that every picture the
+// screens show is painted, none a placeholder.
+struct ScreenshotTest : WorldFixture {
+    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        registerCoverScene(host.manager());
+        registerWorldScene(host.manager());
+        host.registerScene(kWorldSceneName, buildWorldScene);
+        std::filesystem::create_directories(folder);
+    }
+    // Picture keys shown by the scene's active images, except those painted by the item
+    // pictures, which have their own checks.
+    std::set<std::string> placeholders() {
+        std::set<std::string> missing;
+        for (const auto& object : host.scene().objects()) {
+            collect(*object, missing);
+        }
+        return missing;
+    }
+    void collect(const engine::GameObject& o, std::set<std::string>& missing) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* image = o.getComponent<engine::Image>()) {
+            const std::string& key = image->picture();
+            bool item = key.rfind("item/", 0) == 0 || key.rfind("armor/", 0) == 0 ||
+                        key == ItemMasterData::kPlaceholder;
+            if (!key.empty() && !item && engine::Painter::picture(key).placeholder)
+                missing.insert(key);
+        }
+    }
+    void shoot(const std::string& name) {
+        EXPECT_EQ(placeholders(), std::set<std::string>{}) << name;
+        host.screenshot((folder / name).string());
+    }
+};
+
+TEST_F(ScreenshotTest, TheTitleAndTheMapAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    host.load(kCoverSceneName);
+    host.step(20);
+    shoot("title.png");
+
+    saveStars({std::vector<std::int32_t>(20, 3),
+               {3, 2, 1, 3, 1, 2, 3, 3, 1, 2, 3, 3, 2, 1, 0, 0, 0, 0, 0, 0},
+               std::vector<std::int32_t>(20, 0)});
+    prefs().setString(PrefKeys::previousScreen, "stage");
+    open();
+    host.step(20);
+    shoot("world_map_grassland.png");
+    moveContentTo(-2100);
+    host.step(2);
+    shoot("world_map_forest.png");
+    moveContentTo(-3300);
+    host.step(2);
+    shoot("world_map_clouds.png");
+}
+
+TEST_F(ScreenshotTest, TheNewPlayersScreensAreFullyPainted) {
+    host.load(kCoverSceneName);
+    host.stepSeconds(4);
+    shoot("title_story.png");
+    host.stepSeconds(3.5);
+    shoot("title_dialog.png");
+    host.scene().findObjectOfType<EngineCover>()->stopAllRoutines();
+
+    open();
+    host.stepSeconds(3);
+    shoot("world_map_tutorial.png");
+    tm().stage1();
+    host.step(20);
+    shoot("world_map_confirmation.png");
+}
+
+TEST_F(ScreenshotTest, EveryLocationOfAFinishedMapIsFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    saveStars(std::vector<std::vector<std::int32_t>>(7, std::vector<std::int32_t>(20, 3)));
+    open();
+    for (const WorldLocation& place : worldLocations()) {
+        moveContentTo(-world_map_layout::bandBottom(place.index) - 300);
+        host.step(2);
+        shoot(std::string("world_map_") + place.key + ".png");
+    }
+}
+
+}  // namespace
