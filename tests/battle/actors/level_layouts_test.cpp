@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <set>
 
 #include "battle/actors/battle_location.hpp"
@@ -14,9 +13,6 @@ using engine::GameObject;
 using engine::Scene;
 
 namespace {
-
-// Locations whose levels are all drawn; every other location is only reported while missing.
-const std::set<std::string> kFinishedLocations = {"grassland"};
 
 const char* const kTerrainTags[] = {"terrain1",       "terrain2",       "terrain3",
                                     "terrainShadow1", "terrainShadow2", "terrainShadow3"};
@@ -132,13 +128,8 @@ TEST(LevelLayouts, EveryLevelTheTablesCanAskForHoldsWhatTheBattleNeeds) {
                 ++checked;
             }
         }
-        if (kFinishedLocations.count(key)) {
-            EXPECT_TRUE(missing.empty())
-                << key << " lacks " << missing.size() << " levels, first " << missing.front();
-        } else if (!missing.empty()) {
-            std::cout << "[ missing  ] " << key << ": " << missing.size() << " of "
-                      << missing.size() + static_cast<std::size_t>(checked)
-                      << " levels not drawn yet\n";
-        }
+        EXPECT_TRUE(missing.empty()) << key << " lacks " << missing.size() << " of "
+                                     << missing.size() + static_cast<std::size_t>(checked)
+                                     << " levels, first " << missing.front();
     }
 }
