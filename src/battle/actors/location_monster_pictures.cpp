@@ -1,6 +1,7 @@
 #include "battle/actors/location_monster_pictures.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/actors/field_paint.hpp"
@@ -412,6 +413,36 @@ void elemental(Recipe& r, const MonsterLook& m) {
     twoEyes(r, 30, 12, 4);
 }
 
+// The big kin of the dungeons' monsters: each named after the kind it grew from.
+struct BigKin {
+    const char* id;
+    const char* kind;
+};
+
+constexpr BigKin kBigKin[] = {
+    {"slimeBigRed", "slimeRed"},
+    {"batBigRed", "batRed"},
+    {"elementalBigRed", "elementalRed"},
+    {"slimeYellowBig", "slimeYellow"},
+    {"snakeYellowBig", "snakeYellow"},
+    {"elementalYellowBig", "elementalYellow"},
+    {"slimeBigGreen", "slimeGreen"},
+    {"mushroomBigGreen", "mushroomGreen"},
+    {"elementalGreenBig", "elementalGreen"},
+    {"slimeBigBlue", "slimeBlue"},
+    {"fishBigBlue", "fishBlue"},
+    {"elementalBlueBig", "elementalBlue"},
+};
+
+// A small golden crown on top of a big kin, so it reads apart from its kind at a glance.
+void crown(Recipe& r) {
+    const Color gold{246, 200, 70};
+    r.polygon({{16, 10}, {18, 1}, {22, 6}, {26, 0}, {30, 6}, {34, 1}, {36, 10}})
+        .fill(Paint::vertical(shade(gold, 0.4f), gold))
+        .outline(shade(gold, -0.5f), 1.5f);
+    r.circle({26, 6}, 1.8f).fill(Color{220, 60, 80});
+}
+
 Recipe monsterOf(const MonsterLook& m) {
     Recipe r(kSide, kSide);
     switch (m.family) {
@@ -488,5 +519,16 @@ void defineLocationMonsterPictures() {
     for (const MonsterLook& look : monsterLooks()) {
         const std::string key = std::string("monster/") + look.id;
         if (!engine::Painter::isDefined(key)) engine::Painter::define(key, monsterOf(look));
+    }
+    for (const BigKin& big : kBigKin) {
+        const std::string key = std::string("monster/") + big.id;
+        if (engine::Painter::isDefined(key)) continue;
+        for (MonsterLook look : monsterLooks()) {
+            if (std::string(look.id) != big.kind) continue;
+            look.body = shade(look.body, -0.15f);
+            Recipe recipe = monsterOf(look);
+            crown(recipe);
+            engine::Painter::define(key, std::move(recipe));
+        }
     }
 }
