@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/item_pictures.hpp"
 #include "engine/app/app.hpp"
 #include "engine/app/app_options.hpp"
 #include "engine/platform/log.hpp"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         auto runtime = engine::makeRuntime({options.dataDir, options.seed});
         engine::RuntimeScope scope(*runtime);
         engine::installQuitSignalHandlers();
+        registerItemPictures();
         engine::App app(options, registerGameScenes, kFirstScene);
         return app.run();
     } catch (const std::exception& e) {

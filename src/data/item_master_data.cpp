@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "data/armor_set_table.hpp"
 #include "data/item_catalogue.hpp"
@@ -28,15 +29,6 @@ const std::array<bool, kItemCatalogueSize>& hasUpperPicture() {
     return table;
 }
 
-std::string itemKey(int id, const std::string& category) {
-    const std::string stem = "item/" + std::to_string(id);
-    return hasUpperPicture()[id] ? stem + "/" + category : stem;
-}
-
-std::string armorKey(const std::string& setKey) {
-    return "armor/" + setKey;
-}
-
 std::string lastPicture() {
     const auto& last = itemPictureState().tmpItem;
     if (last) return *last;
@@ -61,14 +53,14 @@ std::string ItemMasterData::getItemSprite(int index, const std::string& category
             category, index);
         return lastPicture();
     }
-    std::string key = itemKey(index, category);
+    std::string key = itemPictureKey(index, category);
     itemPictureState().tmpItem = key;
     return key;
 }
 
 std::string ItemMasterData::getSetArmorSprite(const std::string& setName) {
     auto& state = itemPictureState();
-    state.tmpItem = armorKey(baseArmorSet().key);
+    state.tmpItem = armorPictureKey(baseArmorSet().key);
     const auto& table = armorSetTable();
     const bool known = std::any_of(table.begin(), table.end(),
                                    [&](const ArmorSet& set) { return set.key == setName; });
@@ -78,16 +70,31 @@ std::string ItemMasterData::getSetArmorSprite(const std::string& setName) {
             setName);
         return *state.tmpItem;
     }
-    state.tmpItem = armorKey(setName);
+    state.tmpItem = armorPictureKey(setName);
     return *state.tmpItem;
 }
 
 std::vector<std::string> ItemMasterData::pictureKeys() {
     std::vector<std::string> keys;
     for (int id = 0; id < kItemCatalogueSize; ++id) {
-        keys.push_back(itemKey(id, "icon"));
-        if (hasUpperPicture()[id]) keys.push_back(itemKey(id, "upper"));
+        keys.push_back(itemPictureKey(id, "icon"));
+        if (hasUpperPicture()[id]) keys.push_back(itemPictureKey(id, "upper"));
     }
-    for (const ArmorSet& set : armorSetTable()) keys.push_back(armorKey(set.key));
+    for (const ArmorSet& set : armorSetTable()) keys.push_back(armorPictureKey(set.key));
     return keys;
+}
+
+std::string ItemMasterData::itemPictureKey(int index, const std::string& category) {
+    if (index < 0 || index >= kItemCatalogueSize) {
+        throw std::out_of_range("no catalogue item " + std::to_string(index));
+    }
+    if (category != "icon" && category != "upper") {
+        throw std::invalid_argument("no item picture for the use \"" + category + "\"");
+    }
+    const std::string stem = "item/" + std::to_string(index);
+    return hasUpperPicture()[static_cast<std::size_t>(index)] ? stem + "/" + category : stem;
+}
+
+std::string ItemMasterData::armorPictureKey(const std::string& setKey) {
+    return "armor/" + setKey;
 }

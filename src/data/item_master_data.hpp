@@ -23,4 +23,12 @@ class ItemMasterData {
 
     // Every item and armor picture key the look-ups can return, items in id order, then armors.
     static std::vector<std::string> pictureKeys();
+
+    // The key of an item's picture for a use, as getItemSprite returns it but without looking it
+    // up or remembering it: what the painter paints the picture under. Throws std::out_of_range
+    // for an id outside the catalogue and std::invalid_argument for a use other than "icon" and
+    // "upper".
+    static std::string itemPictureKey(int index, const std::string& category);
+    // The key of an armor set's picture ("armor/slime").
+    static std::string armorPictureKey(const std::string& setKey);
 };

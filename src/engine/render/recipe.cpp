@@ -1,5 +1,6 @@
 #include "engine/render/recipe.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -95,17 +96,22 @@ Rect Shape::bounds() const {
 }
 
 float Shape::distance(Vec2 p) const {
+    float d = 0;
     switch (kind_) {
         case Kind::Ellipse:
-            return ellipseDistance(p, center_, radii_);
-        case Kind::RoundedBox:
-            return roundedBoxDistance(p, box_, corner_);
-        case Kind::Polygon:
-            return polygonDistance(p, points_);
-        case Kind::Text:
+            d = ellipseDistance(p, center_, radii_);
             break;
+        case Kind::RoundedBox:
+            d = roundedBoxDistance(p, box_, corner_);
+            break;
+        case Kind::Polygon:
+            d = polygonDistance(p, points_);
+            break;
+        case Kind::Text:
+            throw std::logic_error("text has no distance field");
     }
-    throw std::logic_error("text has no distance field");
+    // A hollow shape is the band between its edge and the edge moved inwards.
+    return hollow_ > 0 ? std::max(d, -d - hollow_) : d;
 }
 
 Recipe::Recipe(int width, int height) : width_(width), height_(height) {

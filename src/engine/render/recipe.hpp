@@ -59,12 +59,19 @@ class Shape {
         softness_ = pixels < 1 ? 1 : pixels;
         return *this;
     }
+    // Keeps only a band this many pixels wide inside the shape's edge, its middle left clear:
+    // rings and open frames. Not used for text.
+    Shape& hollow(float width) {
+        hollow_ = width > 0 ? width : 0;
+        return *this;
+    }
 
     Kind kind() const { return kind_; }
     const Paint& fillPaint() const { return fill_; }
     Color outlineColor() const { return outlineColor_; }
     float outlineWidth() const { return outlineWidth_; }
     float softness() const { return softness_; }
+    float hollowWidth() const { return hollow_; }
     // The area the shape can touch (before softening).
     Rect bounds() const;
     // Signed distance in pixels from the shape's edge: negative inside. Not used for text.
@@ -92,6 +99,7 @@ class Shape {
     Color outlineColor_ = kClear;
     float outlineWidth_ = 0;
     float softness_ = 1;
+    float hollow_ = 0;
 };
 
 // How to paint one picture: its size in pixels and its layers, painted in order. Game code

@@ -73,6 +73,18 @@ TEST(Painter, EdgesAreSmoothAndOutlinesSitInsideTheShape) {
     EXPECT_GT(partial, 8);
 }
 
+TEST(Painter, AHollowShapeKeepsOnlyABandInsideItsEdge) {
+    Recipe r(40, 40);
+    r.circle({20, 20}, 16).fill(Color{0, 200, 0}).hollow(4);
+    r.roundedBox({2, 2, 36, 36}, 6).fill(Color{200, 0, 0}).hollow(1.5f);
+    PixelBuffer p = Painter::paint(r);
+    EXPECT_EQ(p.at(20, 20).a, 0);                     // the middle stays clear
+    EXPECT_EQ(p.at(20, 6), (Color{0, 200, 0, 255}));  // inside the ring's band
+    EXPECT_EQ(p.at(20, 12).a, 0);                     // past the band, inwards
+    EXPECT_EQ(p.at(20, 2).r, 200);                    // the frame along the box's edge
+    EXPECT_EQ(p.at(6, 6).a, 0);                       // between frame and ring
+}
+
 TEST(Painter, GradientsRunAcrossTheShape) {
     Recipe r(10, 100);
     r.box({0, 0, 10, 100}).fill(Paint::vertical({0, 0, 0}, {200, 100, 50}));
