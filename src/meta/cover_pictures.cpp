@@ -243,6 +243,20 @@ Recipe storyScene() {
     return r;
 }
 
+Recipe night() {
+    // The story screen: a quiet night sky, painted at a quarter size.
+    Recipe r(180, 320);
+    r.box({0, 0, 180, 320}).fill(Paint::vertical({10, 8, 30}, {34, 24, 70}));
+    r.circle({90, 160}, 150).fill(Paint::radial(Color{90, 70, 160, 70}, Color{90, 70, 160, 0}));
+    for (int i = 0; i < 40; ++i) {
+        float x = static_cast<float>((i * 67) % 180);
+        float y = static_cast<float>((i * 113) % 320);
+        float size = 0.6f + static_cast<float>(i % 3) * 0.4f;
+        r.circle({x, y}, size).fill(Color{255, 250, 220, 200}).soft(1);
+    }
+    return r;
+}
+
 Recipe dialogBox() {
     Recipe r(200, 160);
     r.roundedBox({4, 10, 192, 146}, 30).fill(engine::kBlack.withAlpha(110)).soft(6);
@@ -297,6 +311,7 @@ void defineCoverPictures() {
     defineOnce(kLogo, logo());
     defineOnce(kPedestal, pedestal());
     defineOnce(kStoryScene, storyScene());
+    defineOnce(kNight, night());
     defineOnce(kDialogBox, dialogBox());
     defineOnce(kNamePlate, namePlate());
     defineOnce(kCodeField, codeField());

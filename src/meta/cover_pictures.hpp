@@ -8,6 +8,7 @@ inline constexpr const char* kBackdrop = "cover/backdrop";
 inline constexpr const char* kLogo = "cover/logo";
 inline constexpr const char* kPedestal = "cover/pedestal";
 inline constexpr const char* kStoryScene = "cover/story_scene";
+inline constexpr const char* kNight = "cover/night";
 inline constexpr const char* kDialogBox = "cover/dialog_box";
 inline constexpr const char* kNamePlate = "cover/name_plate";
 inline constexpr const char* kCodeField = "cover/code_field";

@@ -77,18 +77,21 @@ void buildTitle(Scene& scene, GameObject& canvas, EngineCover& cover) {
 }
 
 void buildStory(Scene& scene, GameObject& canvas, EngineCover& cover) {
-    engine::Image& picture =
-        image(scene, "StoryPicture", canvas, {0, 0}, kFull, cover_pictures::kStoryScene);
-    picture.gameObject().setActive(false);
-    cover.tutorialStoryScene = picture.gameObject().ref();
-
-    engine::Image& story = fill(scene, "FirstStory", canvas, {0, 0}, kFull, {16, 12, 34, 255});
+    engine::Image& story =
+        image(scene, "FirstStory", canvas, {0, 0}, kFull, cover_pictures::kNight);
     engine::Text& text =
         label(scene, "Text", story.gameObject(), {0, 0}, {620, 400}, "", 46, {255, 240, 210}, true);
     text.setLineSpacing(1.3f);
     story.gameObject().setActive(false);
     cover.popupFirstStory = story.gameObject().ref();
     cover.textFirstStory = ref(text);
+
+    // Over the story screen, so it shows as soon as the sentence is taken away, and it stays
+    // behind the dialog once the story screen closes.
+    engine::Image& picture =
+        image(scene, "StoryPicture", canvas, {0, 0}, kFull, cover_pictures::kStoryScene);
+    picture.gameObject().setActive(false);
+    cover.tutorialStoryScene = picture.gameObject().ref();
 }
 
 void buildDialog(Scene& scene, GameObject& canvas, EngineCover& cover) {

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <set>
 
-#include "data/item_master_data.hpp"
+#include "data/item_pictures.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/ui/image.hpp"
 #include "meta/cover_scene.hpp"
@@ -19,13 +19,13 @@ struct ScreenshotTest : WorldFixture {
 
     void SetUp() override {
         WorldFixture::SetUp();
+        registerItemPictures();
         registerCoverScene(host.manager());
         registerWorldScene(host.manager());
         host.registerScene(kWorldSceneName, buildWorldScene);
         std::filesystem::create_directories(folder);
     }
-    // Picture keys shown by the scene's active images, except those painted by the item
-    // pictures, which have their own checks.
+    // Picture keys shown by the scene's active images that have no recipe.
     std::set<std::string> placeholders() {
         std::set<std::string> missing;
         for (const auto& object : host.scene().objects()) {
@@ -37,10 +37,7 @@ struct ScreenshotTest : WorldFixture {
         if (!o.activeInHierarchy()) return;
         if (auto* image = o.getComponent<engine::Image>()) {
             const std::string& key = image->picture();
-            bool item = key.rfind("item/", 0) == 0 || key.rfind("armor/", 0) == 0 ||
-                        key == ItemMasterData::kPlaceholder;
-            if (!key.empty() && !item && engine::Painter::picture(key).placeholder)
-                missing.insert(key);
+            if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
         }
     }
     void shoot(const std::string& name) {
@@ -74,7 +71,9 @@ TEST_F(ScreenshotTest, TheNewPlayersScreensAreFullyPainted) {
     host.load(kCoverSceneName);
     host.stepSeconds(4);
     shoot("title_story.png");
-    host.stepSeconds(3.5);
+    host.stepSeconds(2.5);
+    shoot("title_story_picture.png");
+    host.stepSeconds(1.5);
     shoot("title_dialog.png");
     host.scene().findObjectOfType<EngineCover>()->stopAllRoutines();
 
