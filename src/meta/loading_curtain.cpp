@@ -32,6 +32,17 @@ void LoadingCurtain::onCreate() {
     place();
 }
 
+void LoadingCurtain::onEnable() {
+    if (!wasHidden_) return;
+    wasHidden_ = false;
+    cover_ = 0;
+    place();
+}
+
+void LoadingCurtain::onDisable() {
+    wasHidden_ = true;
+}
+
 void LoadingCurtain::onUpdate() {
     bool covering = wantsCover();
     float step = static_cast<float>(engine::kFrameSeconds) / kMoveSeconds;

@@ -25,10 +25,15 @@ class LoadingCurtain : public engine::Cloneable<LoadingCurtain, engine::Behaviou
     float cover() const { return cover_; }
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void onUpdate() override;
 
   private:
     void place();
 
     float cover_ = 0;
+    // A window hidden at start and shown later (on the way to a battle) starts open, so its
+    // halves are seen to close.
+    bool wasHidden_ = false;
 };
