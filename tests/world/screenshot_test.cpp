@@ -51,6 +51,8 @@ TEST_F(ScreenshotTest, TheTitleAndTheMapAreFullyPainted) {
     host.load(kCoverSceneName);
     host.step(20);
     shoot("title.png");
+    host.tap("Canvas/RewardButton");
+    shoot("title_code_popup.png");
 
     saveStars({std::vector<std::int32_t>(20, 3),
                {3, 2, 1, 3, 1, 2, 3, 3, 1, 2, 3, 3, 2, 1, 0, 0, 0, 0, 0, 0},
