@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,13 +11,14 @@
 #include "data/nrbf_field_type.hpp"
 #include "data/nrbf_graph.hpp"
 #include "data/nrbf_stream_reader.hpp"
+#include "data/nrbf_value_cursor.hpp"
 
 namespace {
 
 // Work allowed for building a record, in copied elements and text bytes: enough for any stream
 // the game writes, while a small stream cannot make the decoder copy one long text or spell out
 // a long run of nulls a million times.
-constexpr std::size_t kBaseWork = std::size_t{1} << 22;
+constexpr std::size_t kBaseWork = std::size_t{1} << 16;
 constexpr std::size_t kWorkPerInputByte = 64;
 
 [[noreturn]] void fail(const std::string& message) {
@@ -27,7 +29,7 @@ std::string describe(const NrbfGraph& graph, const NrbfObject& object) {
     switch (object.kind) {
         case NrbfObject::Kind::Class:
             return "object " + std::to_string(object.id) + " of class " +
-                   graph.classes[object.classIndex].name;
+                   std::string(graph.classes[object.classIndex].name);
         case NrbfObject::Kind::String:
             return "string " + std::to_string(object.id);
         case NrbfObject::Kind::PrimitiveArray:
@@ -48,7 +50,10 @@ class NrbfRecordBuilder {
 
     template <SaveRecord Record>
     Record buildRoot() {
-        return build<Record>(*graph_.find(graph_.rootId), [] { return std::string("the root"); });
+        Record record;
+        const auto where = [] { return std::string("the root"); };
+        build(*graph_.find(graph_.rootId), where, record);
+        return record;
     }
 
   private:
@@ -57,9 +62,10 @@ class NrbfRecordBuilder {
         workLeft_ -= units;
     }
 
-    // where() names the object for a message; it is only called when something is wrong.
+    // Fills the record in place. where() names the object for a message; it is only called
+    // when something is wrong.
     template <SaveRecord Record, class Where>
-    Record build(const NrbfObject& object, Where where) {
+    void build(const NrbfObject& object, Where where, Record& record) {
         constexpr std::string_view className = SaveSchema<Record>::className;
         if (object.kind != NrbfObject::Kind::Class ||
             graph_.classes[object.classIndex].name != className) {
@@ -67,13 +73,35 @@ class NrbfRecordBuilder {
                  std::string(className));
         }
         const std::vector<std::size_t>& members = memberMap<Record>(object.classIndex);
-        Record record;
+        const Depth depth(*this);
+        const std::vector<NrbfValue>& values = valuesOf(object, depth.level);
         std::size_t field = 0;
         forEachSaveField<Record>([&](const auto& entry) {
-            const NrbfValue& value = object.values[members[field++]];
-            fieldValue(value, record.*(entry.member), className, entry.name);
+            fieldValue(values[members[field++]], record.*(entry.member), className, entry.name);
         });
-        return record;
+    }
+
+    // Objects being built nest (a record, its list, the list's elements); each level reads its
+    // member values into a list of its own, kept for reuse.
+    struct Depth {
+        explicit Depth(NrbfRecordBuilder& builder) : builder(builder), level(builder.depth_++) {
+            if (builder.values_.size() <= level) builder.values_.emplace_back();
+        }
+        ~Depth() { --builder.depth_; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+
+        NrbfRecordBuilder& builder;
+        std::size_t level;
+    };
+
+    const std::vector<NrbfValue>& valuesOf(const NrbfObject& object, std::size_t level) {
+        const std::vector<NrbfMemberInfo>& members = graph_.classes[object.classIndex].members;
+        std::vector<NrbfValue>& values = values_[level];
+        values.resize(members.size());
+        NrbfValueCursor cursor(graph_, object.first);
+        for (std::size_t i = 0; i < members.size(); ++i) values[i] = cursor.next(members[i]);
+        return values;
     }
 
     // For each field of the record, the index of its member in the class; checked once per class.
@@ -99,12 +127,12 @@ class NrbfRecordBuilder {
             if (member.name != field) continue;
             const bool primitiveMatches = !primitive || member.primitive == *primitive;
             if (member.type != type || !primitiveMatches) {
-                fail(info.name + " member " + std::string(field) + " is " + typeName(member) +
-                     ", expected " + typeName(type, primitive));
+                fail(std::string(info.name) + " member " + std::string(field) + " is " +
+                     typeName(member) + ", expected " + typeName(type, primitive));
             }
             return i;
         }
-        fail(info.name + " has no member " + std::string(field));
+        fail(std::string(info.name) + " has no member " + std::string(field));
     }
 
     static std::string typeName(NrbfMemberType type, std::optional<NrbfPrimitive> primitive) {
@@ -133,18 +161,23 @@ class NrbfRecordBuilder {
 
     void fieldValue(const NrbfValue& value, SaveText& out, std::string_view owner,
                     std::string_view field) {
-        out = text(value, [&] { return place(owner, field); });
+        const auto where = [&] { return place(owner, field); };
+        text(value, where, out);
     }
 
     template <class Where>
-    SaveText text(const NrbfValue& value, Where where) {
-        if (value.kind == NrbfValue::Kind::Null) return SaveText::null();
+    void text(const NrbfValue& value, Where where, SaveText& out) {
+        if (value.kind == NrbfValue::Kind::Null) {
+            out = SaveText::null();
+            return;
+        }
         const NrbfObject& object = *graph_.find(value.number);
         if (object.kind != NrbfObject::Kind::String) {
             fail(where() + " is " + describe(graph_, object) + ", expected a string");
         }
-        charge(object.text.size() + 1);
-        return SaveText(object.text);
+        const std::string_view content = graph_.text(object);
+        charge(content.size() + 1);
+        out.assign(content);
     }
 
     const NrbfObject& array(const NrbfValue& value, const std::string& where) {
@@ -160,25 +193,30 @@ class NrbfRecordBuilder {
             fail(place(owner, field) + " is " + describe(graph_, object) +
                  ", expected an Int32 array");
         }
-        charge(object.numbers.size() + 1);
-        out = object.numbers;
+        charge(static_cast<std::size_t>(object.length) + 1);
+        NrbfByteReader in(graph_.bytes);
+        in.skip(object.first, "an array");
+        out.resize(static_cast<std::size_t>(object.length));
+        for (std::int32_t& number : out) number = in.int32("an Int32 element");
     }
 
     void fieldValue(const NrbfValue& value, std::vector<SaveText>& out, std::string_view owner,
                     std::string_view field) {
         const NrbfObject& object = array(value, place(owner, field));
         if (object.kind != NrbfObject::Kind::ElementArray ||
-            object.elementType.type != NrbfMemberType::String || !object.singleDimension) {
+            object.elementType != NrbfMemberType::String || !object.singleDimension) {
             fail(place(owner, field) + " is " + describe(graph_, object) +
                  ", expected a string array");
         }
         charge(static_cast<std::size_t>(object.length) + 1);
         out.assign(static_cast<std::size_t>(object.length), SaveText::null());
-        for (const NrbfElement& element : object.elements) {
+        for (std::uint32_t i = 0; i < object.count; ++i) {
+            const NrbfElement& element = graph_.elements[object.first + i];
             NrbfValue reference{NrbfValue::Kind::Reference, element.id};
-            out[static_cast<std::size_t>(element.position)] = text(reference, [&] {
+            const auto where = [&] {
                 return place(owner, field) + "[" + std::to_string(element.position) + "]";
-            });
+            };
+            text(reference, where, out[static_cast<std::size_t>(element.position)]);
         }
     }
 
@@ -194,15 +232,17 @@ class NrbfRecordBuilder {
                  std::string(elementClass));
         }
         const NrbfClassInfo& info = graph_.classes[list.classIndex];
-        const NrbfValue& items =
-            list.values[memberIndex(info, "_items", NrbfMemberType::Class, {})];
+        const Depth depth(*this);
+        const std::vector<NrbfValue>& values = valuesOf(list, depth.level);
+        const auto member = [&](std::string_view name, NrbfMemberType type,
+                                std::optional<NrbfPrimitive> primitive) -> const NrbfValue& {
+            return values[memberIndex(info, name, type, primitive)];
+        };
+        const NrbfValue& items = member("_items", NrbfMemberType::Class, std::nullopt);
         const std::int32_t size =
-            list.values[memberIndex(info, "_size", NrbfMemberType::Primitive, NrbfPrimitive::Int32)]
-                .number;
+            member("_size", NrbfMemberType::Primitive, NrbfPrimitive::Int32).number;
         const std::int32_t version =
-            list.values[memberIndex(info, "_version", NrbfMemberType::Primitive,
-                                    NrbfPrimitive::Int32)]
-                .number;
+            member("_version", NrbfMemberType::Primitive, NrbfPrimitive::Int32).number;
 
         const NrbfObject& elements = array(items, where + "._items");
         if (elements.kind != NrbfObject::Kind::ElementArray || !elements.singleDimension) {
@@ -216,17 +256,15 @@ class NrbfRecordBuilder {
         }
         // Elements are in position order, so the first _size are all there when the last is.
         const auto count = static_cast<std::size_t>(size);
-        if (count > 0 && (elements.elements.size() < count ||
-                          elements.elements[count - 1].position != size - 1)) {
+        const NrbfElement* element = graph_.elements.data() + elements.first;
+        if (count > 0 && (elements.count < count || element[count - 1].position != size - 1)) {
             fail(where + " holds a null among its first " + std::to_string(size) + " elements");
         }
-        charge(count + 1);
-        std::vector<Element> built;
-        built.reserve(count);
+        charge(count * (std::tuple_size_v<decltype(SaveSchema<Element>::fields)> + 1) + 1);
+        std::vector<Element> built(count);
         for (std::size_t i = 0; i < count; ++i) {
-            charge(std::tuple_size_v<decltype(SaveSchema<Element>::fields)>);
-            built.push_back(build<Element>(*graph_.find(elements.elements[i].id),
-                                           [&] { return where + "[" + std::to_string(i) + "]"; }));
+            const auto at = [&] { return where + "[" + std::to_string(i) + "]"; };
+            build(*graph_.find(element[i].id), at, built[i]);
         }
         out = SaveList<Element>(std::move(built), elements.length, version);
     }
@@ -234,6 +272,8 @@ class NrbfRecordBuilder {
     const NrbfGraph& graph_;
     std::size_t workLeft_;
     std::vector<std::optional<std::vector<std::size_t>>> memberMaps_;
+    std::deque<std::vector<NrbfValue>> values_;
+    std::size_t depth_ = 0;
 };
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "data/nrbf_byte_writer.hpp"
 #include "data/nrbf_codec.hpp"
 #include "data/nrbf_field_type.hpp"
 #include "data/nrbf_format.hpp"
+#include "data/nrbf_text_ids.hpp"
+#include "data/nrbf_utf8.hpp"
 
 namespace {
 
@@ -54,20 +57,21 @@ class NrbfWriter {
     // Ids follow the rule of the streams the save files were first written with: the counter
     // advances on every lookup except a repeat of the value looked up just before, and only a
     // new value takes the counter's value. Texts are the same value when equal.
-    TextId textId(const std::string& text) {
-        if (previousText_ != nullptr && *previousText_ == text) return {previousId_, false};
+    TextId textId(std::string_view text) {
+        if (previousIsText_ && previousText_ == text) return {previousId_, false};
         const std::int32_t counter = nextId_++;
-        auto found = texts_.find(text);
-        const bool isNew = found == texts_.end();
-        if (isNew) found = texts_.emplace(text, counter).first;
-        previousText_ = &found->first;
-        previousId_ = found->second;
-        return {found->second, isNew};
+        NrbfTextIds::Slot& slot = texts_.find(text);
+        const bool isNew = !slot.used;
+        previousIsText_ = true;
+        previousText_ = text;
+        previousId_ = isNew ? counter : slot.id;
+        if (isNew) texts_.add(slot, text, counter);
+        return {previousId_, isNew};
     }
 
     // Arrays, lists and list elements are distinct objects in a record, so each is new.
     std::int32_t objectId() {
-        previousText_ = nullptr;
+        previousIsText_ = false;
         return nextId_++;
     }
 
@@ -92,17 +96,25 @@ class NrbfWriter {
         }
     }
 
+    // The id of the object that carried the member list of the class, if one was written.
+    const std::int32_t* classId(std::string_view name) const {
+        for (const auto& [known, id] : classIds_) {
+            if (known == name) return &id;
+        }
+        return nullptr;
+    }
+
     // The first object of a class carries the member list; later ones name that object.
     template <SaveRecord Record>
     void classHeader(std::int32_t id) {
-        const std::string name(SaveSchema<Record>::className);
-        if (auto known = classIds_.find(name); known != classIds_.end()) {
+        constexpr std::string_view name = SaveSchema<Record>::className;
+        if (const std::int32_t* known = classId(name)) {
             byte(NrbfRecordType::ClassWithId);
             out_.int32(id);
-            out_.int32(known->second);
+            out_.int32(*known);
             return;
         }
-        classIds_.emplace(name, id);
+        classIds_.emplace_back(name, id);
         byte(NrbfRecordType::ClassWithMembersAndTypes);
         out_.int32(id);
         out_.text(name);
@@ -127,7 +139,15 @@ class NrbfWriter {
 
     template <class Element>
     void typeInfo(const SaveList<Element>*) {
-        out_.text(nrbfListClassName(SaveSchema<Element>::className, kNrbfLibraryName));
+        out_.text(listClassName<Element>());
+    }
+
+    // Kept for the whole stream, as the class table refers to it.
+    template <class Element>
+    const std::string& listClassName() {
+        static const std::string name =
+            nrbfListClassName(SaveSchema<Element>::className, kNrbfLibraryName);
+        return name;
     }
 
     template <SaveRecord Record>
@@ -151,7 +171,13 @@ class NrbfWriter {
         }
         byte(NrbfRecordType::BinaryObjectString);
         out_.int32(found.id);
-        out_.text(text.str());
+        // A text that is not well-formed UTF-8 would make the file unreadable, so its stray
+        // bytes are written as U+FFFD, as a runtime with UTF-16 texts writes a broken surrogate.
+        if (isValidUtf8(text.str())) {
+            out_.text(text.str());
+        } else {
+            out_.text(withInvalidUtf8Replaced(text.str()));
+        }
     }
 
     template <class Value>
@@ -199,14 +225,13 @@ class NrbfWriter {
     template <class Element>
     static void writeList(NrbfWriter& self, const void* object, std::int32_t id) {
         const auto& list = *static_cast<const SaveList<Element>*>(object);
-        const std::string name =
-            nrbfListClassName(SaveSchema<Element>::className, kNrbfLibraryName);
-        if (auto known = self.classIds_.find(name); known != self.classIds_.end()) {
+        const std::string& name = self.listClassName<Element>();
+        if (const std::int32_t* known = self.classId(name)) {
             self.byte(NrbfRecordType::ClassWithId);
             self.out_.int32(id);
-            self.out_.int32(known->second);
+            self.out_.int32(*known);
         } else {
-            self.classIds_.emplace(name, id);
+            self.classIds_.emplace_back(name, id);
             self.byte(NrbfRecordType::SystemClassWithMembersAndTypes);
             self.out_.int32(id);
             self.out_.text(name);
@@ -250,9 +275,10 @@ class NrbfWriter {
 
     NrbfByteWriter out_;
     std::deque<Pending> queue_;
-    std::unordered_map<std::string, std::int32_t> texts_;
-    std::unordered_map<std::string, std::int32_t> classIds_;
-    const std::string* previousText_ = nullptr;
+    NrbfTextIds texts_;
+    std::vector<std::pair<std::string_view, std::int32_t>> classIds_;
+    bool previousIsText_ = false;
+    std::string_view previousText_;
     std::int32_t previousId_ = 0;
     std::int32_t nextId_ = 1;
 };

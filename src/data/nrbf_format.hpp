@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,6 +51,33 @@ enum class NrbfPrimitive : std::uint8_t {
     UInt32 = 15,
     UInt64 = 16,
 };
+
+// Bytes of one value of a fixed-size primitive; 0 for Char and Decimal, whose size varies.
+constexpr std::size_t nrbfPrimitiveSize(NrbfPrimitive primitive) {
+    switch (primitive) {
+        case NrbfPrimitive::Boolean:
+        case NrbfPrimitive::Byte:
+        case NrbfPrimitive::SByte:
+            return 1;
+        case NrbfPrimitive::Int16:
+        case NrbfPrimitive::UInt16:
+            return 2;
+        case NrbfPrimitive::Int32:
+        case NrbfPrimitive::UInt32:
+        case NrbfPrimitive::Single:
+            return 4;
+        case NrbfPrimitive::Int64:
+        case NrbfPrimitive::UInt64:
+        case NrbfPrimitive::Double:
+        case NrbfPrimitive::TimeSpan:
+        case NrbfPrimitive::DateTime:
+            return 8;
+        case NrbfPrimitive::Char:
+        case NrbfPrimitive::Decimal:
+            return 0;
+    }
+    return 0;
+}
 
 // The array kind save streams write: one dimension, lower bound 0.
 constexpr std::uint8_t kNrbfSingleArray = 0;

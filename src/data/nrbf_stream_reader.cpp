@@ -10,9 +10,6 @@ namespace {
 // Objects written in place inside other objects nest; a stream nests this deep at most.
 constexpr int kMaxDepth = 64;
 
-// Marks an id whose object is still being read.
-constexpr std::size_t kUnfinished = std::numeric_limits<std::size_t>::max();
-
 bool isKnownRecord(std::uint8_t code) {
     switch (static_cast<NrbfRecordType>(code)) {
         case NrbfRecordType::SerializedStreamHeader:
@@ -53,40 +50,24 @@ bool isKnownPrimitive(std::uint8_t code) {
     return code >= 1 && code <= 16 && code != 4;
 }
 
-// Bytes of one value of a fixed-size primitive; 0 for Char and Decimal, whose size varies.
-std::size_t fixedSize(NrbfPrimitive primitive) {
-    switch (primitive) {
-        case NrbfPrimitive::Boolean:
-        case NrbfPrimitive::Byte:
-        case NrbfPrimitive::SByte:
-            return 1;
-        case NrbfPrimitive::Int16:
-        case NrbfPrimitive::UInt16:
-            return 2;
-        case NrbfPrimitive::Int32:
-        case NrbfPrimitive::UInt32:
-        case NrbfPrimitive::Single:
-            return 4;
-        case NrbfPrimitive::Int64:
-        case NrbfPrimitive::UInt64:
-        case NrbfPrimitive::Double:
-        case NrbfPrimitive::TimeSpan:
-        case NrbfPrimitive::DateTime:
-            return 8;
-        case NrbfPrimitive::Char:
-        case NrbfPrimitive::Decimal:
-            return 0;
-    }
-    return 0;
-}
-
 std::string name(NrbfRecordType type) {
     return std::string(nrbfRecordTypeName(type));
 }
 
 }  // namespace
 
+NrbfStreamReader::NrbfStreamReader(std::span<const std::uint8_t> bytes)
+    : size_(bytes.size()), in_(bytes) {
+    graph_.bytes = bytes;
+    // Every id takes at least four bytes of the stream, so real ids stay below this.
+    graph_.index = NrbfObjectIndex(bytes.size() / 4 + 64);
+    // Save streams hold about an object every sixty bytes; one allocation spares a chain of
+    // growing ones.
+    graph_.objects.reserve(std::min<std::size_t>(bytes.size() / 64, 1 << 16));
+}
+
 NrbfGraph NrbfStreamReader::read() {
+    if (size_ > std::numeric_limits<std::uint32_t>::max()) in_.fail("the stream is too long");
     if (recordType("the stream header") != NrbfRecordType::SerializedStreamHeader) {
         in_.fail("the stream does not start with a SerializedStreamHeader");
     }
@@ -122,95 +103,112 @@ NrbfRecordType NrbfStreamReader::recordType(std::string_view what) {
     }
 }
 
-void NrbfStreamReader::claimId(std::int32_t id) {
-    if (!graph_.objectIndex.emplace(id, kUnfinished).second) {
+// Reads an object's id and adds the object to the table, before its content is read.
+std::uint32_t NrbfStreamReader::newObject(NrbfObject::Kind kind, std::string_view what) {
+    const std::int32_t id = in_.int32(what);
+    const auto position = static_cast<std::uint32_t>(graph_.objects.size());
+    if (!graph_.index.add(id, position)) {
         in_.fail("object id " + std::to_string(id) + " is defined twice");
     }
+    NrbfObject& object = graph_.objects.emplace_back();
+    object.kind = kind;
+    object.id = id;
+    return position;
 }
 
 std::int32_t NrbfStreamReader::readObject(NrbfRecordType type, int depth) {
     if (depth > kMaxDepth) {
         in_.fail("objects are nested more than " + std::to_string(kMaxDepth) + " deep");
     }
-    NrbfObject object;
+    std::uint32_t object = 0;
     switch (type) {
         case NrbfRecordType::ClassWithId:
         case NrbfRecordType::SystemClassWithMembersAndTypes:
         case NrbfRecordType::ClassWithMembersAndTypes:
+            object = newObject(NrbfObject::Kind::Class, "a class record's ObjectId");
             readClass(object, type, depth);
             break;
-        case NrbfRecordType::BinaryObjectString:
-            object.kind = NrbfObject::Kind::String;
-            object.id = in_.int32("a string's ObjectId");
-            claimId(object.id);
-            object.text = in_.text("a string value");
+        case NrbfRecordType::BinaryObjectString: {
+            object = newObject(NrbfObject::Kind::String, "a string's ObjectId");
+            const std::string_view text = in_.text("a string value");
+            graph_.objects[object].first = static_cast<std::uint32_t>(in_.offset() - text.size());
+            graph_.objects[object].count = static_cast<std::uint32_t>(text.size());
             break;
-        case NrbfRecordType::ArraySinglePrimitive:
-            object.kind = NrbfObject::Kind::PrimitiveArray;
-            object.id = in_.int32("an array's ObjectId");
-            claimId(object.id);
-            object.length = in_.int32("an array's Length");
-            object.primitive = primitiveType("an array's primitive type");
+        }
+        case NrbfRecordType::ArraySinglePrimitive: {
+            object = newObject(NrbfObject::Kind::PrimitiveArray, "an array's ObjectId");
+            graph_.objects[object].length = in_.int32("an array's Length");
+            graph_.objects[object].primitive = primitiveType("an array's primitive type");
             readPrimitiveArray(object);
             break;
+        }
         case NrbfRecordType::ArraySingleString:
-            object.kind = NrbfObject::Kind::ElementArray;
-            object.id = in_.int32("an array's ObjectId");
-            claimId(object.id);
-            object.length = in_.int32("an array's Length");
-            object.elementType.type = NrbfMemberType::String;
+            object = newObject(NrbfObject::Kind::ElementArray, "an array's ObjectId");
+            graph_.objects[object].length = in_.int32("an array's Length");
+            graph_.objects[object].elementType = NrbfMemberType::String;
             readElements(object, depth);
             break;
         case NrbfRecordType::BinaryArray:
+            object = newObject(NrbfObject::Kind::ElementArray, "an array's ObjectId");
             readBinaryArray(object, depth);
             break;
         default:
             in_.fail("record " + name(type) + " is not an object");
     }
-    const std::int32_t id = object.id;
-    graph_.objectIndex[id] = graph_.objects.size();
-    graph_.objects.push_back(std::move(object));
-    return id;
+    graph_.objects[object].end = static_cast<std::uint32_t>(in_.offset());
+    return graph_.objects[object].id;
 }
 
-void NrbfStreamReader::readClass(NrbfObject& object, NrbfRecordType type, int depth) {
-    object.kind = NrbfObject::Kind::Class;
-    object.id = in_.int32("a class record's ObjectId");
-    claimId(object.id);
+void NrbfStreamReader::readClass(std::uint32_t object, NrbfRecordType type, int depth) {
+    std::uint32_t classIndex = 0;
     if (type == NrbfRecordType::ClassWithId) {
+        const std::int32_t id = graph_.objects[object].id;
         const std::int32_t metadataId = in_.int32("a ClassWithId's MetadataId");
-        const auto found = classOfObject_.find(metadataId);
-        if (found == classOfObject_.end()) {
-            in_.fail("ClassWithId " + std::to_string(object.id) + " names metadata " +
-                     std::to_string(metadataId) +
-                     (graph_.objectIndex.contains(metadataId)
-                          ? ", which is not a class record"
-                          : ", which no earlier class record defines"));
+        const std::uint32_t metadata = graph_.index.at(metadataId);
+        const auto refuse = [&](std::string_view why) {
+            in_.fail("ClassWithId " + std::to_string(id) + " names metadata " +
+                     std::to_string(metadataId) + ", which " + std::string(why));
+        };
+        if (metadata == NrbfObjectIndex::kAbsent) refuse("no earlier class record defines");
+        if (metadata == object || graph_.objects[metadata].kind != NrbfObject::Kind::Class) {
+            refuse("is not a class record");
         }
-        object.classIndex = found->second;
+        classIndex = graph_.objects[metadata].classIndex;
     } else {
         NrbfClassInfo info;
         info.name = in_.text("a class name");
         const std::int32_t count = in_.int32("a member count");
         // Every member needs at least a name length and a type byte.
         if (count < 0 || static_cast<std::size_t>(count) > in_.remaining() / 2) {
-            in_.fail("class " + info.name + " claims " + std::to_string(count) +
+            in_.fail("class " + std::string(info.name) + " claims " + std::to_string(count) +
                      " members, which the " + std::to_string(in_.remaining()) +
                      " bytes left cannot hold");
         }
         readMemberTypes(info, count);
         if (type == NrbfRecordType::ClassWithMembersAndTypes) in_.int32("a class's LibraryId");
-        object.classIndex = graph_.classes.size();
+        classIndex = static_cast<std::uint32_t>(graph_.classes.size());
         graph_.classes.push_back(std::move(info));
     }
-    classOfObject_.emplace(object.id, object.classIndex);
 
-    // Reading a value may add classes, so members are looked up by index each time.
-    const std::size_t count = graph_.classes[object.classIndex].members.size();
-    object.values.reserve(std::min(count, in_.remaining()));
+    const std::size_t count = graph_.classes[classIndex].members.size();
+    if (count > in_.remaining()) {
+        in_.fail("object " + std::to_string(graph_.objects[object].id) + " of class " +
+                 std::string(graph_.classes[classIndex].name) + " has " + std::to_string(count) +
+                 " members, which the " + std::to_string(in_.remaining()) +
+                 " bytes left cannot hold");
+    }
+    NrbfObject& entry = graph_.objects[object];
+    entry.classIndex = classIndex;
+    entry.first = static_cast<std::uint32_t>(in_.offset());
+    entry.count = static_cast<std::uint32_t>(count);
+    // Reading a value may add objects and classes, so everything is found by index.
     for (std::size_t i = 0; i < count; ++i) {
-        const NrbfMemberInfo& member = graph_.classes[object.classIndex].members[i];
-        object.values.push_back(readValue(member.type, member.primitive, depth));
+        const NrbfMemberInfo& member = graph_.classes[classIndex].members[i];
+        if (member.type == NrbfMemberType::Primitive) {
+            readNrbfPrimitive(in_, member.primitive);
+        } else {
+            readRecordValue(depth);
+        }
     }
 }
 
@@ -220,7 +218,7 @@ void NrbfStreamReader::readMemberTypes(NrbfClassInfo& info, std::int32_t count) 
     for (NrbfMemberInfo& member : info.members) {
         const std::uint8_t code = in_.byte("a member type");
         if (code > static_cast<std::uint8_t>(NrbfMemberType::PrimitiveArray)) {
-            in_.fail("member " + member.name + " of class " + info.name +
+            in_.fail("member " + std::string(member.name) + " of class " + std::string(info.name) +
                      " has the unknown member type " + std::to_string(code));
         }
         member.type = static_cast<NrbfMemberType>(code);
@@ -252,167 +250,142 @@ NrbfPrimitive NrbfStreamReader::primitiveType(std::string_view what) {
     return static_cast<NrbfPrimitive>(code);
 }
 
-NrbfValue NrbfStreamReader::readValue(NrbfMemberType type, NrbfPrimitive primitive, int depth) {
-    if (type == NrbfMemberType::Primitive) return readPrimitive(primitive);
+// A member value that is not a primitive: null, a reference or an object written in place.
+void NrbfStreamReader::readRecordValue(int depth) {
     const NrbfRecordType record = recordType("a member value");
-    NrbfValue value;
-    if (record == NrbfRecordType::ObjectNull) return value;
-    value.kind = NrbfValue::Kind::Reference;
+    if (record == NrbfRecordType::ObjectNull) return;
     if (record == NrbfRecordType::MemberReference) {
-        value.number = in_.int32("a MemberReference's IdRef");
+        reference(in_.int32("a MemberReference's IdRef"));
     } else if (isObjectRecord(record)) {
-        value.number = readObject(record, depth + 1);
+        readObject(record, depth + 1);
     } else {
         in_.fail("record " + name(record) + " cannot stand as a member value");
     }
-    return value;
 }
 
-NrbfValue NrbfStreamReader::readPrimitive(NrbfPrimitive primitive) {
-    NrbfValue value;
-    value.kind = NrbfValue::Kind::Primitive;
-    switch (primitive) {
-        case NrbfPrimitive::Boolean:
-            value.number = in_.byte("a Boolean") != 0 ? 1 : 0;
-            break;
-        case NrbfPrimitive::Int32:
-            value.number = in_.int32("an Int32");
-            break;
-        case NrbfPrimitive::Char:
-            in_.skipChar("a Char");
-            break;
-        case NrbfPrimitive::Decimal:
-            in_.text("a Decimal");
-            break;
-        default:
-            in_.skip(fixedSize(primitive), "a primitive value");
-            break;
-    }
-    return value;
-}
-
-void NrbfStreamReader::readBinaryArray(NrbfObject& object, int depth) {
-    object.id = in_.int32("an array's ObjectId");
-    claimId(object.id);
+void NrbfStreamReader::readBinaryArray(std::uint32_t object, int depth) {
+    const std::int32_t id = graph_.objects[object].id;
     // Kinds: 0 single, 1 jagged, 2 rectangular; 3 to 5 the same with lower bounds.
     const std::uint8_t kind = in_.byte("an array kind");
     if (kind > 5) in_.fail("unknown array kind " + std::to_string(kind));
     const std::int32_t rank = in_.int32("an array's Rank");
-    if (rank < 1)
-        in_.fail("array " + std::to_string(object.id) + " has rank " + std::to_string(rank));
+    if (rank < 1) in_.fail("array " + std::to_string(id) + " has rank " + std::to_string(rank));
     std::int64_t total = 1;
     for (std::int32_t i = 0; i < rank; ++i) {
         const std::int32_t length = in_.int32("an array's Length");
         if (length < 0) {
-            in_.fail("array " + std::to_string(object.id) + " has the negative length " +
+            in_.fail("array " + std::to_string(id) + " has the negative length " +
                      std::to_string(length));
         }
         total *= length;
         if (total > std::numeric_limits<std::int32_t>::max()) {
-            in_.fail("array " + std::to_string(object.id) + " has more than 2^31 elements");
+            in_.fail("array " + std::to_string(id) + " has more than 2^31 elements");
         }
     }
     if (kind >= 3) {
         for (std::int32_t i = 0; i < rank; ++i) in_.int32("an array's lower bound");
     }
-    object.length = static_cast<std::int32_t>(total);
-    object.singleDimension = kind == kNrbfSingleArray && rank == 1;
-
     const std::uint8_t code = in_.byte("an array's element type");
     if (code > static_cast<std::uint8_t>(NrbfMemberType::PrimitiveArray)) {
-        in_.fail("array " + std::to_string(object.id) + " has the unknown element type " +
+        in_.fail("array " + std::to_string(id) + " has the unknown element type " +
                  std::to_string(code));
     }
-    object.elementType.type = static_cast<NrbfMemberType>(code);
-    readTypeInfo(object.elementType);
-    if (object.elementType.type == NrbfMemberType::Primitive) {
-        object.kind = NrbfObject::Kind::PrimitiveArray;
-        object.primitive = object.elementType.primitive;
+    NrbfMemberInfo elementType;
+    elementType.type = static_cast<NrbfMemberType>(code);
+    readTypeInfo(elementType);
+
+    NrbfObject& entry = graph_.objects[object];
+    entry.length = static_cast<std::int32_t>(total);
+    entry.singleDimension = kind == kNrbfSingleArray && rank == 1;
+    entry.elementType = elementType.type;
+    if (elementType.type == NrbfMemberType::Primitive) {
+        entry.kind = NrbfObject::Kind::PrimitiveArray;
+        entry.primitive = elementType.primitive;
         readPrimitiveArray(object);
     } else {
-        object.kind = NrbfObject::Kind::ElementArray;
         readElements(object, depth);
     }
 }
 
-void NrbfStreamReader::readPrimitiveArray(NrbfObject& object) {
-    if (object.length < 0) {
-        in_.fail("array " + std::to_string(object.id) + " has the negative length " +
-                 std::to_string(object.length));
+void NrbfStreamReader::readPrimitiveArray(std::uint32_t object) {
+    const NrbfObject entry = graph_.objects[object];
+    if (entry.length < 0) {
+        in_.fail("array " + std::to_string(entry.id) + " has the negative length " +
+                 std::to_string(entry.length));
     }
-    const auto count = static_cast<std::size_t>(object.length);
+    const auto count = static_cast<std::size_t>(entry.length);
     // Char and Decimal values take at least one byte each.
-    const std::size_t size = std::max<std::size_t>(fixedSize(object.primitive), 1);
+    const std::size_t size = std::max<std::size_t>(nrbfPrimitiveSize(entry.primitive), 1);
     if (count > in_.remaining() / size) {
-        in_.fail("array " + std::to_string(object.id) + " claims " + std::to_string(count) + " " +
-                 std::string(nrbfPrimitiveName(object.primitive)) + " values, which the " +
+        in_.fail("array " + std::to_string(entry.id) + " claims " + std::to_string(count) + " " +
+                 std::string(nrbfPrimitiveName(entry.primitive)) + " values, which the " +
                  std::to_string(in_.remaining()) + " bytes left cannot hold");
     }
-    if (object.primitive == NrbfPrimitive::Int32) {
-        object.numbers.resize(count);
-        for (std::int32_t& number : object.numbers) number = in_.int32("an Int32 element");
-    } else if (fixedSize(object.primitive) > 0) {
+    graph_.objects[object].first = static_cast<std::uint32_t>(in_.offset());
+    if (nrbfPrimitiveSize(entry.primitive) > 0) {
         in_.skip(count * size, "an array's values");
     } else {
-        for (std::size_t i = 0; i < count; ++i) readPrimitive(object.primitive);
+        for (std::size_t i = 0; i < count; ++i) readNrbfPrimitive(in_, entry.primitive);
     }
 }
 
-void NrbfStreamReader::readElements(NrbfObject& object, int depth) {
-    if (object.length < 0) {
-        in_.fail("array " + std::to_string(object.id) + " has the negative length " +
-                 std::to_string(object.length));
+void NrbfStreamReader::readElements(std::uint32_t object, int depth) {
+    const std::int32_t id = graph_.objects[object].id;
+    const std::int64_t total = graph_.objects[object].length;
+    if (total < 0) {
+        in_.fail("array " + std::to_string(id) + " has the negative length " +
+                 std::to_string(total));
     }
-    const std::int64_t total = object.length;
+    const auto slot = static_cast<std::size_t>(depth);
+    if (pendingElements_.size() <= slot) pendingElements_.resize(slot + 1);
+    pendingElements_[slot].clear();
     std::int64_t filled = 0;
     const auto nullRun = [&](std::int64_t count) {
         if (count < 0 || count > total - filled) {
             in_.fail("a run of " + std::to_string(count) + " nulls overruns array " +
-                     std::to_string(object.id) + ", which has " + std::to_string(total - filled) +
+                     std::to_string(id) + ", which has " + std::to_string(total - filled) +
                      " elements left");
         }
         filled += count;
     };
     while (filled < total) {
         const NrbfRecordType record = recordType("an array element");
+        NrbfElement element{static_cast<std::int32_t>(filled), 0};
         switch (record) {
             case NrbfRecordType::ObjectNull:
                 nullRun(1);
-                break;
+                continue;
             case NrbfRecordType::ObjectNullMultiple256:
                 nullRun(in_.byte("an ObjectNullMultiple256's NullCount"));
-                break;
+                continue;
             case NrbfRecordType::ObjectNullMultiple:
                 nullRun(in_.int32("an ObjectNullMultiple's NullCount"));
-                break;
+                continue;
             case NrbfRecordType::MemberReference:
-                object.elements.push_back(NrbfElement{static_cast<std::int32_t>(filled),
-                                                      in_.int32("a MemberReference's IdRef")});
-                ++filled;
+                element.id = in_.int32("a MemberReference's IdRef");
+                reference(element.id);
                 break;
             default:
                 if (!isObjectRecord(record)) {
                     in_.fail("record " + name(record) + " cannot stand as an array element");
                 }
-                object.elements.push_back(
-                    NrbfElement{static_cast<std::int32_t>(filled), readObject(record, depth + 1)});
-                ++filled;
+                element.id = readObject(record, depth + 1);
                 break;
         }
+        pendingElements_[slot].push_back(element);
+        ++filled;
     }
+    const std::vector<NrbfElement>& elements = pendingElements_[slot];
+    graph_.objects[object].first = static_cast<std::uint32_t>(graph_.elements.size());
+    graph_.objects[object].count = static_cast<std::uint32_t>(elements.size());
+    graph_.elements.insert(graph_.elements.end(), elements.begin(), elements.end());
 }
 
 void NrbfStreamReader::checkReferences() const {
-    const auto check = [&](std::int32_t id) {
-        if (!graph_.objectIndex.contains(id)) {
+    for (const std::int32_t id : forwardReferences_) {
+        if (graph_.index.at(id) == NrbfObjectIndex::kAbsent) {
             in_.fail("a reference names object " + std::to_string(id) +
                      ", which no record defines");
         }
-    };
-    for (const NrbfObject& object : graph_.objects) {
-        for (const NrbfValue& value : object.values) {
-            if (value.kind == NrbfValue::Kind::Reference) check(value.number);
-        }
-        for (const NrbfElement& element : object.elements) check(element.id);
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
+
+#include "data/nrbf_value_cursor.hpp"
 
 #include "data/nrbf_byte_reader.hpp"
 #include "data/nrbf_format.hpp"
@@ -14,26 +15,32 @@
 // sizes that the remaining bytes can hold. Nothing is allocated from a claimed size.
 class NrbfStreamReader {
   public:
-    explicit NrbfStreamReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+    explicit NrbfStreamReader(std::span<const std::uint8_t> bytes);
 
     NrbfGraph read();
 
   private:
     NrbfRecordType recordType(std::string_view what);
     std::int32_t readObject(NrbfRecordType type, int depth);
-    void readClass(NrbfObject& object, NrbfRecordType type, int depth);
+    std::uint32_t newObject(NrbfObject::Kind kind, std::string_view what);
+    void readClass(std::uint32_t object, NrbfRecordType type, int depth);
     void readMemberTypes(NrbfClassInfo& info, std::int32_t count);
     void readTypeInfo(NrbfMemberInfo& member);
     NrbfPrimitive primitiveType(std::string_view what);
-    NrbfValue readValue(NrbfMemberType type, NrbfPrimitive primitive, int depth);
-    NrbfValue readPrimitive(NrbfPrimitive primitive);
-    void readBinaryArray(NrbfObject& object, int depth);
-    void readPrimitiveArray(NrbfObject& object);
-    void readElements(NrbfObject& object, int depth);
-    void claimId(std::int32_t id);
+    void readRecordValue(int depth);
+    void reference(std::int32_t id) {
+        if (graph_.index.at(id) == NrbfObjectIndex::kAbsent) forwardReferences_.push_back(id);
+    }
+    void readBinaryArray(std::uint32_t object, int depth);
+    void readPrimitiveArray(std::uint32_t object);
+    void readElements(std::uint32_t object, int depth);
     void checkReferences() const;
 
+    std::size_t size_;
     NrbfByteReader in_;
     NrbfGraph graph_;
-    std::unordered_map<std::int32_t, std::size_t> classOfObject_;
+    // The elements of the arrays being read, one list per nesting depth.
+    std::vector<std::vector<NrbfElement>> pendingElements_;
+    // References to ids not defined yet, checked once every record is read.
+    std::vector<std::int32_t> forwardReferences_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -48,7 +49,11 @@ class SaveList {
     void insert(std::size_t index, T item) {
         if (index > items_.size()) outOfRange(index);
         growForOneMore();
-        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+        // Appended and rotated into place: vector::insert at a checked position trips a false
+        // bounds warning of GCC 12 in optimised builds.
+        items_.push_back(std::move(item));
+        std::rotate(items_.begin() + static_cast<std::ptrdiff_t>(index), items_.end() - 1,
+                    items_.end());
         touch();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 
 // A text field of a save record. A save file may hold a null where a text is expected: it reads
@@ -14,6 +15,12 @@ class SaveText {
         SaveText text;
         text.null_ = true;
         return text;
+    }
+
+    // Replaces the content, and a null, with the text.
+    void assign(std::string_view value) {
+        value_ = std::string(value);
+        null_ = false;
     }
 
     bool isNull() const { return null_; }

@@ -213,6 +213,24 @@ TEST(NrbfEncoding, NullTextsStayNullThroughARoundTrip) {
     EXPECT_EQ(codesBack, codes);
 }
 
+TEST(NrbfEncoding, StrayBytesInTextsAreWrittenAsReplacementCharacters) {
+    ItemOwn item = woodenShield(0);
+    item.name = std::string("Sword \xFF\xC3 of \xED\xA0\x80 ice \xC3\xA9");
+    item.desc = item.name;
+    CodeData codes = firstRunCodes();
+    codes.code1[0] = std::string("\xF0\x9F\x90");
+
+    const ItemOwn back = decodeNrbf<ItemOwn>(encodeNrbf(item));
+    const CodeData codesBack = decodeNrbf<CodeData>(encodeNrbf(codes));
+
+    const std::string mended =
+        "Sword \xEF\xBF\xBD\xEF\xBF\xBD of \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD ice \xC3\xA9";
+    EXPECT_EQ(back.name, mended);
+    EXPECT_EQ(back.desc, mended);
+    EXPECT_EQ(codesBack.code1[0], "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(codesBack.code1[1], "0");
+}
+
 TEST(NrbfEncoding, EveryStoredClassRoundTripsWithAwkwardContent) {
     forEachSampleRecord([](const std::string& name, const auto& record) {
         using Record = std::remove_cvref_t<decltype(record)>;

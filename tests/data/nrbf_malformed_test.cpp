@@ -207,6 +207,7 @@ std::vector<Malformed> malformedStreams() {
          [] {
              StreamBuilder stream = streamStart();
              stream.classRecord(1, "ItemOwn", itemOwnMembers()).int32(0).int32(0).nulls256(2);
+             stream.int32(0).int32(0).int32(0).int32(0);
              return stream.bytes();
          },
          decodeAs<ItemOwn>, "record ObjectNullMultiple256 cannot stand as a member value"},
@@ -365,6 +366,19 @@ std::vector<Malformed> malformedStreams() {
              return stream.stringArray(3, 2147483647).nullsMultiple(2147483647).end().bytes();
          },
          decodeAs<CodeData>, "would take too much work"},
+        {"OneLongTextCopiedManyTimes",
+         [] {
+             StreamBuilder stream = streamStart();
+             stream.classRecord(1, "CodeData",
+                                {stringArrayMember("code1"), stringArrayMember("code2"),
+                                 stringArrayMember("code3"), stringArrayMember("code4"),
+                                 stringArrayMember("code5")});
+             for (int id = 3; id <= 7; ++id) stream.reference(3);
+             stream.stringArray(3, 5000).string(8, std::string(100000, 'x'));
+             for (int i = 1; i < 5000; ++i) stream.reference(8);
+             return stream.end().bytes();
+         },
+         decodeAs<CodeData>, "would take too much work"},
         {"UnknownMemberType",
          [] {
              return playerReplacing(
@@ -429,7 +443,9 @@ std::vector<Malformed> malformedStreams() {
     };
 }
 
-void PrintTo(const Malformed& stream, std::ostream* os) { *os << stream.name; }
+void PrintTo(const Malformed& stream, std::ostream* os) {
+    *os << stream.name;
+}
 
 class NrbfMalformed : public testing::TestWithParam<Malformed> {};
 

@@ -45,16 +45,16 @@ inline void dumpSaveValue(const SaveText& value, const std::string& path, std::s
 
 inline void dumpSaveValue(const std::vector<std::int32_t>& values, const std::string& path,
                           std::string& out) {
-    out += path + "=[" + std::to_string(values.size()) + "]";
-    for (const std::int32_t value : values) out += " " + std::to_string(value);
-    out += "\n";
+    out.append(path).append("=[").append(std::to_string(values.size())).append("]");
+    for (const std::int32_t value : values) out.append(" ").append(std::to_string(value));
+    out.append("\n");
 }
 
 inline void dumpSaveValue(const std::vector<SaveText>& values, const std::string& path,
                           std::string& out) {
-    out += path + "=[" + std::to_string(values.size()) + "]";
-    for (const SaveText& value : values) out += " " + dumpSaveText(value);
-    out += "\n";
+    out.append(path).append("=[").append(std::to_string(values.size())).append("]");
+    for (const SaveText& value : values) out.append(" ").append(dumpSaveText(value));
+    out.append("\n");
 }
 
 template <class Element>

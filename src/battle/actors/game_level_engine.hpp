@@ -85,6 +85,11 @@ class GameLevelEngine : public engine::Cloneable<GameLevelEngine, engine::Behavi
     engine::ObjectRef DungeonLeviEnv;
     engine::ObjectRef DungeonMetalEnv;
 
+    // Dresses the field for a location: the character's shadow, every terrain-tagged object's
+    // picture and the one environment group shown. An unlisted key changes no picture and hides
+    // every group. A missing object or sprite renderer throws; what was set before stays set.
+    void setTerrainWall(const std::string& location);
+
     // The layout template of a level, for the caller to copy; level is the level index 0 to 2.
     // Unlisted keys and stages fall back to the first grassland layout. An index outside the
     // stage's list throws std::out_of_range, an unset or destroyed template MissingObjectError.

@@ -1,0 +1,144 @@
+// Walks every level the tables can be asked for and checks the rules the battle relies on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+#include "battle/actors/battle_location.hpp"
+#include "battle/actors/level_layout_loader.hpp"
+#include "battle/actors/monster_data.hpp"
+#include "engine/app/test_host.hpp"
+
+using engine::GameObject;
+using engine::Scene;
+
+namespace {
+
+// Locations whose levels are all drawn; every other location is only reported while missing.
+const std::set<std::string> kFinishedLocations = {"grassland"};
+
+const char* const kTerrainTags[] = {"terrain1",       "terrain2",       "terrain3",
+                                    "terrainShadow1", "terrainShadow2", "terrainShadow3"};
+
+// Boss parts whose death ends the boss level both when a hit kills them and when they burn.
+const std::set<std::string> kEndingParts = {
+    "golemBody", "raflesiaBody", "raflesiaFlower", "basiliskHead", "yetiBody",
+    "yetiHead",  "yetiHand",     "terrorHead",     "cyclopBody",   "nessieBody",
+    "blazeBody", "boltBody",     "gaiaHead",       "leviHead",
+};
+
+void collect(GameObject& object, std::vector<GameObject*>& all) {
+    all.push_back(&object);
+    for (GameObject* child : object.children()) collect(*child, all);
+}
+
+bool isInside(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (o == &ancestor) return true;
+    }
+    return false;
+}
+
+// The faults of one placed level, one text each.
+std::vector<std::string> faultsOf(Scene& scene, const BattleLocation& location, int stage,
+                                  int index, GameObject& level) {
+    std::vector<std::string> faults;
+    std::vector<GameObject*> all;
+    collect(level, all);
+    auto count = [&](const std::string& tag) {
+        return std::count_if(all.begin(), all.end(),
+                             [&](GameObject* o) { return o->compareTag(tag); });
+    };
+
+    if (!level.compareTag("stageLevel")) faults.push_back("its root is not tagged stageLevel");
+    for (const char* tag : kTerrainTags) {
+        if (count(tag) > 0) faults.push_back(std::string("it holds a '") + tag + "' object");
+    }
+    if (count("brick") + count("monster") == 0) faults.push_back("nothing to clear");
+
+    const bool world = location.kind == LocationKind::World;
+    const bool metal = location.kind == LocationKind::Metal;
+    const bool boss = isBossLevel(location, stage, index);
+    auto need = [&](bool required, const char* tag) {
+        if (required && count(tag) == 0) faults.push_back(std::string("no '") + tag + "'");
+    };
+    need(world && index == 2, "chestPos");
+    need((world && index == 1) || (world && index == 2 && !boss) || (metal && index == 2),
+         "rareMonPos");
+    need(world && (index == 0 || index == 2), "eventObjectPos");
+
+    if (boss) {
+        bool ended = false;
+        for (GameObject* core : all) {
+            if (!core->compareTag("monsterCore")) continue;
+            for (GameObject* part : all) {
+                const auto* data = part->getComponent<MonsterData>();
+                if (!part->compareTag("monster") || !data || !kEndingParts.count(data->monsterID)) {
+                    continue;
+                }
+                // The last dungeon boss's ending call would go with its core, so that part must
+                // stand outside it.
+                const bool lastDungeonBoss = location.kind == LocationKind::Dungeon && stage == 20;
+                if (!lastDungeonBoss || !isInside(*part, *core)) ended = true;
+            }
+        }
+        if (!ended) faults.push_back("no boss core with a part that ends the boss");
+    }
+
+    // Destroying the level's stageLevel objects must leave nothing of it behind.
+    const std::size_t before = scene.objects().size() - all.size();
+    for (const engine::ObjectRef& root : scene.findObjectsWithTag("stageLevel")) {
+        scene.destroy(*root);
+    }
+    scene.manager().frame();
+    if (scene.objects().size() != before) faults.push_back("objects outlive its stageLevel root");
+    return faults;
+}
+
+}  // namespace
+
+TEST(LevelLayouts, EveryLevelTheTablesCanAskForHoldsWhatTheBattleNeeds) {
+    engine::TestHost host;
+    GameLevelEngine* tables = nullptr;
+    LevelLoadReport report;
+    host.registerScene("BattleScene", [&](Scene& scene) {
+        tables = &scene.createObject("Level").addComponent<GameLevelEngine>();
+        report = loadLevelLayouts(scene, *tables);
+    });
+    host.load("BattleScene");
+    EXPECT_TRUE(report.failed.empty()) << report.failed.front();
+
+    for (const BattleLocation& location : battleLocations()) {
+        const std::string key(location.key);
+        std::vector<std::string> missing;
+        int checked = 0;
+        for (int stage = 1; stage <= location.stages; ++stage) {
+            const GameLevelEngine::LayoutList* list = tables->levels(key, stage);
+            ASSERT_NE(list, nullptr) << key << " " << stage;
+            for (int index = 0; index < location.levelsPerStage; ++index) {
+                const std::string name =
+                    key + " " + std::to_string(stage) + "-" + std::to_string(index + 1);
+                if (static_cast<std::size_t>(index) >= list->size()) {
+                    missing.push_back(name);
+                    continue;
+                }
+                GameObject& level =
+                    host.scene().instantiate(tables->getLevelStage(key, stage, index), {0, -1, 0});
+                for (const std::string& fault :
+                     faultsOf(host.scene(), location, stage, index, level)) {
+                    ADD_FAILURE() << name << ": " << fault;
+                }
+                ++checked;
+            }
+        }
+        if (kFinishedLocations.count(key)) {
+            EXPECT_TRUE(missing.empty())
+                << key << " lacks " << missing.size() << " levels, first " << missing.front();
+        } else if (!missing.empty()) {
+            std::cout << "[ missing  ] " << key << ": " << missing.size() << " of "
+                      << missing.size() + static_cast<std::size_t>(checked)
+                      << " levels not drawn yet\n";
+        }
+    }
+}
