@@ -37,7 +37,7 @@ void buildFieldBounds(engine::Scene& scene) {
           false);
     bound(scene, frame, "wallMainRight", {bf::kSideWallX, 0}, {bf::kWallThickness, height}, "wall",
           false);
-    bound(scene, frame, "wallMainUpper", {0, bf::kTopWallY}, {2 * bf::kHalfWidth, bf::kWallThickness},
-          "wall", false);
+    bound(scene, frame, "wallMainUpper", {0, bf::kTopWallY},
+          {2 * bf::kHalfWidth, bf::kWallThickness}, "wall", false);
     bound(scene, frame, "bottom", {0, kBottomY}, {innerWidth, kBottomHeight}, "floor", true);
 }

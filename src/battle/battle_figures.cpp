@@ -44,9 +44,8 @@ void buildBattleFigures(engine::Scene& scene, GameManager& gm) {
     character.transform().setLocalPosition({0, kCharacterY});
     gm.mainChar = character.ref();
     gm.animatorPaddleChar = character.addComponent<engine::Animator>().refAs<engine::Animator>();
-    engine::GameObject& armor =
-        figure(scene, &character, "Armor", {0, 0}, {1.1f, 1.1f},
-               ItemMasterData::getSetArmorSprite("base"), kCharacterOrder);
+    engine::GameObject& armor = figure(scene, &character, "Armor", {0, 0}, {1.1f, 1.1f},
+                                       ItemMasterData::getSetArmorSprite("base"), kCharacterOrder);
     gm.equipedArmor = armor.ref();
     gm.animatorChar = armor.addComponent<engine::Animator>().refAs<engine::Animator>();
 
@@ -64,9 +63,9 @@ void buildBattleFigures(engine::Scene& scene, GameManager& gm) {
     shadow.getComponent<engine::SpriteRenderer>()->setColor({60, 40, 90, 170});
     gm.equipedBallShadow = shadow.ref();
 
-    engine::GameObject& bubble = figure(scene, nullptr, "Bubble", {0, 0},
-                                        {2 * bf::kHalfWidth, 2 * bf::kHalfHeight},
-                                        battle_pictures::kBubbles, kBubbleOrder);
+    engine::GameObject& bubble =
+        figure(scene, nullptr, "Bubble", {0, 0}, {2 * bf::kHalfWidth, 2 * bf::kHalfHeight},
+               battle_pictures::kBubbles, kBubbleOrder);
     bubble.setActive(false);
     gm.bubble = bubble.ref();
 }

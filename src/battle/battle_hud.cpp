@@ -13,20 +13,21 @@ namespace bp = battle_pictures;
 namespace ui = battle_ui;
 
 constexpr float kTopBarY = 605;
-constexpr float kTopBarHeight = 70;
 constexpr float kGroundRowY = -500;
 constexpr float kLowerRowY = -580;
 
 void buildTopBar(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& bar =
-        ui::panel(scene, canvas, "TopBar", {0, kTopBarY}, {720, kTopBarHeight}, bp::kTopBar);
+        ui::panel(scene, canvas, "TopBar", {0, kTopBarY}, {720, ui::kTopBarHeight}, bp::kTopBar);
 
     auto pause = ui::button(scene, bar, "PauseButton", {-320, -2}, {60, 60}, bp::kPauseButton);
     pause.object.findChild("Label")->setActive(false);
     pause.button.bind(gm.refAs<GameManager>(), &GameManager::ButtonBackToQuestMenu);
 
-    GameObject& badge = ui::panel(scene, bar, "StageBadge", {0, -2}, {180, 54}, bp::kStageBadge);
-    engine::Text& stage = ui::label(scene, badge, "StageLevel", {0, 2}, {170, 48}, 32, ui::kTextDark);
+    GameObject& badge =
+        ui::picture(scene, bar, "StageBadge", {0, -2}, {180, 54}, bp::kStageBadge).gameObject();
+    engine::Text& stage =
+        ui::label(scene, badge, "StageLevel", {0, 2}, {170, 48}, 32, ui::kTextDark);
     gm.stageLevelText = stage.refAs<engine::Text>();
 
     ui::picture(scene, bar, "CoinIcon", {200, -2}, {44, 44}, bp::kCoin);
@@ -37,9 +38,9 @@ void buildTopBar(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
 
 void buildStatus(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& left = ui::panel(scene, canvas, "Status", {-245, -540}, {210, 170}, bp::kBottomBar);
-    GameObject& badge = ui::panel(scene, left, "LevelBadge", {0, 40}, {180, 50}, bp::kLevelBadge);
-    gm.levelText =
-        ui::label(scene, badge, "Level", {0, 2}, {170, 44}, 28).refAs<engine::Text>();
+    GameObject& badge =
+        ui::picture(scene, left, "LevelBadge", {0, 40}, {180, 50}, bp::kLevelBadge).gameObject();
+    gm.levelText = ui::label(scene, badge, "Level", {0, 2}, {170, 44}, 28).refAs<engine::Text>();
     ui::picture(scene, left, "Heart", {-50, -35}, {52, 52}, bp::kHeart);
     engine::Text& hp = ui::label(scene, left, "HP", {30, -35}, {110, 52}, 38);
     hp.setAlignment(engine::TextAlign::MiddleLeft);

@@ -27,9 +27,9 @@ GameObject& box(GameObject& popup) {
 }
 
 void buildTransition(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& panel = ui::panel(scene, canvas, "TransitionLevel", {0, 0},
-                                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight},
-                                  bp::kCurtain);
+    GameObject& panel =
+        ui::panel(scene, canvas, "TransitionLevel", {0, 0},
+                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kCurtain);
     gm.animatorTransitionLevel = panel.addComponent<engine::Animator>().refAs<engine::Animator>();
     ui::picture(scene, panel, "Star", {0, 0}, {140, 140}, bp::kStar);
     panel.setActive(false);
@@ -37,7 +37,8 @@ void buildTransition(engine::Scene& scene, GameObject& canvas, GameManager& gm) 
 }
 
 void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& popup = ui::popup(scene, canvas, "PopupSelectAbility", {660, 700});
+    GameObject& popup =
+        ui::popup(scene, canvas, "PopupSelectAbility", {660, 700}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 330}, {520, 90}, bp::kRibbon);
     gm.textTitleSelectCard = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {440, 60}, 32));
@@ -52,7 +53,8 @@ void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) 
     gm.textTutorialSelectCard->setWrap(true);
     hint.setActive(false);
 
-    GameObject& chosen = ui::popup(scene, popup, "PopupChoosenCard", {520, 640}, true);
+    GameObject& chosen =
+        ui::popup(scene, popup, "PopupChoosenCard", {520, 640}, ui::Shade::BelowTopBar, true);
     chosen.transform().setLocalScale(0);
     GameObject& c = box(chosen);
     ui::picture(scene, c, "ChoosenCardView", {0, 110}, {200, 274}, bp::kCardBack);
@@ -66,11 +68,11 @@ void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) 
 }
 
 void buildRareMonster(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& popup = ui::popup(scene, canvas, "PopupRareMonster", {600, 520});
+    GameObject& popup =
+        ui::popup(scene, canvas, "PopupRareMonster", {600, 520}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 240}, {540, 90}, bp::kRibbon);
-    gm.textRareMonsterTitle =
-        textRef(ui::label(scene, ribbon, "Label", {0, 4}, {460, 60}, 32));
+    gm.textRareMonsterTitle = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {460, 60}, 32));
     ui::picture(scene, b, "imageRareMonster", {0, 30}, {240, 240}, bp::kStar);
     gm.textRareMonsterDesc =
         textRef(ui::label(scene, b, "Desc", {0, -170}, {520, 80}, 28, ui::kTextDark));
@@ -78,7 +80,8 @@ void buildRareMonster(engine::Scene& scene, GameObject& canvas, GameManager& gm)
 }
 
 void buildDungeonProgress(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& popup = ui::popup(scene, canvas, "PopupDungeonProgress", {620, 360});
+    GameObject& popup =
+        ui::popup(scene, canvas, "PopupDungeonProgress", {620, 360}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 160}, {520, 90}, bp::kRibbon);
     gm.textPopUpProgressDungeonName =
@@ -93,7 +96,8 @@ void buildDungeonProgress(engine::Scene& scene, GameObject& canvas, GameManager&
 }
 
 void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& popup = ui::popup(scene, canvas, "LoadLevelRandomEquip", {680, 1080});
+    GameObject& popup =
+        ui::popup(scene, canvas, "LoadLevelRandomEquip", {680, 1080}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& equipped = ui::panel(scene, b, "TitleEquiped", {0, 480}, {520, 84}, bp::kRibbon);
     gm.textDungeonTitleEquipedItem =
@@ -116,9 +120,8 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
         const std::string n = std::to_string(i + 1);
         ui::picture(scene, b, "randomItemGrade" + n, {x, 70}, {120, 120}, bp::kItemSlot);
         Text& set = ui::label(scene, b, "SetLabel" + n, {x, -30}, {140, 36}, 22, ui::kTextDark);
-        auto pick =
-            ui::button(scene, b, "ButtonSelectRandom" + n, {x, -250}, {140, 76}, bp::kButtonGreen,
-                       26);
+        auto pick = ui::button(scene, b, "ButtonSelectRandom" + n, {x, -250}, {140, 76},
+                               bp::kButtonGreen, 26);
         if (i < 3) {
             *setTexts[i] = textRef(set);
             *selectTexts[i] = textRef(pick.caption);
@@ -136,7 +139,8 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
         ui::button(scene, b, "buttonRerandomItem", {130, -430}, {220, 86}, bp::kButtonGreen, 28);
     gm.textButtonDungeonReSelect = textRef(reroll.caption);
 
-    GameObject& soul = ui::popup(scene, popup, "popupSelectRandomSoul", {600, 520});
+    GameObject& soul =
+        ui::popup(scene, popup, "popupSelectRandomSoul", {600, 520}, ui::Shade::BelowTopBar);
     GameObject& s = box(soul);
     gm.textTitleReplaceSoul =
         textRef(ui::label(scene, s, "Title", {0, 200}, {540, 60}, 30, ui::kTextDark));
@@ -145,18 +149,17 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
         const float x = -140.0f + 280.0f * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);
         ui::picture(scene, s, "randomEqSoulGrade" + n, {x, 40}, {140, 140}, bp::kItemSlot);
-        *soulTexts[i] = textRef(
-            ui::button(scene, s, "ButtonSelectRandomSoul" + n, {x, -170}, {200, 80},
-                       bp::kButtonGreen)
-                .caption);
+        *soulTexts[i] = textRef(ui::button(scene, s, "ButtonSelectRandomSoul" + n, {x, -170},
+                                           {200, 80}, bp::kButtonGreen)
+                                    .caption);
     }
     gm.loadLevelRandomEquip = popup.ref();
 }
 
 void buildTutorial(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& popup = ui::panel(scene, canvas, "PopupTutorial", {0, 0},
-                                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight},
-                                  bp::kClear);
+    GameObject& popup =
+        ui::panel(scene, canvas, "PopupTutorial", {0, 0},
+                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kTransparent);
     GameObject& dialog = ui::panel(scene, popup, "Dialog", {0, -330}, {660, 240}, bp::kDialogBox);
     ui::label(scene, dialog, "dialogName", {-180, 80}, {260, 50}, 30, ui::kTextGold);
     Text& desc = ui::label(scene, dialog, "dialogDesc", {0, -20}, {600, 140}, 28);
@@ -169,9 +172,9 @@ void buildTutorial(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     gm.textTutorialSwipe = textRef(ui::label(scene, slide, "Label", {0, 0}, {560, 110}, 28));
     slide.setActive(false);
 
-    GameObject& loading = ui::panel(scene, canvas, "LoadTutorial", {0, 0},
-                                    {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight},
-                                    bp::kCurtain);
+    GameObject& loading =
+        ui::panel(scene, canvas, "LoadTutorial", {0, 0},
+                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kCurtain);
     loading.setActive(false);
     gm.loadTutorialPanel = loading.ref();
 }

@@ -64,8 +64,8 @@ void defineBars() {
     define(kTopBar, std::move(top));
 
     Recipe bottom(180, 60);
-    bottom.roundedBox({0, 0, 180, 60}, 20).fill(Color{30, 20, 14, 170});
-    bottom.roundedBox({3, 3, 174, 54}, 18).outline(Color{255, 230, 180, 70}, 2);
+    bottom.roundedBox({0, 0, 180, 60}, 20).fill(Color{255, 230, 180, 90});
+    bottom.roundedBox({2, 2, 176, 56}, 18).fill(Color{30, 20, 14, 190});
     bottom.slice({24, 24, 24, 24});
     define(kBottomBar, std::move(bottom));
 }
@@ -83,22 +83,39 @@ void defineIcons() {
     coin.circle({32, 32}, 26)
         .fill(Paint::radial({255, 236, 130}, {222, 160, 40}, {0.35f, 0.3f}))
         .outline({150, 100, 20}, 3);
-    coin.circle({32, 32}, 16).outline({190, 130, 30}, 3);
+    coin.circle({32, 32}, 16)
+        .fill(Paint::radial({250, 220, 110}, {226, 168, 48}, {0.4f, 0.35f}))
+        .outline({190, 130, 30}, 3);
     coin.text("$", {32, 33}, 22, true).fill({170, 110, 20});
     define(kCoin, std::move(coin));
 
-    Recipe badge(120, 56);
-    badge.roundedBox({2, 2, 116, 52}, 26).fill(Paint::vertical({120, 190, 240}, {60, 120, 200}));
-    badge.roundedBox({2, 2, 116, 52}, 26).outline({30, 60, 110}, 3);
-    badge.highlight({12, 6, 96, 18}, 9, 100);
-    badge.slice({28, 26, 28, 26});
+    Recipe gem(64, 64);
+    gem.polygon({{32, 6}, {56, 24}, {32, 58}, {8, 24}})
+        .fill(Paint::vertical({150, 230, 255}, {60, 140, 230}))
+        .outline({30, 80, 150}, 3);
+    gem.polygon({{32, 10}, {48, 24}, {16, 24}}).fill(kWhite.withAlpha(120));
+    define(kGem, std::move(gem));
+
+    Recipe exp(64, 64);
+    exp.circle({33, 34}, 26).fill(kBlack.withAlpha(70)).soft(3);
+    exp.circle({32, 32}, 26)
+        .fill(Paint::radial({170, 240, 150}, {60, 160, 80}, {0.35f, 0.3f}))
+        .outline({30, 90, 40}, 3);
+    exp.text("XP", {32, 33}, 22, true).fill(kWhite);
+    define(kExp, std::move(exp));
+
+    Recipe badge(180, 50);
+    badge.roundedBox({2, 2, 176, 46}, 23)
+        .fill(Paint::vertical({120, 190, 240}, {60, 120, 200}))
+        .outline({30, 60, 110}, 3);
+    badge.roundedBox({16, 6, 148, 14}, 7).fill(kWhite.withAlpha(60));
     define(kLevelBadge, std::move(badge));
 
-    Recipe stage(160, 60);
-    stage.roundedBox({2, 2, 156, 56}, 28).fill(Paint::vertical({250, 210, 110}, {210, 150, 50}));
-    stage.roundedBox({2, 2, 156, 56}, 28).outline({120, 80, 20}, 3);
-    stage.highlight({14, 6, 132, 18}, 9, 110);
-    stage.slice({30, 28, 30, 28});
+    Recipe stage(180, 54);
+    stage.roundedBox({2, 2, 176, 50}, 25)
+        .fill(Paint::vertical({250, 210, 110}, {210, 150, 50}))
+        .outline({120, 80, 20}, 3);
+    stage.roundedBox({16, 6, 148, 15}, 7).fill(kWhite.withAlpha(70));
     define(kStageBadge, std::move(stage));
 
     Recipe pause(72, 72);
@@ -111,14 +128,14 @@ void defineIcons() {
     define(kPauseButton, std::move(pause));
 
     Recipe slot(80, 80);
-    slot.roundedBox({2, 2, 76, 76}, 14).fill(Color{250, 240, 220, 60});
-    slot.roundedBox({2, 2, 76, 76}, 14).outline(Color{255, 236, 190, 160}, 3);
+    slot.roundedBox({2, 2, 76, 76}, 14).fill(Color{255, 236, 190, 170});
+    slot.roundedBox({5, 5, 70, 70}, 11).fill(Color{70, 50, 36, 230});
     define(kItemSlot, std::move(slot));
 
     Recipe card(70, 96);
     card.roundedBox({3, 4, 64, 90}, 10).fill(kBlack.withAlpha(70)).soft(3);
-    card.roundedBox({2, 2, 64, 90}, 10).fill(Color{240, 230, 210, 70});
-    card.roundedBox({2, 2, 64, 90}, 10).outline(Color{255, 240, 200, 180}, 3);
+    card.roundedBox({2, 2, 64, 90}, 10).fill(Color{255, 240, 200, 190});
+    card.roundedBox({5, 5, 58, 84}, 8).fill(Color{80, 60, 44, 235});
     card.text("?", {34, 48}, 36, true).fill(Color{255, 240, 200, 150});
     define(kCardBase, std::move(card));
 
@@ -127,7 +144,9 @@ void defineIcons() {
     back.roundedBox({4, 4, 130, 180}, 16)
         .fill(Paint::vertical({120, 80, 170}, {70, 40, 120}))
         .outline({250, 210, 110}, 5);
-    back.roundedBox({20, 20, 98, 148}, 10).outline(Color{250, 210, 110, 160}, 3);
+    back.roundedBox({20, 20, 98, 148}, 10)
+        .fill(Paint::vertical({108, 70, 156}, {80, 48, 130}))
+        .outline(Color{250, 210, 110, 200}, 3);
     back.circle({69, 94}, 26).fill(Color{250, 210, 110, 200});
     define(kCardBack, std::move(back));
 
@@ -144,7 +163,9 @@ void definePanels() {
     box.roundedBox({2, 2, 156, 150}, 30)
         .fill(Paint::vertical({255, 244, 220}, {236, 214, 176}))
         .outline({130, 90, 50}, 6);
-    box.roundedBox({14, 14, 132, 126}, 20).outline(Color{180, 140, 90, 110}, 3);
+    box.roundedBox({14, 14, 132, 126}, 20)
+        .fill(Paint::vertical({253, 240, 212}, {238, 218, 182}))
+        .outline(Color{190, 150, 100}, 2);
     box.slice({40, 40, 40, 40});
     define(kPopupBox, std::move(box));
 
@@ -159,8 +180,9 @@ void definePanels() {
     define(kRibbon, std::move(ribbon));
 
     Recipe dialog(160, 120);
-    dialog.roundedBox({2, 2, 156, 116}, 22).fill(Color{30, 24, 40, 225});
-    dialog.roundedBox({2, 2, 156, 116}, 22).outline({250, 220, 150}, 4);
+    dialog.roundedBox({2, 2, 156, 116}, 22)
+        .fill(Color{30, 24, 40, 235})
+        .outline({250, 220, 150}, 4);
     dialog.slice({30, 30, 30, 30});
     define(kDialogBox, std::move(dialog));
 
@@ -172,12 +194,12 @@ void definePanels() {
 
     Recipe curtain(90, 160);
     curtain.box({0, 0, 90, 160}).fill(Paint::vertical({40, 30, 60}, {16, 12, 28}));
-    curtain.circle({45, 80}, 20).outline(Color{250, 220, 150, 120}, 3);
+    curtain.circle({45, 80}, 20).fill(Color{60, 46, 86}).outline(Color{250, 220, 150, 140}, 3);
     define(kCurtain, std::move(curtain));
 
     Recipe clear(8, 8);
     clear.box({0, 0, 8, 8}).fill(kWhite.withAlpha(0));
-    define(kClear, std::move(clear));
+    define(kTransparent, std::move(clear));
 }
 
 void defineFieldDecor() {
@@ -200,8 +222,8 @@ void defineFieldDecor() {
     const Vec2 spots[] = {{30, 60}, {140, 40}, {90, 120}, {40, 200}, {150, 180}, {110, 280}};
     const float sizes[] = {12, 8, 16, 10, 14, 9};
     for (int i = 0; i < 6; ++i) {
-        bubbles.circle(spots[i], sizes[i]).fill(Color{200, 240, 255, 50});
-        bubbles.circle(spots[i], sizes[i]).outline(Color{230, 250, 255, 160}, 2);
+        bubbles.circle(spots[i], sizes[i])
+            .fill(Paint::radial(Color{220, 245, 255, 30}, Color{235, 250, 255, 190}));
         bubbles.circle({spots[i].x - sizes[i] / 3, spots[i].y - sizes[i] / 3}, sizes[i] / 4)
             .fill(kWhite.withAlpha(180));
     }

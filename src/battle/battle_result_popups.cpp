@@ -17,6 +17,9 @@ using engine::Vec2;
 namespace bp = battle_pictures;
 namespace ui = battle_ui;
 
+// The lose page's hearts are drained of colour.
+constexpr engine::Color kLostHeart{120, 110, 120, 255};
+
 Ref<Text> textRef(Text& text) {
     return text.refAs<Text>();
 }
@@ -27,16 +30,16 @@ GameObject& box(GameObject& popup) {
 
 // One page of the result panel: its box with a headline picture and three earnings rows.
 GameObject& resultPage(engine::Scene& scene, GameObject& parent, const std::string& name,
-                       const char* headline) {
+                       const char* headline, engine::Color tint) {
     GameObject& page = ui::panel(scene, parent, name, {0, 0}, {640, 860}, bp::kPopupBox);
     for (int i = 0; i < 3; ++i) {
         const float x = -150.0f + 150.0f * static_cast<float>(i);
         const float y = i == 1 ? 330.0f : 300.0f;
         const float size = i == 1 ? 150.0f : 120.0f;
-        ui::picture(scene, page, "Headline" + std::to_string(i + 1), {x, y}, {size, size},
-                    headline);
+        ui::picture(scene, page, "Headline" + std::to_string(i + 1), {x, y}, {size, size}, headline)
+            .setColor(tint);
     }
-    const char* rows[] = {bp::kLevelBadge, bp::kCoin, bp::kStar};
+    const char* rows[] = {bp::kExp, bp::kCoin, bp::kGem};
     for (int i = 0; i < 3; ++i) {
         const float y = 150.0f - 80.0f * static_cast<float>(i);
         ui::picture(scene, page, "RowIcon" + std::to_string(i + 1), {-150, y}, {56, 56}, rows[i]);
@@ -48,19 +51,19 @@ GameObject& resultPage(engine::Scene& scene, GameObject& parent, const std::stri
 }
 
 void buildGameOver(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& panel = ui::panel(scene, canvas, "GameOverPanel", {0, 0},
-                                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight},
-                                  bp::kShade);
+    GameObject& panel =
+        ui::panel(scene, canvas, "GameOverPanel", {0, 0},
+                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kShade);
     panel.setActive(false);
     const Ref<GameManager> controller = gm.refAs<GameManager>();
 
-    GameObject& win = resultPage(scene, panel, "WinPanel", bp::kStar);
-    auto doubled = ui::button(scene, win, "ButtonDoubleReward", {0, -120}, {300, 90},
-                              bp::kButtonGreen);
+    GameObject& win = resultPage(scene, panel, "WinPanel", bp::kStar, engine::kWhite);
+    auto doubled =
+        ui::button(scene, win, "ButtonDoubleReward", {0, -120}, {300, 90}, bp::kButtonGreen);
     gm.textButton2xReward = textRef(doubled.caption);
     gm.buttonDoubleReward = doubled.object.ref();
-    auto next = ui::button(scene, win, "ButtonNextStage", {140, -250}, {240, 90},
-                           bp::kButtonYellow);
+    auto next =
+        ui::button(scene, win, "ButtonNextStage", {140, -250}, {240, 90}, bp::kButtonYellow);
     gm.textButtonNextStage = textRef(next.caption);
     gm.buttonNextStage = next.object.ref();
     auto winHome = ui::button(scene, win, "ButtonHome", {-140, -250}, {240, 90}, bp::kButtonBlue);
@@ -69,14 +72,13 @@ void buildGameOver(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     win.setActive(false);
     gm.winPanel = win.ref();
 
-    GameObject& lose = resultPage(scene, panel, "LosePanel", bp::kHeart);
+    GameObject& lose = resultPage(scene, panel, "LosePanel", bp::kHeart, kLostHeart);
     auto revive = ui::button(scene, lose, "ButtonRevive", {0, -120}, {300, 90}, bp::kButtonGreen);
     gm.textButtonRevive = textRef(revive.caption);
     gm.buttonRevive = revive.object.ref();
     auto retry = ui::button(scene, lose, "ButtonRetry", {140, -250}, {240, 90}, bp::kButtonYellow);
     gm.textButtonRetry = textRef(retry.caption);
-    auto loseHome =
-        ui::button(scene, lose, "ButtonHome", {-140, -250}, {240, 90}, bp::kButtonBlue);
+    auto loseHome = ui::button(scene, lose, "ButtonHome", {-140, -250}, {240, 90}, bp::kButtonBlue);
     gm.textButtonLoseHome = textRef(loseHome.caption);
     loseHome.button.bind(controller, &GameManager::ExecuteQuitBattle);
     lose.setActive(false);

@@ -81,12 +81,12 @@ void addSoundSources(engine::Scene& scene, GameManager& gm) {
 // The curtain that covers the screen while a scene loads and leaves; open, it is clear.
 void buildLoadingCurtain(engine::Scene& scene, GameManager& gm) {
     GameObject& canvas = engine::Canvas::create(scene, "CurtainCanvas", kCurtainOrder).gameObject();
-    GameObject& curtain = engine::createUiObject(
-        scene, "LoadingCurtain", canvas, {0, 0},
-        {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight});
+    GameObject& curtain =
+        engine::createUiObject(scene, "LoadingCurtain", canvas, {0, 0},
+                               {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight});
     curtain.addComponent<engine::Image>(bp::kCurtain).setRaycastTarget(false);
     auto& animator = curtain.addComponent<engine::Animator>();
-    animator.addState("open", {bp::kClear}).whenTrue("isOpen");
+    animator.addState("open", {bp::kTransparent}).whenTrue("isOpen");
     animator.addState("closed", {bp::kCurtain});
     gm.loadingWindowAnimator = animator.refAs<engine::Animator>();
 }

@@ -106,8 +106,8 @@ BattleStats computeBattleStats(const BattleStatsInput& input) {
                                        : wornSums(input.items, stats.slots);
 
     StatSums set;
-    stats.armorSet = findArmorSet(stats.slots.shield, stats.slots.ball, stats.slots.soul1,
-                                  stats.slots.soul2);
+    stats.armorSet =
+        findArmorSet(stats.slots.shield, stats.slots.ball, stats.slots.soul1, stats.slots.soul2);
     if (stats.armorSet) {
         const StatBonus& bonus = stats.armorSet->bonus;
         set = {bonus.hp, bonus.atk, bonus.def, bonus.spd};

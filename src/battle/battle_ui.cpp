@@ -47,11 +47,12 @@ LabelledButton button(engine::Scene& scene, GameObject& parent, std::string name
 }
 
 GameObject& popup(engine::Scene& scene, GameObject& parent, std::string name, Vec2 boxSize,
-                  bool active) {
-    GameObject& shade = panel(scene, parent, std::move(name), {0, 0},
-                              {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight},
+                  Shade area, bool active) {
+    const float cut = area == Shade::BelowTopBar ? kTopBarHeight : 0;
+    GameObject& shade = panel(scene, parent, std::move(name), {0, -cut / 2},
+                              {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight - cut},
                               battle_pictures::kShade);
-    panel(scene, shade, "Box", {0, 0}, boxSize, battle_pictures::kPopupBox);
+    panel(scene, shade, "Box", {0, cut / 2}, boxSize, battle_pictures::kPopupBox);
     shade.setActive(active);
     return shade;
 }

@@ -39,9 +39,17 @@ LabelledButton button(engine::Scene& scene, engine::GameObject& parent, std::str
                       engine::Vec2 position, engine::Vec2 size, std::string picture,
                       float fontSize = 34);
 
-// A popup: a full-screen shade that takes every touch, and a framed box in its middle. Returns
-// the shade, the object shown and hidden; the box is its child "Box".
+// The height of the HUD's top bar, which the popups of a level leave free so that the pause
+// button stays in reach.
+inline constexpr float kTopBarHeight = 70;
+
+// Where a popup's shade takes the touches: the whole screen, or all of it below the top bar.
+enum class Shade { WholeScreen, BelowTopBar };
+
+// A popup: a shade that takes every touch, and a framed box in its middle. Returns the shade,
+// the object shown and hidden; the box is its child "Box".
 engine::GameObject& popup(engine::Scene& scene, engine::GameObject& parent, std::string name,
-                          engine::Vec2 boxSize, bool active = false);
+                          engine::Vec2 boxSize, Shade shade = Shade::WholeScreen,
+                          bool active = false);
 
 }  // namespace battle_ui

@@ -50,9 +50,9 @@ bool GameManager::isDungeonBattle() const {
 }
 
 int GameManager::globalStageNumber() const {
-    static constexpr std::pair<const char*, int> kOffsets[] = {
-        {"forest", 20}, {"river", 40}, {"desert", 60}, {"snow", 80}, {"graveyard", 100},
-        {"cave", 120}};
+    static constexpr std::pair<const char*, int> kOffsets[] = {{"forest", 20},     {"river", 40},
+                                                               {"desert", 60},     {"snow", 80},
+                                                               {"graveyard", 100}, {"cave", 120}};
     for (const auto& [key, offset] : kOffsets) {
         if (gameLocation == key) return gameStage + offset;
     }

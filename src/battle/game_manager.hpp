@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/game_level_engine.hpp"
 #include "battle/field_ball.hpp"
 #include "battle/field_paddle.hpp"
 #include "battle/field_shadow_ball.hpp"
-#include "battle/actors/game_level_engine.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"

@@ -46,13 +46,12 @@ void GameManager::declareLoss() {
     playEffect(audioBattleLOSE);
     GameOver();
     gameEnable = false;
-    engine::Runtime::current().analytics().send(
-        "battle", {{"condition", "lose"},
-                   {"location", gameLocation},
-                   {"stage", std::to_string(gameStage)},
-                   {"level", std::to_string(gameLevel)},
-                   {"star", "0"},
-                   {"charLv", std::to_string(level)}});
+    engine::Runtime::current().analytics().send("battle", {{"condition", "lose"},
+                                                           {"location", gameLocation},
+                                                           {"stage", std::to_string(gameStage)},
+                                                           {"level", std::to_string(gameLevel)},
+                                                           {"star", "0"},
+                                                           {"charLv", std::to_string(level)}});
     holdBalls();
 }
 

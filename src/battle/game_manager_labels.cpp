@@ -53,5 +53,6 @@ constexpr Label kLabels[] = {
 }  // namespace
 
 void GameManager::labelStep() {
-    for (const auto& [field, key] : kLabels) (this->*field)->setText(LocalizationData::getText(key));
+    for (const auto& [field, key] : kLabels)
+        (this->*field)->setText(LocalizationData::getText(key));
 }
