@@ -16,7 +16,7 @@ engine::Preferences& prefs() {
     return engine::Runtime::current().prefs();
 }
 
-// The field dressing and the first layout wait before the level-start block for this long.
+// How long the start transition shows before the battle opens, and before the tutorial begins.
 constexpr double kStartTransitionSeconds = 1.5;
 constexpr double kTutorialStartSeconds = 0.4;
 
