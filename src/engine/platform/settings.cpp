@@ -83,7 +83,9 @@ Settings Settings::load(const std::filesystem::path& file) {
         } else {
             logger().warn(
                 "{}: \"{}\" = {} is not {}{}; the built-in value is used", file.filename().string(),
-                key, value.dump(), kTypeNames[entry->fallback.index()],
+                key,
+                entry->keptOutOfLog ? std::string("(a value kept out of the log)") : value.dump(),
+                kTypeNames[entry->fallback.index()],
                 entry->fallback.index() == 0
                     ? " from " + std::to_string(entry->min) + " to " + std::to_string(entry->max)
                     : std::string());

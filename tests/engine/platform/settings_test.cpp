@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,17 @@ TEST_F(SettingsTest, BadValueFallsBackToItsDefaultAlone) {
     }
     Settings text = loadWith(R"({"store_page_url": 12})");
     EXPECT_EQ(text.getString("store_page_url"), Settings().getString("store_page_url"));
+}
+
+TEST_F(SettingsTest, ABadValueOfAKeyKeptOutOfTheLogIsReportedWithoutTheValue) {
+    const auto& table = engine::settingTable();
+    auto kept = std::find_if(table.begin(), table.end(),
+                             [](const engine::SettingEntry& e) { return e.keptOutOfLog; });
+    ASSERT_NE(kept, table.end());
+    Settings settings = loadWith("{\"" + kept->key + "\": 98765432123}");
+    EXPECT_EQ(settings.getString(kept->key), std::get<std::string>(kept->fallback));
+    EXPECT_TRUE(log.contains("\"" + kept->key + "\""));
+    EXPECT_FALSE(log.contains("98765432123"));
 }
 
 TEST_F(SettingsTest, FileThatIsNotAnObjectMeansTheDefaults) {
