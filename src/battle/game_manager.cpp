@@ -1,7 +1,7 @@
 #include "battle/game_manager.hpp"
 
 #include "battle/actors/battle_location.hpp"
-#include "battle/menu_music.hpp"
+#include "data/music_script.hpp"
 #include "engine/input/input.hpp"
 
 GameManager::GameManager() {
@@ -25,8 +25,13 @@ GameManager::GameManager() {
 
 void GameManager::onCreate() {
     labelStep();
-    stopMenuMusic(scene());
+    if (MusicScript* music = menuMusic()) music->StopMusic();
     setVolumeSound();
+}
+
+MusicScript* GameManager::menuMusic() const {
+    engine::ObjectRef bgm = scene().findWithTag(MusicScript::kTag);
+    return bgm ? bgm->getComponent<MusicScript>() : nullptr;
 }
 
 void GameManager::onUpdate() {

@@ -14,6 +14,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
+class MusicScript;
+class PrimaryAdEngine;
+class FallbackAdEngine;
+
 // The controller of the battle scene, one per scene: it sets the battle up from the chosen
 // location and stage, computes the character's battle stats, runs the chain of levels (and
 // dungeon stages) to the win or the loss, plays the battle's music and sounds and answers the
@@ -105,6 +109,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     engine::Ref<FieldShadowBall> ballShadowScript;
     engine::Ref<FieldPaddle> paddlescript;
     engine::Ref<GameLevelEngine> gl;
+    engine::Ref<PrimaryAdEngine> primaryAdEngine;
+    engine::Ref<FallbackAdEngine> fallbackAdEngine;
 
     // ---- Scene data ---------------------------------------------------------------------------
     // Texts of the battle screen.
@@ -362,6 +368,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     engine::Routine leaveForWorldMap();
 
     engine::AudioSource& fittingMusic();
+    // The menus' music player on the surviving object tagged "BGM", if there is one.
+    MusicScript* menuMusic() const;
     void playEffect(const engine::Ref<engine::AudioSource>& source);
 
     bool clearCheckHeld_ = false;

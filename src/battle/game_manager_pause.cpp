@@ -1,5 +1,5 @@
 #include "battle/game_manager.hpp"
-#include "battle/menu_music.hpp"
+#include "data/music_script.hpp"
 #include "data/pref_keys.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/platform/runtime.hpp"
@@ -53,6 +53,6 @@ engine::Routine GameManager::leaveForWorldMap() {
     loadingWindowAnimator->setBool("isOpen", false);
     co_await engine::seconds(kCurtainSeconds);
     engine::Runtime::current().prefs().setString(PrefKeys::previousScreen, "battle");
-    playMenuMusic(scene());
+    if (MusicScript* music = menuMusic()) music->PlayMusic();
     manager().loadScene("WorldScene");
 }

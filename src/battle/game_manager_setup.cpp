@@ -9,6 +9,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"
 #include "engine/platform/runtime.hpp"
+#include "services/fallback_ad_engine.hpp"
+#include "services/primary_ad_engine.hpp"
 
 namespace {
 
@@ -72,6 +74,8 @@ void GameManager::findSceneActors() {
     ballShadowScript = s.findObjectOfType<FieldShadowBall>();
     paddlescript = s.findObjectOfType<FieldPaddle>();
     gl = s.findObjectOfType<GameLevelEngine>();
+    primaryAdEngine = s.findObjectOfType<PrimaryAdEngine>();
+    fallbackAdEngine = s.findObjectOfType<FallbackAdEngine>();
 }
 
 void GameManager::readSelection() {

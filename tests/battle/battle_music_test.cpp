@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle_fixture.hpp"
+#include "data/music_script.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/stock_music.hpp"
 
@@ -201,9 +202,9 @@ struct MenuMusicFixture : MusicFixture {
         engine::Audio::current().clips().add("test/menu", engine::music::calmTheme());
         host.registerScene("Title", [](engine::Scene& scene) {
             engine::GameObject& bgm = scene.createObject("Music");
-            bgm.setTag("BGM");
+            bgm.setTag(MusicScript::kTag);
             bgm.addComponent<engine::AudioSource>("test/menu", 1, true);
-            bgm.dontDestroyOnLoad();
+            bgm.addComponent<MusicScript>();
         });
         host.load("Title");
         host.step();
