@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "battle/actors/boss_part_pictures.hpp"
 #include "battle/actors/field_paint.hpp"
+#include "battle/actors/location_attack_pictures.hpp"
+#include "battle/actors/location_brick_pictures.hpp"
+#include "battle/actors/location_monster_pictures.hpp"
+#include "battle/actors/piece_paint.hpp"
 #include "engine/render/painter.hpp"
 
 namespace {
@@ -14,34 +19,11 @@ using engine::Rect;
 using engine::Vec2;
 
 constexpr Color kWhite = engine::kWhite;
-constexpr Color kInk{52, 40, 56};
-
-// Bricks fill a 0.66 by 0.42 cell: 66 by 42 pixels at the field's scale.
-constexpr int kBrickW = 66;
-constexpr int kBrickH = 42;
-constexpr Rect kBrickBox{1, 1, kBrickW - 2.0f, kBrickH - 2.0f};
-
-// A bevelled block: a face with a light top and a dark lower lip, an outline, and a gloss.
-void block(Recipe& r, Color face, float corner = 8) {
-    r.roundedBox(kBrickBox, corner).fill(shade(face, -0.45f));
-    r.roundedBox({1, 1, kBrickW - 2.0f, kBrickH - 6.0f}, corner)
-        .fill(Paint::vertical(shade(face, 0.18f), shade(face, -0.08f)))
-        .outline(shade(face, -0.5f), 2);
-    r.highlight({6, 4, kBrickW - 12.0f, 12}, 5, 80);
-}
-
-void eye(Recipe& r, Vec2 at, float size, Vec2 look = {0.25f, 0.2f}) {
-    r.ellipse(at, {size, size * 1.15f}).fill(kWhite).outline(kInk, 1.5f);
-    r.circle({at.x + look.x * size, at.y + look.y * size}, size * 0.55f).fill(kInk);
-    r.circle({at.x + look.x * size - size * 0.2f, at.y + look.y * size - size * 0.25f},
-             size * 0.18f)
-        .fill(kWhite);
-}
 
 Recipe grass() {
     Recipe r(kBrickW, kBrickH);
     const Color green{108, 178, 92};
-    block(r, green);
+    paintBlock(r, green);
     for (int i = 0; i < 7; ++i) {
         const float x = 6 + static_cast<float>(i) * 9;
         r.polygon({{x - 4, 12}, {x + 1, static_cast<float>(1 + (i % 3))}, {x + 4, 12}})
@@ -56,7 +38,7 @@ Recipe grass() {
 Recipe grassBall() {
     Recipe r(kBrickW, kBrickH);
     const Color leaf{74, 140, 80};
-    block(r, shade(leaf, -0.15f));
+    paintBlock(r, shade(leaf, -0.15f));
     for (Vec2 c : {Vec2{18, 24}, Vec2{33, 18}, Vec2{48, 24}, Vec2{33, 28}}) {
         r.circle(c, 12)
             .fill(Paint::radial(shade(leaf, 0.3f), leaf, {0.35f, 0.3f}))
@@ -70,7 +52,7 @@ Recipe grassBall() {
 Recipe woodenBox() {
     Recipe r(kBrickW, kBrickH);
     const Color wood{196, 146, 88};
-    block(r, wood, 4);
+    paintBlock(r, wood, 4);
     const Color dark = shade(wood, -0.45f);
     r.box({5, 5, kBrickW - 10.0f, 3}).fill(dark);
     r.box({5, kBrickH - 11.0f, kBrickW - 10.0f, 3}).fill(dark);
@@ -118,7 +100,7 @@ Recipe treeCut() {
 Recipe stone() {
     Recipe r(kBrickW, kBrickH);
     const Color grey{150, 146, 158};
-    block(r, grey, 10);
+    paintBlock(r, grey, 10);
     const Color crack = shade(grey, -0.45f);
     r.polygon({{20, 6}, {24, 16}, {19, 24}, {21, 25}, {26, 16}, {23, 6}}).fill(crack);
     r.polygon({{46, 14}, {52, 22}, {48, 32}, {50, 33}, {54, 22}, {48, 14}}).fill(crack);
@@ -129,7 +111,7 @@ Recipe stone() {
 Recipe stonePlant() {
     Recipe r(kBrickW, kBrickH);
     const Color grey{132, 136, 140};
-    block(r, grey, 10);
+    paintBlock(r, grey, 10);
     const Color moss{96, 160, 84};
     r.ellipse({14, 8}, {13, 6}).fill(moss).soft(2);
     r.ellipse({48, 6}, {16, 5}).fill(moss).soft(2);
@@ -151,8 +133,8 @@ Recipe slime() {
         .outline(shade(body, -0.5f), 2)
         .soft(1.5f);
     r.ellipse({17, 20}, {5, 3}).fill(kWhite.withAlpha(170));
-    eye(r, {19, 32}, 5);
-    eye(r, {33, 32}, 5);
+    paintEye(r, {19, 32}, 5);
+    paintEye(r, {33, 32}, 5);
     r.ellipse({26, 40}, {4, 2}).fill(shade(body, -0.5f));
     return r;
 }
@@ -171,8 +153,8 @@ Recipe wolf() {
     r.ellipse({26, 33}, {4, 3}).fill(kInk);
     r.polygon({{21, 43}, {23, 48}, {25, 43}}).fill(kWhite).outline(dark, 1);
     r.polygon({{27, 43}, {29, 48}, {31, 43}}).fill(kWhite).outline(dark, 1);
-    eye(r, {18, 24}, 4.5f, {0.3f, 0.1f});
-    eye(r, {34, 24}, 4.5f, {-0.1f, 0.1f});
+    paintEye(r, {18, 24}, 4.5f, {0.3f, 0.1f});
+    paintEye(r, {34, 24}, 4.5f, {-0.1f, 0.1f});
     return r;
 }
 
@@ -191,8 +173,8 @@ Recipe bat() {
     r.circle({26, 26}, 12)
         .fill(Paint::radial(shade(body, 0.3f), body, {0.4f, 0.3f}))
         .outline(dark, 2);
-    eye(r, {21, 24}, 4, {0.2f, 0.3f});
-    eye(r, {31, 24}, 4, {0.2f, 0.3f});
+    paintEye(r, {21, 24}, 4, {0.2f, 0.3f});
+    paintEye(r, {31, 24}, 4, {0.2f, 0.3f});
     r.polygon({{22, 32}, {24, 37}, {26, 32}}).fill(kWhite);
     r.polygon({{27, 32}, {29, 37}, {31, 32}}).fill(kWhite);
     return r;
@@ -260,34 +242,6 @@ Recipe dashPad(bool up) {
     return r;
 }
 
-Recipe orb(int size, Color core) {
-    Recipe r(size, size);
-    const float half = static_cast<float>(size) / 2;
-    r.circle({half, half}, half - 1)
-        .fill(Paint::radial(core.withAlpha(150), core.withAlpha(0)))
-        .soft(3);
-    r.circle({half, half}, half * 0.55f)
-        .fill(Paint::radial(shade(core, 0.6f), core, {0.4f, 0.35f}))
-        .outline(shade(core, -0.4f), 1.5f);
-    return r;
-}
-
-Recipe rocks(int size) {
-    Recipe r(size, size);
-    const Color rock{150, 146, 140};
-    const float s = static_cast<float>(size);
-    r.polygon({{s * 0.2f, s * 0.3f},
-               {s * 0.6f, s * 0.1f},
-               {s * 0.9f, s * 0.4f},
-               {s * 0.8f, s * 0.85f},
-               {s * 0.3f, s * 0.9f},
-               {s * 0.08f, s * 0.6f}})
-        .fill(Paint::vertical(shade(rock, 0.25f), shade(rock, -0.3f)))
-        .outline(shade(rock, -0.55f), 1.5f);
-    r.circle({s * 0.38f, s * 0.35f}, s * 0.08f).fill(kWhite.withAlpha(140));
-    return r;
-}
-
 }  // namespace
 
 void definePiecePictures() {
@@ -306,9 +260,13 @@ void definePiecePictures() {
     engine::Painter::define("monster/golemArm", golemArm());
     engine::Painter::define("dash/dashUp", dashPad(true));
     engine::Painter::define("dash/dashDown", dashPad(false));
-    engine::Painter::define("attack/slimeBlob", orb(24, Color{123, 160, 191}));
-    engine::Painter::define("attack/wolfFang", orb(24, Color{200, 190, 210}));
-    engine::Painter::define("attack/batWave", orb(24, Color{150, 120, 210}));
-    engine::Painter::define("attack/golemRocks", rocks(24));
-    engine::Painter::define("attack/golemStone", rocks(36));
+    engine::Painter::define("attack/slimeBlob", paintOrb(24, Color{123, 160, 191}));
+    engine::Painter::define("attack/wolfFang", paintOrb(24, Color{200, 190, 210}));
+    engine::Painter::define("attack/batWave", paintOrb(24, Color{150, 120, 210}));
+    engine::Painter::define("attack/golemRocks", paintRocks(24, Color{150, 146, 140}));
+    engine::Painter::define("attack/golemStone", paintRocks(36, Color{150, 146, 140}));
+    defineLocationBrickPictures();
+    defineLocationMonsterPictures();
+    defineBossPartPictures();
+    defineLocationAttackPictures();
 }

@@ -2,21 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
+#include <filesystem>
 #include <set>
 
+#include "battle/actors/battle_field.hpp"
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/level_layout_loader.hpp"
 #include "battle/actors/monster_data.hpp"
 #include "engine/app/test_host.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/painter.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 using engine::GameObject;
 using engine::Scene;
 
 namespace {
-
-// Locations whose levels are all drawn; every other location is only reported while missing.
-const std::set<std::string> kFinishedLocations = {"grassland"};
 
 const char* const kTerrainTags[] = {"terrain1",       "terrain2",       "terrain3",
                                     "terrainShadow1", "terrainShadow2", "terrainShadow3"};
@@ -31,6 +32,16 @@ const std::set<std::string> kEndingParts = {
 void collect(GameObject& object, std::vector<GameObject*>& all) {
     all.push_back(&object);
     for (GameObject* child : object.children()) collect(*child, all);
+}
+
+// The pictures an object and its children show (or, for projectile templates, would show) that
+// the painter has no recipe for.
+void unpainted(const GameObject& object, std::set<std::string>& missing) {
+    const auto* sprite = object.getComponent<engine::SpriteRenderer>();
+    if (sprite && !sprite->picture().empty() && !engine::Painter::isDefined(sprite->picture())) {
+        missing.insert(object.name() + ": '" + sprite->picture() + "'");
+    }
+    for (const GameObject* child : object.children()) unpainted(*child, missing);
 }
 
 bool isInside(const GameObject& object, const GameObject& ancestor) {
@@ -56,6 +67,17 @@ std::vector<std::string> faultsOf(Scene& scene, const BattleLocation& location, 
         if (count(tag) > 0) faults.push_back(std::string("it holds a '") + tag + "' object");
     }
     if (count("brick") + count("monster") == 0) faults.push_back("nothing to clear");
+    std::set<std::string> missing;
+    for (GameObject* o : all) {
+        unpainted(*o, missing);
+        if (const auto* data = o->getComponent<MonsterData>()) {
+            for (const engine::ObjectRef* attack :
+                 {&data->attackSlow, &data->attackNormal, &data->attackSpecial}) {
+                if (*attack) unpainted(**attack, missing);
+            }
+        }
+    }
+    for (const std::string& picture : missing) faults.push_back("unpainted " + picture);
 
     const bool world = location.kind == LocationKind::World;
     const bool metal = location.kind == LocationKind::Metal;
@@ -132,13 +154,44 @@ TEST(LevelLayouts, EveryLevelTheTablesCanAskForHoldsWhatTheBattleNeeds) {
                 ++checked;
             }
         }
-        if (kFinishedLocations.count(key)) {
-            EXPECT_TRUE(missing.empty())
-                << key << " lacks " << missing.size() << " levels, first " << missing.front();
-        } else if (!missing.empty()) {
-            std::cout << "[ missing  ] " << key << ": " << missing.size() << " of "
-                      << missing.size() + static_cast<std::size_t>(checked)
-                      << " levels not drawn yet\n";
+        EXPECT_TRUE(missing.empty()) << key << " lacks " << missing.size() << " of "
+                                     << missing.size() + static_cast<std::size_t>(checked)
+                                     << " levels, first " << missing.front();
+    }
+}
+
+TEST(LevelLayouts, ScreenshotsOfTheFirstLevelAndTheBossLevelsOfEveryLocation) {
+    engine::TestHost host;
+    GameLevelEngine* tables = nullptr;
+    host.registerScene("BattleScene", [&](Scene& scene) {
+        engine::Camera::create(scene);
+        tables = &scene.createObject("Level").addComponent<GameLevelEngine>();
+        buildBattleField(scene, *tables);
+        loadLevelLayouts(scene, *tables);
+    });
+    host.load("BattleScene");
+    std::filesystem::create_directories("screenshots");
+    auto shoot = [&](const std::string& key, int stage, int index) {
+        for (const engine::ObjectRef& old : host.scene().findObjectsWithTag("stageLevel")) {
+            host.scene().destroy(*old);
+        }
+        host.step();
+        host.scene().instantiate(tables->getLevelStage(key, stage, index), {0, -1, 0});
+        host.step();
+        const auto file =
+            std::filesystem::path("screenshots") /
+            (key + "-" + std::to_string(stage) + "-" + std::to_string(index + 1) + ".png");
+        host.screenshot(file.string());
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    };
+    for (const BattleLocation& location : battleLocations()) {
+        const std::string key(location.key);
+        tables->setTerrainWall(key);
+        shoot(key, 1, 0);
+        for (int stage = 5; stage <= location.stages; stage += 5) {
+            for (int index = 0; index < location.levelsPerStage; ++index) {
+                if (isBossLevel(location, stage, index)) shoot(key, stage, index);
+            }
         }
     }
 }
