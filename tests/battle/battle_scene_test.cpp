@@ -132,3 +132,14 @@ TEST_F(BattleSceneTest, TheResultPagesCoverTheWholeScreen) {
     EXPECT_FALSE(gm().popupBacktoMenu->activeSelf());
     EXPECT_EQ(gm().popup, "gameover");
 }
+
+TEST_F(BattleSceneTest, ADungeonShowsItsProgressAndGearDraftOverItsField) {
+    start("blaze", 1);
+    host.stepSeconds(1.5);
+    ASSERT_TRUE(gm().popupDungeonProgress->activeSelf());
+    EXPECT_EQ(gm().textPopUpProgressDungeonName->text(), "Blaze Dungeon");
+    shoot("battle_blaze_1_progress.png");
+    host.stepSeconds(2);
+    ASSERT_TRUE(gm().loadLevelRandomEquip->activeSelf());
+    shoot("battle_blaze_1_gear_draft.png");
+}
