@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_scene.hpp"
 #include "data/item_pictures.hpp"
 #include "engine/app/app.hpp"
 #include "engine/app/app_options.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 // Every screen of the game, registered by name; the title screen comes first.
 void registerGameScenes(engine::SceneManager& manager) {
-    (void)manager;
+    registerBattleScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";

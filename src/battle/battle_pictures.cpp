@@ -19,13 +19,6 @@ using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
 
-Color shade(Color c, float f) {
-    auto s = [f](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>(v) * f));
-    };
-    return {s(c.r), s(c.g), s(c.b), c.a};
-}
-
 void define(const char* key, Recipe recipe) {
     if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
 }
@@ -35,8 +28,8 @@ Recipe buttonRecipe(Color base) {
     Recipe r(240, 96);
     r.roundedBox({6, 10, 228, 80}, 26).fill(kBlack.withAlpha(80)).soft(4);
     r.roundedBox({4, 4, 232, 80}, 26)
-        .fill(Paint::vertical(shade(base, 1.15f), shade(base, 0.78f)))
-        .outline(shade(base, 0.45f), 4);
+        .fill(Paint::vertical(brightness(base, 1.15f), brightness(base, 0.78f)))
+        .outline(brightness(base, 0.45f), 4);
     r.highlight({16, 10, 208, 28}, 14, 110);
     r.slice({32, 32, 32, 32});
     return r;
@@ -51,7 +44,9 @@ Recipe starRecipe(int size, Color fill, Color edge) {
         const float angle = (-90.0f + 36.0f * static_cast<float>(i)) * engine::kDegToRad;
         points.push_back({c + radius * std::cos(angle), c + 2 + radius * std::sin(angle)});
     }
-    r.polygon(points).fill(Paint::vertical(shade(fill, 1.1f), shade(fill, 0.8f))).outline(edge, 3);
+    r.polygon(points)
+        .fill(Paint::vertical(brightness(fill, 1.1f), brightness(fill, 0.8f)))
+        .outline(edge, 3);
     return r;
 }
 
@@ -211,7 +206,7 @@ void defineFieldDecor() {
         houses.roundedBox({x, 56, 90, 60}, 4).fill(walls[i]).outline({110, 80, 50}, 3);
         houses.polygon({{x - 10, 60}, {x + 45, 14}, {x + 100, 60}})
             .fill(roofs[i])
-            .outline(shade(roofs[i], 0.6f), 3);
+            .outline(brightness(roofs[i], 0.6f), 3);
         houses.roundedBox({x + 34, 80, 22, 36}, 3).fill({120, 80, 50});
         houses.box({x + 10, 70, 16, 16}).fill({250, 230, 140}).outline({110, 80, 50}, 2);
         houses.box({x + 64, 70, 16, 16}).fill({250, 230, 140}).outline({110, 80, 50}, 2);
