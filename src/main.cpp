@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_scene.hpp"
 #include "data/item_pictures.hpp"
 #include "engine/app/app.hpp"
 #include "engine/app/app_options.hpp"
@@ -19,6 +20,7 @@ namespace {
 void registerGameScenes(engine::SceneManager& manager) {
     registerCoverScene(manager);
     registerWorldScene(manager);
+    registerBattleScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";

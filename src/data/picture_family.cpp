@@ -195,8 +195,3 @@ Family familyOfArmorSet(const std::string& setKey) {
     }
     return found->second;
 }
-
-Color shade(Color c, float amount) {
-    return amount >= 0 ? Color::lerp(c, engine::kWhite.withAlpha(c.a), amount)
-                       : Color::lerp(c, engine::kBlack.withAlpha(c.a), -amount);
-}

@@ -64,6 +64,3 @@ const Palette& paletteOf(Family family);
 // The family of an armor-set key ("slime", "bun", "levi"; "base" is the plain knight). Throws
 // std::invalid_argument for a key outside the armor-set table.
 Family familyOfArmorSet(const std::string& setKey);
-
-// A colour moved towards white (amount above 0) or black (below 0), amount -1 to 1.
-engine::Color shade(engine::Color c, float amount);

@@ -7,6 +7,7 @@
 #include "services/ad_overlay.hpp"
 #include "services/ad_settings.hpp"
 #include "services/first_ad_network.hpp"
+#include "services/network_ad_load.hpp"
 
 NetworkInterstitial::NetworkInterstitial(engine::SceneManager& manager, std::string unitId)
     : manager_(&manager), unitId_(std::move(unitId)) {}
@@ -17,19 +18,7 @@ void NetworkInterstitial::loadAd(const AdRequest&) {
     // Only "fail_load" means anything to an interstitial: it has no reward to close before.
     bool noFill = adBehaviour(AdSettingKeys::firstInterstitial) == AdBehaviour::FailLoad;
     std::optional<std::string> failure = FirstAdNetwork::of(*manager_).loadFailure(unitId_, noFill);
-    std::weak_ptr<NetworkInterstitial> weak = weak_from_this();
-    postNoticeAfter(*manager_, adLoadSeconds(AdSettingKeys::firstLoadMs), "interstitial load",
-                    [weak, failure] {
-                        auto self = weak.lock();
-                        if (!self || self->state_ != State::Loading) return;
-                        if (failure) {
-                            self->state_ = State::Spent;
-                            self->failedToLoad.raise(*self, *failure);
-                        } else {
-                            self->state_ = State::Loaded;
-                            self->loaded.raise(*self);
-                        }
-                    });
+    finishLoadLater(*manager_, *this, failure, "interstitial load");
 }
 
 void NetworkInterstitial::show() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/ref.hpp"
@@ -39,6 +40,9 @@ class NetworkInterstitial : public std::enable_shared_from_this<NetworkInterstit
     void destroy();
 
   private:
+    template <class Ad>
+    friend void finishLoadLater(engine::SceneManager&, Ad&, std::optional<std::string>,
+                                std::string);
     enum class State { New, Loading, Loaded, Showing, Spent, Destroyed };
 
     void post(std::string name, AdNotice<const NetworkInterstitial&> NetworkInterstitial::*notice);

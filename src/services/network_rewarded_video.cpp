@@ -7,6 +7,7 @@
 #include "services/ad_overlay.hpp"
 #include "services/ad_settings.hpp"
 #include "services/first_ad_network.hpp"
+#include "services/network_ad_load.hpp"
 
 NetworkRewardedVideo::NetworkRewardedVideo(engine::SceneManager& manager, std::string unitId)
     : manager_(&manager), unitId_(std::move(unitId)) {}
@@ -16,19 +17,7 @@ void NetworkRewardedVideo::loadAd(const AdRequest&) {
     state_ = State::Loading;
     bool noFill = adBehaviour(AdSettingKeys::firstVideo) == AdBehaviour::FailLoad;
     std::optional<std::string> failure = FirstAdNetwork::of(*manager_).loadFailure(unitId_, noFill);
-    std::weak_ptr<NetworkRewardedVideo> weak = weak_from_this();
-    postNoticeAfter(*manager_, adLoadSeconds(AdSettingKeys::firstLoadMs), "rewarded video load",
-                    [weak, failure] {
-                        auto self = weak.lock();
-                        if (!self || self->state_ != State::Loading) return;
-                        if (failure) {
-                            self->state_ = State::Spent;
-                            self->failedToLoad.raise(*self, *failure);
-                        } else {
-                            self->state_ = State::Loaded;
-                            self->loaded.raise(*self);
-                        }
-                    });
+    finishLoadLater(*manager_, *this, failure, "rewarded video load");
 }
 
 void NetworkRewardedVideo::show() {

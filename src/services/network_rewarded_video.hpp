@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/ad_notice.hpp"
@@ -44,6 +45,9 @@ class NetworkRewardedVideo : public std::enable_shared_from_this<NetworkRewarded
     void show();
 
   private:
+    template <class Ad>
+    friend void finishLoadLater(engine::SceneManager&, Ad&, std::optional<std::string>,
+                                std::string);
     enum class State { New, Loading, Loaded, Showing, Spent };
 
     void reportFailedToShow(std::string message);

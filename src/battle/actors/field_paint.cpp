@@ -1,12 +1,5 @@
 #include "battle/actors/field_paint.hpp"
 
-engine::Color shade(engine::Color c, float amount) {
-    const engine::Color target = amount >= 0 ? engine::kWhite : engine::kBlack;
-    engine::Color moved =
-        engine::Color::lerp(c, target.withAlpha(c.a), amount >= 0 ? amount : -amount);
-    return moved.withAlpha(c.a);
-}
-
 float scatter(std::uint32_t seed, std::uint32_t index) {
     std::uint32_t x = seed * 0x9E3779B9u ^ (index + 0x7F4A7C15u) * 0x85EBCA6Bu;
     x ^= x >> 16;

@@ -5,8 +5,7 @@
 
 // Small helpers shared by the battle field's picture recipes.
 
-// A colour moved toward white (amount above 0) or black (below 0), alpha kept.
-engine::Color shade(engine::Color c, float amount);
+using engine::shade;
 
 // A repeatable spread of numbers in [0, 1): the same seed and index always give the same value,
 // so painted scatterings (dots, pebbles, stars) look alike on every run.

@@ -36,6 +36,22 @@ struct Color {
     }
 };
 
+// Lighter towards white by a positive amount, darker towards black by a negative one (0 to 1);
+// the alpha stays.
+inline Color shade(Color c, float amount) {
+    Color target = amount >= 0 ? Color{255, 255, 255, c.a} : Color{0, 0, 0, c.a};
+    return Color::lerp(c, target, amount >= 0 ? amount : -amount);
+}
+
+// Every channel times f (above 1 lightens, below 1 darkens), capped at full brightness; the
+// alpha stays.
+inline Color brightness(Color c, float f) {
+    auto scale = [f](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
+    };
+    return {scale(c.r), scale(c.g), scale(c.b), c.a};
+}
+
 inline constexpr Color kWhite{255, 255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0, 255};
 inline constexpr Color kClear{0, 0, 0, 0};

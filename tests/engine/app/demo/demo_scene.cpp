@@ -36,19 +36,12 @@ class DemoController : public Cloneable<DemoController, Behaviour> {
     }
 };
 
-Color shade(Color c, float f) {
-    auto s = [f](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>(v) * f));
-    };
-    return {s(c.r), s(c.g), s(c.b), c.a};
-}
-
 void defineBrick(const std::string& key, Color base) {
     Recipe r(96, 48);
     r.roundedBox({3, 5, 90, 40}, 9).fill(kBlack.withAlpha(70)).soft(3);
     r.roundedBox({2, 2, 92, 40}, 9)
-        .fill(Paint::vertical(shade(base, 1.2f), shade(base, 0.8f)))
-        .outline(shade(base, 0.5f), 3);
+        .fill(Paint::vertical(brightness(base, 1.2f), brightness(base, 0.8f)))
+        .outline(brightness(base, 0.5f), 3);
     r.highlight({8, 6, 80, 14}, 6, 120);
     Painter::define(key, std::move(r));
 }

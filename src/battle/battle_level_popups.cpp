@@ -1,0 +1,191 @@
+#include "battle/battle_level_popups.hpp"
+
+#include <string>
+
+#include "battle/battle_pictures.hpp"
+#include "battle/battle_ui.hpp"
+#include "data/localization_data.hpp"
+#include "engine/render/animator.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Text;
+using engine::Vec2;
+namespace bp = battle_pictures;
+namespace ui = battle_ui;
+
+Ref<Text> textRef(Text& text) {
+    return text.refAs<Text>();
+}
+
+GameObject& box(GameObject& popup) {
+    return *popup.findChild("Box");
+}
+
+void buildTransition(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    GameObject& panel =
+        ui::panel(scene, canvas, "TransitionLevel", {0, 0},
+                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kCurtain);
+    gm.animatorTransitionLevel = panel.addComponent<engine::Animator>().refAs<engine::Animator>();
+    ui::picture(scene, panel, "Star", {0, 0}, {140, 140}, bp::kStar);
+    panel.setActive(false);
+    gm.transitionLevelPanel = panel.ref();
+}
+
+void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    GameObject& popup =
+        ui::popup(scene, canvas, "PopupSelectAbility", {660, 700}, ui::Shade::BelowTopBar);
+    GameObject& b = box(popup);
+    GameObject& ribbon = ui::panel(scene, b, "Title", {0, 330}, {520, 90}, bp::kRibbon);
+    gm.textTitleSelectCard = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {440, 60}, 32));
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 at{-220.0f + 110.0f * static_cast<float>(i), 60};
+        ui::button(scene, b, "randomCard" + std::to_string(i + 1), at, {100, 137}, bp::kCardBack)
+            .object.findChild("Label")
+            ->setActive(false);
+    }
+    GameObject& hint = ui::panel(scene, b, "tutorial5Card", {0, -200}, {560, 110}, bp::kDialogBox);
+    gm.textTutorialSelectCard = textRef(ui::label(scene, hint, "Label", {0, 0}, {520, 90}, 26));
+    gm.textTutorialSelectCard->setWrap(true);
+    hint.setActive(false);
+
+    GameObject& chosen =
+        ui::popup(scene, popup, "PopupChoosenCard", {520, 640}, ui::Shade::BelowTopBar, true);
+    chosen.transform().setLocalScale(0);
+    GameObject& c = box(chosen);
+    ui::picture(scene, c, "ChoosenCardView", {0, 110}, {200, 274}, bp::kCardBack);
+    ui::label(scene, c, "selectedCardAbility", {0, -80}, {460, 60}, 28, ui::kTextDark);
+    auto ok = ui::button(scene, c, "ButtonOK", {-110, -220}, {190, 86}, bp::kButtonGreen);
+    gm.textButtonOK = textRef(ok.caption);
+    auto redraw =
+        ui::button(scene, c, "buttonRedraw", {110, -220}, {190, 86}, bp::kButtonGreen, 28);
+    gm.textButtonAbilityReSelect = textRef(redraw.caption);
+    gm.popupSelectAbility = popup.ref();
+}
+
+void buildRareMonster(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    GameObject& popup =
+        ui::popup(scene, canvas, "PopupRareMonster", {600, 520}, ui::Shade::BelowTopBar);
+    GameObject& b = box(popup);
+    GameObject& ribbon = ui::panel(scene, b, "Title", {0, 240}, {540, 90}, bp::kRibbon);
+    gm.textRareMonsterTitle = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {460, 60}, 32));
+    ui::picture(scene, b, "imageRareMonster", {0, 30}, {240, 240}, bp::kStar);
+    gm.textRareMonsterDesc =
+        textRef(ui::label(scene, b, "Desc", {0, -170}, {520, 80}, 28, ui::kTextDark));
+    gm.popupRareMonster = popup.ref();
+}
+
+void buildDungeonProgress(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    GameObject& popup =
+        ui::popup(scene, canvas, "PopupDungeonProgress", {620, 360}, ui::Shade::BelowTopBar);
+    GameObject& b = box(popup);
+    GameObject& ribbon = ui::panel(scene, b, "Title", {0, 160}, {520, 90}, bp::kRibbon);
+    gm.textPopUpProgressDungeonName =
+        textRef(ui::label(scene, ribbon, "Label", {0, 4}, {440, 60}, 32));
+    GameObject& track = ui::panel(scene, b, "Track", {0, -20}, {540, 60}, bp::kBottomBar);
+    gm.dungeonProgressMoveAnimator =
+        ui::picture(scene, track, "Marker", {0, 0}, {54, 54}, bp::kStar)
+            .gameObject()
+            .addComponent<engine::Animator>()
+            .refAs<engine::Animator>();
+    gm.popupDungeonProgress = popup.ref();
+}
+
+void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    GameObject& popup =
+        ui::popup(scene, canvas, "LoadLevelRandomEquip", {680, 1080}, ui::Shade::BelowTopBar);
+    GameObject& b = box(popup);
+    GameObject& equipped = ui::panel(scene, b, "TitleEquiped", {0, 480}, {520, 84}, bp::kRibbon);
+    gm.textDungeonTitleEquipedItem =
+        textRef(ui::label(scene, equipped, "Label", {0, 4}, {440, 56}, 30));
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at{-228.0f + 152.0f * static_cast<float>(i), 350};
+        ui::picture(scene, b, "equipedItemGrade" + std::to_string(i + 1), at, {110, 110},
+                    bp::kItemSlot);
+    }
+    GameObject& select = ui::panel(scene, b, "TitleSelect", {0, 200}, {560, 84}, bp::kRibbon);
+    gm.textDungeonTitleSelectItem =
+        textRef(ui::label(scene, select, "Label", {0, 4}, {480, 56}, 30));
+
+    Ref<Text>* setTexts[] = {&gm.textDungeonInfoSetItem1, &gm.textDungeonInfoSetItem2,
+                             &gm.textDungeonInfoSetItem3};
+    Ref<Text>* selectTexts[] = {&gm.textButtonDungeonSelectItem1, &gm.textButtonDungeonSelectItem2,
+                                &gm.textButtonDungeonSelectItem3};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -228.0f + 152.0f * static_cast<float>(i);
+        const std::string n = std::to_string(i + 1);
+        ui::picture(scene, b, "randomItemGrade" + n, {x, 70}, {120, 120}, bp::kItemSlot);
+        Text& set = ui::label(scene, b, "SetLabel" + n, {x, -30}, {140, 36}, 22, ui::kTextDark);
+        auto pick = ui::button(scene, b, "ButtonSelectRandom" + n, {x, -250}, {140, 76},
+                               bp::kButtonGreen, 26);
+        if (i < 3) {
+            *setTexts[i] = textRef(set);
+            *selectTexts[i] = textRef(pick.caption);
+        } else {
+            // The fourth offer has no label fields of its own; it reads as the other three.
+            set.setText(LocalizationData::getText("setStat"));
+            pick.caption.setText(LocalizationData::getText("select"));
+        }
+    }
+    gm.textDungeonDescRecoverInfo =
+        textRef(ui::label(scene, b, "DescRecover", {0, -340}, {560, 40}, 24, ui::kTextDark));
+    auto skip = ui::button(scene, b, "ButtonSkip", {-130, -430}, {220, 86}, bp::kButtonYellow);
+    gm.textButtonDungeonSkip = textRef(skip.caption);
+    auto reroll =
+        ui::button(scene, b, "buttonRerandomItem", {130, -430}, {220, 86}, bp::kButtonGreen, 28);
+    gm.textButtonDungeonReSelect = textRef(reroll.caption);
+
+    GameObject& soul =
+        ui::popup(scene, popup, "popupSelectRandomSoul", {600, 520}, ui::Shade::BelowTopBar);
+    GameObject& s = box(soul);
+    gm.textTitleReplaceSoul =
+        textRef(ui::label(scene, s, "Title", {0, 200}, {540, 60}, 30, ui::kTextDark));
+    Ref<Text>* soulTexts[] = {&gm.textButtonDungeonReplaceSoul1, &gm.textButtonDungeonReplaceSoul2};
+    for (int i = 0; i < 2; ++i) {
+        const float x = -140.0f + 280.0f * static_cast<float>(i);
+        const std::string n = std::to_string(i + 1);
+        ui::picture(scene, s, "randomEqSoulGrade" + n, {x, 40}, {140, 140}, bp::kItemSlot);
+        *soulTexts[i] = textRef(ui::button(scene, s, "ButtonSelectRandomSoul" + n, {x, -170},
+                                           {200, 80}, bp::kButtonGreen)
+                                    .caption);
+    }
+    gm.loadLevelRandomEquip = popup.ref();
+}
+
+void buildTutorial(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    GameObject& popup =
+        ui::panel(scene, canvas, "PopupTutorial", {0, 0},
+                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kTransparent);
+    GameObject& dialog = ui::panel(scene, popup, "Dialog", {0, -330}, {660, 240}, bp::kDialogBox);
+    ui::label(scene, dialog, "dialogName", {-180, 80}, {260, 50}, 30, ui::kTextGold);
+    Text& desc = ui::label(scene, dialog, "dialogDesc", {0, -20}, {600, 140}, 28);
+    desc.setAlignment(engine::TextAlign::UpperLeft);
+    popup.setActive(false);
+    gm.popupTutorial = popup.ref();
+
+    GameObject& slide =
+        ui::panel(scene, canvas, "tutorialSlideHand", {0, -200}, {600, 130}, bp::kDialogBox);
+    gm.textTutorialSwipe = textRef(ui::label(scene, slide, "Label", {0, 0}, {560, 110}, 28));
+    slide.setActive(false);
+
+    GameObject& loading =
+        ui::panel(scene, canvas, "LoadTutorial", {0, 0},
+                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kCurtain);
+    loading.setActive(false);
+    gm.loadTutorialPanel = loading.ref();
+}
+
+}  // namespace
+
+void buildLevelPopups(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    buildTutorial(scene, canvas, gm);
+    buildCardChoice(scene, canvas, gm);
+    buildRareMonster(scene, canvas, gm);
+    buildDungeonProgress(scene, canvas, gm);
+    buildGearDraft(scene, canvas, gm);
+    buildTransition(scene, canvas, gm);
+}

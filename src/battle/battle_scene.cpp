@@ -1,0 +1,131 @@
+#include "battle/battle_scene.hpp"
+
+#include <string>
+
+#include "battle/actors/battle_field.hpp"
+#include "battle/actors/level_layout_loader.hpp"
+#include "battle/battle_field_bounds.hpp"
+#include "battle/battle_figures.hpp"
+#include "battle/battle_hud.hpp"
+#include "battle/battle_level_popups.hpp"
+#include "battle/battle_pictures.hpp"
+#include "battle/battle_result_popups.hpp"
+#include "battle/battle_sounds.hpp"
+#include "battle/game_manager.hpp"
+#include "engine/render/animator.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+
+namespace {
+
+using engine::AudioSource;
+using engine::GameObject;
+using engine::Ref;
+namespace bp = battle_pictures;
+namespace bs = battle_sounds;
+
+constexpr float kFirstMusicVolume = 0.8f;
+
+// Canvases in drawing order: the HUD, the popups over it, the loading curtain over all.
+constexpr int kHudOrder = 0;
+constexpr int kPopupOrder = 10;
+constexpr int kCurtainOrder = 20;
+
+Ref<AudioSource> source(engine::Scene& scene, GameObject& parent, const std::string& name,
+                        const char* clip, float volume, bool loop) {
+    GameObject& object = scene.createObject(name, &parent);
+    return object.addComponent<AudioSource>(clip, volume, loop).refAs<AudioSource>();
+}
+
+void addSoundSources(engine::Scene& scene, GameManager& gm) {
+    GameObject& owner = gm.gameObject();
+    gm.musicQuestNormal =
+        source(scene, owner, "musicQuestNormal", bs::kMusicNormal, kFirstMusicVolume, true);
+    gm.musicQuestBoss =
+        source(scene, owner, "musicQuestBoss", bs::kMusicBoss, kFirstMusicVolume, true);
+    gm.musicQuestDungeon =
+        source(scene, owner, "musicQuestDungeon", bs::kMusicDungeon, kFirstMusicVolume, true);
+
+    struct Effect {
+        Ref<AudioSource> GameManager::*field;
+        const char* name;
+        const char* clip;
+        bool loop;
+    };
+    const Effect effects[] = {
+        {&GameManager::audioBounceBrick, "audioBounceBrick", bs::kBounceBrick, false},
+        {&GameManager::audioBounceWall, "audioBounceWall", bs::kBounceWall, false},
+        {&GameManager::audioBounceShield, "audioBounceShield", bs::kBounceShield, false},
+        {&GameManager::audioBounceMonster, "audioBounceMonster", bs::kBounceMonster, false},
+        {&GameManager::audioDestroyMonster, "audioDestroyMonster", bs::kDestroyMonster, false},
+        {&GameManager::audioDestroyBrick, "audioDestroyBrick", bs::kDestroyBrick, false},
+        {&GameManager::audioBurn, "audioBurn", bs::kBurn, false},
+        {&GameManager::audioMonsterAttack, "audioMonsterAttack", bs::kMonsterAttack, false},
+        {&GameManager::audioGetCoin, "audioGetCoin", bs::kGetCoin, false},
+        {&GameManager::audioGetHeart, "audioGetHeart", bs::kGetHeart, false},
+        {&GameManager::audioGetDamage, "audioGetDamage", bs::kGetDamage, false},
+        {&GameManager::audioGetItemSoul, "audioGetItemSoul", bs::kGetItemSoul, false},
+        {&GameManager::audioCardFlip, "audioCardFlip", bs::kCardFlip, false},
+        {&GameManager::audioCardShuffle, "audioCardShuffle", bs::kCardShuffle, false},
+        {&GameManager::audioSkillActive, "audioSkillActive", bs::kSkillActive, false},
+        {&GameManager::audioButtonClick, "audioButtonClick", bs::kButtonClick, false},
+        {&GameManager::audioBattleWIN, "audioBattleWIN", bs::kBattleWin, false},
+        {&GameManager::audioBattleWINLoop, "audioBattleWINLoop", bs::kBattleWinLoop, true},
+        {&GameManager::audioBattleLOSE, "audioBattleLOSE", bs::kBattleLose, false},
+    };
+    for (const Effect& e : effects) gm.*e.field = source(scene, owner, e.name, e.clip, 1, e.loop);
+}
+
+// The curtain that covers the screen while a scene loads and leaves; open, it is clear.
+void buildLoadingCurtain(engine::Scene& scene, GameManager& gm) {
+    GameObject& canvas = engine::Canvas::create(scene, "CurtainCanvas", kCurtainOrder).gameObject();
+    GameObject& curtain =
+        engine::createUiObject(scene, "LoadingCurtain", canvas, {0, 0},
+                               {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight});
+    curtain.addComponent<engine::Image>(bp::kCurtain).setRaycastTarget(false);
+    auto& animator = curtain.addComponent<engine::Animator>();
+    animator.addState("open", {bp::kTransparent}).whenTrue("isOpen");
+    animator.addState("closed", {bp::kCurtain});
+    gm.loadingWindowAnimator = animator.refAs<engine::Animator>();
+}
+
+}  // namespace
+
+void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
+    bp::defineBattlePictures();
+    bs::registerBattleSounds();
+    engine::Camera::create(scene);
+
+    auto& tables = scene.createObject("LevelTables").addComponent<GameLevelEngine>();
+    buildBattleField(scene, tables);
+    if (content.layouts) {
+        content.layouts(scene, tables);
+    } else {
+        loadLevelLayouts(scene, tables);
+    }
+    buildFieldBounds(scene);
+
+    auto& gm = scene.createObject("GameManager").addComponent<GameManager>();
+    gm.buttonDisabled = bp::kButtonDisabled;
+    gm.buttonEnabledGreen = bp::kButtonGreen;
+    gm.buttonEnabledYellow = bp::kButtonYellow;
+    gm.abilityCardBase = bp::kCardBase;
+    addSoundSources(scene, gm);
+    buildBattleFigures(scene, gm);
+
+    GameObject& hud = engine::Canvas::create(scene, "HudCanvas", kHudOrder).gameObject();
+    buildBattleHud(scene, hud, gm);
+    GameObject& popups = engine::Canvas::create(scene, "PopupCanvas", kPopupOrder).gameObject();
+    buildLevelPopups(scene, popups, gm);
+    buildResultPopups(scene, popups, gm);
+    buildLoadingCurtain(scene, gm);
+
+    if (content.actors) content.actors(scene);
+}
+
+void registerBattleScene(engine::SceneManager& manager, BattleSceneContent content) {
+    manager.registerScene(kBattleSceneName,
+                          [content](engine::Scene& scene) { buildBattleScene(scene, content); });
+}

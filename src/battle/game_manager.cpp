@@ -1,0 +1,70 @@
+#include "battle/game_manager.hpp"
+
+#include "battle/actors/battle_location.hpp"
+#include "data/music_script.hpp"
+#include "engine/input/input.hpp"
+
+GameManager::GameManager() {
+    registerCall("waitUpdateNumberOfBricks", &GameManager::waitUpdateNumberOfBricks);
+    registerCall("GenerateLevelNew", &GameManager::GenerateLevelNew);
+    registerCall("LoadLevelNew", &GameManager::LoadLevelNew);
+    registerCall("LoadLevelDungeonNextStage", &GameManager::LoadLevelDungeonNextStage);
+    registerCall("hideStartLoadTransitionLevelPanel",
+                 &GameManager::hideStartLoadTransitionLevelPanel);
+    registerCall("hideStartLoadTransitionLevelPanelShowChooseWeapon",
+                 &GameManager::hideStartLoadTransitionLevelPanelShowChooseWeapon);
+    registerCall("hideStartLoadProgressDungeonPanel",
+                 &GameManager::hideStartLoadProgressDungeonPanel);
+    registerCall("hidePopupRareAndShowCard", &GameManager::hidePopupRareAndShowCard);
+    registerCall("ShowAbilityCardNew", &GameManager::ShowAbilityCardNew);
+    registerCall("ShowIndicatorThrow", &GameManager::ShowIndicatorThrow);
+    registerCall("waitgameOverBossDefeat", &GameManager::waitgameOverBossDefeat);
+    registerCall("hideStartTutorial", &GameManager::hideStartTutorial);
+    registerCall("showPopupTutorial", &GameManager::showPopupTutorial);
+}
+
+void GameManager::onCreate() {
+    labelStep();
+    if (MusicScript* music = menuMusic()) music->StopMusic();
+    setVolumeSound();
+}
+
+MusicScript* GameManager::menuMusic() const {
+    engine::ObjectRef bgm = scene().findWithTag(MusicScript::kTag);
+    return bgm ? bgm->getComponent<MusicScript>() : nullptr;
+}
+
+void GameManager::onUpdate() {
+    if (!engine::Input::of(manager()).backPressed()) return;
+    if (popup == "no") {
+        if (gameEnable) pause();
+    } else if (popup == "exit") {
+        resume();
+    } else if (popup == "levelup") {
+        popupLvUp->setActive(false);
+        popup = "gameover";
+    } else if (popup == "ads") {
+        popupWaitAds->setActive(false);
+        popup = "gameover";
+    }
+}
+
+bool GameManager::isDungeonBattle() const {
+    const BattleLocation* location = findBattleLocation(gameLocation);
+    return location && location->kind == LocationKind::Dungeon;
+}
+
+int GameManager::globalStageNumber() const {
+    static constexpr std::pair<const char*, int> kOffsets[] = {{"forest", 20},     {"river", 40},
+                                                               {"desert", 60},     {"snow", 80},
+                                                               {"graveyard", 100}, {"cave", 120}};
+    for (const auto& [key, offset] : kOffsets) {
+        if (gameLocation == key) return gameStage + offset;
+    }
+    return gameStage;
+}
+
+bool GameManager::isBossStageLevel() const {
+    if (gameStage != 5 && gameStage != 10 && gameStage != 15 && gameStage != 20) return false;
+    return isDungeonBattle() ? gameLevel == 1 : gameLevel == 3;
+}

@@ -1,0 +1,378 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "battle/actors/game_level_engine.hpp"
+#include "battle/field_ball.hpp"
+#include "battle/field_paddle.hpp"
+#include "battle/field_shadow_ball.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/behaviour.hpp"
+#include "engine/core/math.hpp"
+#include "engine/render/animator.hpp"
+#include "engine/time/routine.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+class MusicScript;
+class PrimaryAdEngine;
+class FallbackAdEngine;
+
+// The controller of the battle scene, one per scene: it sets the battle up from the chosen
+// location and stage, computes the character's battle stats, runs the chain of levels (and
+// dungeon stages) to the win or the loss, plays the battle's music and sounds and answers the
+// back key. The actors on the field find it by type, read its state and report to its methods.
+// Its operations are spread over several files by family (set-up, stats, level flow, battle end,
+// back key, sounds); the fields keep the names the actors and the scene data know them by.
+class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
+  public:
+    GameManager();
+
+    // ---- Battle state -------------------------------------------------------------------------
+    std::string gameMission;   // "brick", or "monster" on a boss level
+    std::string gameLocation;  // location key of the battle
+    int gameStage = 0;         // stage 1 to 20 within the location
+    int gameLevel = 0;         // level 1 to 3 within the stage
+    int maxhp = 0;
+    int hp = 0;
+    int atk = 0;
+    int def = 0;
+    int spd = 0;
+    int level = 0;   // the character level
+    int damage = 1;  // damage of one ball hit
+    int earnedGold = 0;
+    int earnedExp = 0;
+    int earnedGem = 0;
+    int earnedGoldSaved = 0;
+    int earnedGemSaved = 0;
+    int earnedExpSaved = 0;
+    int passedLevel = 0;  // level index whose experience reward was already added
+    int stageDamage = 0;  // HP lost per fallen ball: 2, or 5 in the four dungeons
+    float posDamage = 0.1f;
+    float posSkill = 0.1f;
+    bool isRevive = false;
+    bool isDoubleReward = false;
+    bool isRandomItem = false;
+    bool skillRevive = true;
+    bool gameOver = false;    // the battle has ended, won or lost
+    bool gameEnable = false;  // the player controls the battle
+    bool freeAds = false;
+    bool isHeal = false;
+    std::string popup;  // the open popup: "no", "exit", "levelup", "ads", "gameover"
+    int numberOfBricks = 0;
+    int numberOfMonsters = 0;
+    bool isRareMonster = false;
+    int currentLevelIndex = 0;  // layout index 0 to 2 of the current level
+    std::string ability1;
+    std::string ability2;
+    std::string ability3;
+    int abilityExp = 0;
+    int abilityGold = 0;
+    int numberFire = 0;  // ball launches in the current level
+    float speed = 100;   // launch force of every ball
+    int ballInPlay = 1;
+    bool processLoadLevel = false;  // a level or stage load is pending
+    int itemIDGet1 = -1;
+    int itemIDGet2 = -1;
+    int itemIDGet3 = -1;
+    int itemIDGet4 = -1;
+    bool isEnterbattle = true;  // the player has not yet had control
+    bool reDraw = true;
+    std::vector<std::string> listChoiceCard;
+    int dungeonEquipBall = 0;  // the dungeon's own slots as catalogue ids, -9 = empty
+    int dungeonEquipShield = 0;
+    int dungeonEquipSoul1 = 0;
+    int dungeonEquipSoul2 = 0;
+    int randItem1 = 0;
+    int randItem2 = 0;
+    int randItem3 = 0;
+    int randItem4 = 0;
+    int selectedRandomSoul = 0;
+    bool skipRandom = false;
+    bool isInvincible = false;  // written by the shield only
+    bool isShadow = false;      // written by the main ball only
+    bool canSelectCard = false;
+    int firstTakeCard = 0;
+    std::string selected1;
+    std::string selected2;
+    std::string selected3;
+    std::string selected4;
+    std::string selected5;
+    std::string openedCard;
+    int totalShard = 0;  // written by the actors only
+    std::string freeStageType;
+    bool isType = false;
+    int chatSeq = 0;
+
+    // ---- Found by type when the scene starts --------------------------------------------------
+    engine::Ref<FieldBall> ballScript;
+    engine::Ref<FieldShadowBall> ballShadowScript;
+    engine::Ref<FieldPaddle> paddlescript;
+    engine::Ref<GameLevelEngine> gl;
+    engine::Ref<PrimaryAdEngine> primaryAdEngine;
+    engine::Ref<FallbackAdEngine> fallbackAdEngine;
+
+    // ---- Scene data ---------------------------------------------------------------------------
+    // Texts of the battle screen.
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> hpText;
+    engine::Ref<engine::Text> goldText;
+    engine::Ref<engine::Text> stageLevelText;
+    engine::Ref<engine::Text> textPopUpProgressDungeonName;
+
+    // The label texts, filled from the text table when the scene loads (game_manager_labels.cpp).
+    engine::Ref<engine::Text> textButton2xReward;
+    engine::Ref<engine::Text> textButtonNextStage;
+    engine::Ref<engine::Text> textButtonLoseHome;
+    engine::Ref<engine::Text> textButtonRevive;
+    engine::Ref<engine::Text> textButtonRetry;
+    engine::Ref<engine::Text> textButtonWinHome;
+    engine::Ref<engine::Text> textTitleNotEnoughtEnergy;
+    engine::Ref<engine::Text> textButtonFree;
+    engine::Ref<engine::Text> textButtonNotEnoughOk;
+    engine::Ref<engine::Text> textTitleLevelUp;
+    engine::Ref<engine::Text> textDescLevelUp;
+    engine::Ref<engine::Text> textButtonLevelUpOk;
+    engine::Ref<engine::Text> textRareMonsterTitle;
+    engine::Ref<engine::Text> textRareMonsterDesc;
+    engine::Ref<engine::Text> textTitleSelectCard;
+    engine::Ref<engine::Text> textButtonAbilityReSelect;
+    engine::Ref<engine::Text> textButtonOK;
+    engine::Ref<engine::Text> textDungeonTitleEquipedItem;
+    engine::Ref<engine::Text> textDungeonTitleSelectItem;
+    engine::Ref<engine::Text> textDungeonDescRecoverInfo;
+    engine::Ref<engine::Text> textDungeonInfoSetItem1;
+    engine::Ref<engine::Text> textDungeonInfoSetItem2;
+    engine::Ref<engine::Text> textDungeonInfoSetItem3;
+    engine::Ref<engine::Text> textButtonDungeonSelectItem1;
+    engine::Ref<engine::Text> textButtonDungeonSelectItem2;
+    engine::Ref<engine::Text> textButtonDungeonSelectItem3;
+    engine::Ref<engine::Text> textButtonDungeonSkip;
+    engine::Ref<engine::Text> textButtonDungeonReSelect;
+    engine::Ref<engine::Text> textTitleReplaceSoul;
+    engine::Ref<engine::Text> textButtonDungeonReplaceSoul1;
+    engine::Ref<engine::Text> textButtonDungeonReplaceSoul2;
+    engine::Ref<engine::Text> textTitleAdsNotReady;
+    engine::Ref<engine::Text> textDescAdsNotReady;
+    engine::Ref<engine::Text> textButtonAdsNotReady;
+    engine::Ref<engine::Text> textTitleConfirmExit;
+    engine::Ref<engine::Text> textButtonExitOK;
+    engine::Ref<engine::Text> textButtonExitBack;
+    engine::Ref<engine::Text> textTutorialSwipe;
+    engine::Ref<engine::Text> textTutorialSelectCard;
+
+    // Panels and objects.
+    engine::ObjectRef gameOverPanel;
+    engine::ObjectRef winPanel;
+    engine::ObjectRef losePanel;
+    engine::ObjectRef popupLvUp;
+    engine::ObjectRef popupBacktoMenu;
+    engine::ObjectRef popupWaitAds;
+    engine::ObjectRef popupSelectAbility;
+    engine::ObjectRef popupEnergyNotEnough;
+    engine::ObjectRef popupRareMonster;
+    engine::ObjectRef popupDungeonProgress;
+    engine::ObjectRef popupTutorial;
+    engine::ObjectRef transitionLevelPanel;
+    engine::ObjectRef loadTutorialPanel;
+    engine::ObjectRef loadLevelRandomEquip;
+    engine::ObjectRef buttonRevive;
+    engine::ObjectRef buttonDoubleReward;
+    engine::ObjectRef buttonNextStage;
+    engine::ObjectRef buttonFreeRetryNext;
+    engine::ObjectRef equipedArmor;
+    engine::ObjectRef panelEquipedArmorLvup;
+    engine::ObjectRef equipedShield;
+    engine::ObjectRef equipedBall;
+    engine::ObjectRef equipedBallShadow;
+    engine::ObjectRef showEquipedShield;
+    engine::ObjectRef showEquipedBall;
+    engine::ObjectRef mainChar;
+    engine::ObjectRef houses;
+    engine::ObjectRef bubble;
+    // The three card slots on the battle screen.
+    engine::Ref<engine::Image> selectedAbility1;
+    engine::Ref<engine::Image> selectedAbility2;
+    engine::Ref<engine::Image> selectedAbility3;
+
+    // Templates.
+    engine::ObjectRef halloweenObj;
+    engine::ObjectRef halloweenMonster;
+
+    // Pictures.
+    std::string buttonDisabled;
+    std::string buttonEnabledGreen;
+    std::string buttonEnabledYellow;
+    std::string abilityCardBase;
+
+    // Animators.
+    engine::Ref<engine::Animator> animatorChar;
+    engine::Ref<engine::Animator> animatorPaddleChar;
+    engine::Ref<engine::Animator> animatorTransitionLevel;
+    engine::Ref<engine::Animator> loadingWindowAnimator;
+    engine::Ref<engine::Animator> dungeonProgressMoveAnimator;
+
+    // Music.
+    engine::Ref<engine::AudioSource> musicQuestNormal;
+    engine::Ref<engine::AudioSource> musicQuestBoss;
+    engine::Ref<engine::AudioSource> musicQuestDungeon;
+    // Effects, in the order the effect volume is set.
+    engine::Ref<engine::AudioSource> audioBounceBrick;
+    engine::Ref<engine::AudioSource> audioBounceWall;
+    engine::Ref<engine::AudioSource> audioBounceShield;
+    engine::Ref<engine::AudioSource> audioBounceMonster;
+    engine::Ref<engine::AudioSource> audioDestroyMonster;
+    engine::Ref<engine::AudioSource> audioDestroyBrick;
+    engine::Ref<engine::AudioSource> audioBurn;
+    engine::Ref<engine::AudioSource> audioMonsterAttack;
+    engine::Ref<engine::AudioSource> audioGetCoin;
+    engine::Ref<engine::AudioSource> audioGetHeart;
+    engine::Ref<engine::AudioSource> audioGetDamage;
+    engine::Ref<engine::AudioSource> audioGetItemSoul;
+    engine::Ref<engine::AudioSource> audioCardFlip;
+    engine::Ref<engine::AudioSource> audioCardShuffle;
+    engine::Ref<engine::AudioSource> audioSkillActive;
+    engine::Ref<engine::AudioSource> audioButtonClick;
+    engine::Ref<engine::AudioSource> audioBattleWIN;
+    engine::Ref<engine::AudioSource> audioBattleWINLoop;
+    engine::Ref<engine::AudioSource> audioBattleLOSE;
+
+    // ---- Scene load, scene start, every frame (game_manager.cpp, game_manager_setup.cpp) ------
+    // The label step: label texts from the text table, the menu music stopped, effect volumes.
+    void onCreate() override;
+    // The scene-start sequence: one of the tutorial, dungeon, metal and world paths.
+    void onStart() override;
+    // The back key.
+    void onUpdate() override;
+
+    // ---- Battle stats (game_manager_stats.cpp) ------------------------------------------------
+    void setCurrentdata();
+
+    // ---- Level and stage flow (game_manager_level_flow.cpp, game_manager_stage_start.cpp) ----
+    // Called once per destroyed brick or monster: the clear check follows 1 s later.
+    void UpdateNumberOfBricks();
+    void waitUpdateNumberOfBricks();
+    // Called when a boss dies.
+    void gameOverBossDefeat();
+    void setAllBallinPlay();
+    void destroyStageLevel();
+    void GenerateLevelNew();
+    void LoadLevelNew();
+    void LoadLevelDungeonNextStage();
+    void hideStartLoadTransitionLevelPanel();
+    void hideStartLoadTransitionLevelPanelShowChooseWeapon();
+    void hideStartLoadProgressDungeonPanel();
+    void hidePopupRareAndShowCard();
+    void ShowAbilityCardNew();
+    void ShowIndicatorThrow();
+
+    // ---- Battle end (game_manager_battle_end.cpp) ---------------------------------------------
+    // Ends the battle, won or lost: flags, the result panel, the battle music stopped.
+    void GameOver();
+    // The win after the last level of a world or metal stage.
+    void winAfterLastLevel();
+    // The boss win, 1 s after a boss ending outside the dungeons or at dungeon stage 20.
+    void waitgameOverBossDefeat();
+    // The loss, once HP has reached 0: the lose page, the lose sound, the battle end and the
+    // analytics event. The balls stop where they are until a revive gives them back.
+    void declareLoss();
+    // What the flow does when a revive brings a lost battle back: the music at normal volume
+    // for the current stage and level, the balls' flight given back, and a level or stage
+    // change that came due while the lose page showed carried out now.
+    void battleRevived();
+
+    // ---- Pause menu and back key (game_manager_pause.cpp) -------------------------------------
+    void ButtonBackToQuestMenu();
+    void ButtonCloseQuitMenu();
+    // Leaves the battle for the world map.
+    void ExecuteQuitBattle();
+
+    // ---- Sounds and music (game_manager_sound.cpp) --------------------------------------------
+    void setVolumeSound();
+    void startMusic();
+    void stopMusic();
+    engine::Routine playWINMusic();
+    void normalVolumeMusic();
+    void slowVolumeMusic();
+    void playBounceBrick();
+    void playBounceMonster();
+    void playDestroyBrick();
+    void playDestroyMonster();
+    void playBurn();
+    void playGetItemSoul();
+    void playMonsterAttack();
+    void playGetCoin();
+    void playGetHeart();
+    void playGetDamage();
+    void playBounceWall();
+    void playBounceShield();
+
+    // ---- Steps of other families that the flow starts ----------------------------------------
+    // Adds a signed HP change (game_manager_lives.cpp).
+    void UpdateLives(int changeInLives);
+    // Deals a new set of ability cards and starts their animation (game_manager_cards.cpp).
+    void setAnimationAbility();
+    // Opens the dungeon gear draft's content (game_manager_gear_draft.cpp).
+    void setDungeonRandomEquip();
+    // Places a chest or a rare monster on a third level (game_manager_drops.cpp).
+    void setRareMonsterAndChest();
+    // The tutorial battle's steps (game_manager_tutorial.cpp).
+    void hideStartTutorial();
+    void showPopupTutorial();
+    void buttonDialogClick();
+
+    // ---- Queries ------------------------------------------------------------------------------
+    bool isDungeonBattle() const;
+    // The stage as the world map numbers it: the stage plus 20 per earlier world location.
+    int globalStageNumber() const;
+    // A boss waits on this level: level 3 of world stages 5, 10, 15 and 20, or those dungeon
+    // stages.
+    bool isBossStageLevel() const;
+
+  private:
+    struct BallHold {
+        bool held = false;
+        engine::Vec2 ballVelocity;
+        engine::Vec2 shadowVelocity;
+    };
+
+    void labelStep();
+    void findSceneActors();
+    void readSelection();
+    void showStageLabel(bool withLevel);
+    void dressFieldAndPlaceFirstLayout();
+    void startTutorialPath();
+    void startDungeonPath();
+    void levelStartBlock();
+    void halloweenAtStart();
+    void placeLayout();
+    void countBricksAndMonsters();
+    void greyExhaustedVideoButtons();
+    void dressLevelForHalloween();
+    void placeHalloweenCopy(const engine::ObjectRef& templateRef, const std::string& positionTag);
+    bool halloweenMonths() const;
+
+    void departingLook();
+    void arrivingLook();
+    void showBaseCards();
+    void moveToNextDungeonStage();
+    void moveToNextLevel();
+    void endDungeonBossStage();
+    bool losePageShown() const;
+    void winSequence();
+    void holdBalls();
+    void releaseBalls();
+
+    void pause();
+    void resume();
+    engine::Routine leaveForWorldMap();
+
+    engine::AudioSource& fittingMusic();
+    // The menus' music player on the surviving object tagged "BGM", if there is one.
+    MusicScript* menuMusic() const;
+    void playEffect(const engine::Ref<engine::AudioSource>& source);
+
+    bool clearCheckHeld_ = false;
+    bool bossEndingHeld_ = false;
+    BallHold ballHold_;
+};

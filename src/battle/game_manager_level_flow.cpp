@@ -1,0 +1,240 @@
+#include <string>
+
+#include "battle/actors/battle_location.hpp"
+#include "battle/game_manager.hpp"
+#include "data/pref_keys.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/platform/guarded_call.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/platform/runtime.hpp"
+
+namespace {
+
+// The steps of a level change, counted from the clear check or the boss ending.
+constexpr double kClearCheckSeconds = 1;
+constexpr double kNextLayoutSeconds = 1;
+constexpr double kLevelShownSeconds = 1.5;
+constexpr double kCardChoiceSeconds = 1;
+constexpr double kAimIndicatorSeconds = 2;
+constexpr double kPopupSeconds = 2;  // the rare-monster and dungeon progress popups
+constexpr double kBossWinSeconds = 1;
+// The Halloween monster comes on a second level when a roll of 1 to 100 is at most this.
+constexpr int kHalloweenMonsterChance = 30;
+
+int tutorialSeq() {
+    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
+}
+
+}  // namespace
+
+void GameManager::UpdateNumberOfBricks() {
+    invoke("waitUpdateNumberOfBricks", kClearCheckSeconds);
+}
+
+void GameManager::waitUpdateNumberOfBricks() {
+    countBricksAndMonsters();
+    if (numberOfBricks > 0 || numberOfMonsters > 0 || processLoadLevel || winPanel->activeSelf()) {
+        return;
+    }
+    const bool dungeon = isDungeonBattle();
+    const bool lastLevel = currentLevelIndex >= 2 && !dungeon;
+    const bool nextStage = !lastLevel && dungeon && gameStage < 20;
+    const bool nextLevel = !lastLevel && !nextStage && gameMission == "brick";
+    // A lost battle does not move on under its lose page; a revive carries the change out.
+    if ((nextStage || nextLevel) && losePageShown()) {
+        clearCheckHeld_ = true;
+        return;
+    }
+    if (lastLevel) {
+        winAfterLastLevel();
+    } else if (nextStage) {
+        moveToNextDungeonStage();
+    } else if (nextLevel) {
+        moveToNextLevel();
+    }
+    gameEnable = false;
+    if (paddlescript) paddlescript->isControlable = false;
+    if (ballScript) ballScript->checkBreakBallActive();
+}
+
+void GameManager::moveToNextDungeonStage() {
+    gameLevel = 1;
+    currentLevelIndex = 0;
+    processLoadLevel = true;
+    gameStage += 1;
+    destroyStageLevel();
+    std::vector<engine::ObjectRef> rare = scene().findObjectsWithTag("monsterRare");
+    if (rare.size() == 1) scene().destroy(*rare.front());
+    numberFire = 0;
+    departingLook();
+    setAllBallinPlay();
+    invoke("LoadLevelDungeonNextStage", kNextLayoutSeconds);
+    invoke("LoadLevelNew", kLevelShownSeconds);
+    showBaseCards();
+    gameMission = "brick";
+}
+
+void GameManager::moveToNextLevel() {
+    gameLevel += 1;
+    departingLook();
+    if (paddlescript) paddlescript->setInactiveIndicator();
+    setAllBallinPlay();
+    processLoadLevel = true;
+    invoke("GenerateLevelNew", kNextLayoutSeconds);
+    invoke("LoadLevelNew", kLevelShownSeconds);
+}
+
+void GameManager::gameOverBossDefeat() {
+    if (paddlescript) paddlescript->isControlable = false;
+    if (!isDungeonBattle()) {
+        invoke("waitgameOverBossDefeat", kBossWinSeconds);
+        return;
+    }
+    if (gameStage >= 20) {
+        engine::logger().debug("boss dead======");
+        invoke("waitgameOverBossDefeat", kBossWinSeconds);
+        return;
+    }
+    if (processLoadLevel) return;
+    if (losePageShown()) {
+        bossEndingHeld_ = true;
+        return;
+    }
+    endDungeonBossStage();
+}
+
+void GameManager::endDungeonBossStage() {
+    currentLevelIndex = 0;
+    gameStage += 1;
+    gameLevel = 1;
+    setAllBallinPlay();
+    processLoadLevel = true;
+    gameEnable = false;
+    destroyStageLevel();
+    numberFire = 0;
+    departingLook();
+    invoke("LoadLevelDungeonNextStage", kNextLayoutSeconds);
+    invoke("LoadLevelNew", kLevelShownSeconds);
+    showBaseCards();
+    gameMission = "brick";
+    if (ballScript) ballScript->checkBreakBallActive();
+    stopMusic();
+    startMusic();
+}
+
+void GameManager::setAllBallinPlay() {
+    if (ballScript) ballScript->inPlay = false;
+    if (ballShadowScript) ballShadowScript->inPlay = false;
+}
+
+void GameManager::destroyStageLevel() {
+    for (const engine::ObjectRef& object : scene().findObjectsWithTag("stageLevel")) {
+        scene().destroy(*object);
+    }
+}
+
+void GameManager::GenerateLevelNew() {
+    destroyStageLevel();
+    currentLevelIndex += 1;
+    placeLayout();
+    // A level that lacks a marker loses only that placement: its bricks are still counted and
+    // its cards still dealt.
+    engine::guardedCall("GameManager.setRareMonsterAndChest", [this] { setRareMonsterAndChest(); });
+    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
+    if (tutorialSeq() > 1) setAnimationAbility();
+    engine::guardedCall("GameManager.dressLevelForHalloween", [this] { dressLevelForHalloween(); });
+}
+
+void GameManager::dressLevelForHalloween() {
+    const BattleLocation* location = findBattleLocation(gameLocation);
+    if (!halloweenMonths() || !location || location->kind != LocationKind::World ||
+        tutorialSeq() <= 3) {
+        return;
+    }
+    if (gameLevel == 3) {
+        placeHalloweenCopy(halloweenObj, "eventObjectPos");
+    } else if (gameLevel == 2) {
+        const int roll =
+            engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
+        if (roll <= kHalloweenMonsterChance) placeHalloweenCopy(halloweenMonster, "rareMonPos");
+    }
+}
+
+void GameManager::LoadLevelDungeonNextStage() {
+    placeLayout();
+    processLoadLevel = false;
+    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
+}
+
+void GameManager::LoadLevelNew() {
+    gameOver = false;
+    processLoadLevel = false;
+    arrivingLook();
+    if (isBossStageLevel()) gameMission = "monster";
+    // The music is chosen for every level, so a boss tune never carries over into the next
+    // stage and a tune that already fits plays on.
+    startMusic();
+    const bool dungeon = isDungeonBattle();
+    showStageLabel(!dungeon);
+
+    if (dungeon) {
+        popupDungeonProgress->setActive(true);
+        dungeonProgressMoveAnimator->setInteger("tolevel", gameStage);
+        engine::logger().debug("progress animator to stage:{}", gameStage);
+        invoke("hideStartLoadProgressDungeonPanel", kPopupSeconds);
+        return;
+    }
+    if (tutorialSeq() < 2) {
+        popupTutorial->setActive(true);
+        buttonDialogClick();
+        return;
+    }
+    if (isRareMonster) {
+        popupRareMonster->setActive(true);
+        invoke("hidePopupRareAndShowCard", kPopupSeconds);
+        return;
+    }
+    engine::logger().debug("===== show ability");
+    invoke("ShowAbilityCardNew", kCardChoiceSeconds);
+    invoke("ShowIndicatorThrow", kAimIndicatorSeconds);
+}
+
+void GameManager::hidePopupRareAndShowCard() {
+    popupRareMonster->setActive(false);
+    invoke("ShowAbilityCardNew", kCardChoiceSeconds);
+    invoke("ShowIndicatorThrow", kAimIndicatorSeconds);
+}
+
+void GameManager::ShowAbilityCardNew() {
+    popupSelectAbility->setActive(true);
+    numberFire = 0;
+}
+
+void GameManager::ShowIndicatorThrow() {
+    if (paddlescript) paddlescript->setActiveIndicator();
+}
+
+void GameManager::departingLook() {
+    transitionLevelPanel->setActive(true);
+    animatorTransitionLevel->setBool("isActive", true);
+    animatorPaddleChar->setBool("isExit", true);
+    animatorPaddleChar->setBool("isEnter", false);
+}
+
+void GameManager::arrivingLook() {
+    transitionLevelPanel->setActive(false);
+    animatorTransitionLevel->setBool("isActive", false);
+    animatorPaddleChar->setBool("isEnter", true);
+    animatorPaddleChar->setBool("isExit", false);
+}
+
+void GameManager::showBaseCards() {
+    selectedAbility1->setPicture(abilityCardBase);
+    selectedAbility2->setPicture(abilityCardBase);
+    selectedAbility3->setPicture(abilityCardBase);
+}
+
+bool GameManager::losePageShown() const {
+    return gameOver && losePanel->activeSelf() && !winPanel->activeSelf();
+}

@@ -1,0 +1,172 @@
+#include <string>
+
+#include "battle/actors/battle_location.hpp"
+#include "battle/game_manager.hpp"
+#include "battle/shown_picture.hpp"
+#include "data/localization_data.hpp"
+#include "data/pref_keys.hpp"
+#include "data/save_system.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/platform/guarded_call.hpp"
+#include "engine/platform/runtime.hpp"
+#include "services/fallback_ad_engine.hpp"
+#include "services/primary_ad_engine.hpp"
+
+namespace {
+
+engine::Preferences& prefs() {
+    return engine::Runtime::current().prefs();
+}
+
+// How long the start transition shows before the battle opens, and before the tutorial begins.
+constexpr double kStartTransitionSeconds = 1.5;
+constexpr double kTutorialStartSeconds = 0.4;
+
+// The text keys of the four dungeons' names.
+const char* dungeonNameKey(const std::string& location) {
+    if (location == "blaze") return "dNameBlaze";
+    if (location == "bolt") return "dNameBolt";
+    if (location == "gaia") return "dNameGaia";
+    return "dNameLevi";
+}
+
+}  // namespace
+
+// The engine runs every scene at the fixed 50 frames a second the battle asks for, so the
+// sequence has no frame rate to set.
+void GameManager::onStart() {
+    findSceneActors();
+    goldText->setText(std::to_string(earnedGold));
+    readSelection();
+
+    const BattleLocation* location = findBattleLocation(gameLocation);
+    const bool dungeon = location && location->kind == LocationKind::Dungeon;
+    const bool metal = location && location->kind == LocationKind::Metal;
+    showStageLabel(!dungeon && !metal);
+
+    stageDamage = 2;
+    if (dungeon || metal || gameLocation == "river") houses->setActive(false);
+    if (dungeon) stageDamage = 5;
+    if (gameLocation == "leviathan") bubble->setActive(true);
+
+    if (prefs().getInt(PrefKeys::tutorialSeq) < 2) {
+        startTutorialPath();
+    } else if (dungeon) {
+        startDungeonPath();
+    } else if (metal) {
+        gameStage = 1;
+        dressFieldAndPlaceFirstLayout();
+        levelStartBlock();
+    } else {
+        dressFieldAndPlaceFirstLayout();
+        levelStartBlock();
+        engine::guardedCall("GameManager.halloweenAtStart", [this] { halloweenAtStart(); });
+    }
+
+    startMusic();
+    greyExhaustedVideoButtons();
+    loadingWindowAnimator->setBool("isOpen", true);
+}
+
+void GameManager::findSceneActors() {
+    engine::Scene& s = scene();
+    ballScript = s.findObjectOfType<FieldBall>();
+    ballShadowScript = s.findObjectOfType<FieldShadowBall>();
+    paddlescript = s.findObjectOfType<FieldPaddle>();
+    gl = s.findObjectOfType<GameLevelEngine>();
+    primaryAdEngine = s.findObjectOfType<PrimaryAdEngine>();
+    fallbackAdEngine = s.findObjectOfType<FallbackAdEngine>();
+}
+
+void GameManager::readSelection() {
+    isEnterbattle = true;
+    gameMission = "brick";
+    gameLocation = prefs().getString(PrefKeys::selLocation);
+    gameStage = prefs().getInt(PrefKeys::selStage);
+    itemIDGet1 = itemIDGet2 = itemIDGet3 = itemIDGet4 = -1;
+    gameLevel = 1;
+    freeAds = SaveSystem::LoadPlayer().isFreeAds;
+    popup = "no";
+}
+
+void GameManager::showStageLabel(bool withLevel) {
+    std::string label = std::to_string(globalStageNumber());
+    if (withLevel) label += "-" + std::to_string(gameLevel);
+    stageLevelText->setText(label);
+}
+
+void GameManager::startTutorialPath() {
+    gameLocation = "grassland";
+    gameStage = 1;
+    stageDamage = 2;
+    dressFieldAndPlaceFirstLayout();
+    countBricksAndMonsters();
+    transitionLevelPanel->setActive(true);
+    animatorPaddleChar->setBool("isExit", true);
+    invoke("hideStartTutorial", kTutorialStartSeconds);
+}
+
+void GameManager::startDungeonPath() {
+    gameStage = 1;
+    dressFieldAndPlaceFirstLayout();
+    countBricksAndMonsters();
+    textPopUpProgressDungeonName->setText(LocalizationData::getText(dungeonNameKey(gameLocation)));
+    transitionLevelPanel->setActive(true);
+    animatorTransitionLevel->setBool("isStart", true);
+    animatorPaddleChar->setBool("isEnter", true);
+    invoke("hideStartLoadTransitionLevelPanelShowChooseWeapon", kStartTransitionSeconds);
+}
+
+void GameManager::levelStartBlock() {
+    countBricksAndMonsters();
+    transitionLevelPanel->setActive(true);
+    animatorTransitionLevel->setBool("isStart", true);
+    animatorPaddleChar->setBool("isEnter", true);
+    invoke("hideStartLoadTransitionLevelPanel", kStartTransitionSeconds);
+    setCurrentdata();
+}
+
+void GameManager::dressFieldAndPlaceFirstLayout() {
+    gl->setTerrainWall(gameLocation);
+    placeLayout();
+}
+
+void GameManager::placeLayout() {
+    engine::GameObject& layout = gl->getLevelStage(gameLocation, gameStage, currentLevelIndex);
+    engine::GameObject& copy = scene().instantiate(layout, {0, -1, 0});
+    copy.transform().setRotation(0);
+}
+
+void GameManager::countBricksAndMonsters() {
+    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
+    numberOfMonsters = static_cast<int>(scene().countWithTag("monster"));
+}
+
+void GameManager::greyExhaustedVideoButtons() {
+    auto over = [](const char* key) { return prefs().getInt(key) > 4; };
+    if (over(PrefKeys::countRevive)) showPicture(*buttonRevive, buttonDisabled);
+    if (over(PrefKeys::countReward)) showPicture(*buttonDoubleReward, buttonDisabled);
+    if (over(PrefKeys::countPlayNext) || over(PrefKeys::countPlayRetry)) {
+        showPicture(*buttonFreeRetryNext, buttonDisabled);
+    }
+}
+
+bool GameManager::halloweenMonths() const {
+    const int month = engine::Runtime::current().clock().month();
+    return month == 10 || month == 11;
+}
+
+void GameManager::halloweenAtStart() {
+    if (!halloweenMonths() || prefs().getInt(PrefKeys::tutorialSeq) <= 3) return;
+    placeHalloweenCopy(halloweenObj, "eventObjectPos");
+}
+
+void GameManager::placeHalloweenCopy(const engine::ObjectRef& templateRef,
+                                     const std::string& positionTag) {
+    engine::ObjectRef position = scene().findWithTag(positionTag);
+    if (!position) return;
+    engine::GameObject& copy = scene().instantiate(*templateRef, position->transform().position());
+    copy.transform().setRotation(position->transform().rotation());
+    engine::ObjectRef shadow = scene().findWithTag("monsterShadow");
+    if (shadow) showPicture(*shadow, shownPicture(*gl->charShadow));
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle_fixture.hpp"
+
+using battle_test::BattleFixture;
+using battle_test::LayoutShape;
+
+namespace {
+
+enum class Ending { LastBrickBurnsOut, BossDiesAsLastPiece };
+enum class Result { LosePageStays, WinReplacesLosePage };
+enum class AfterRevive { NextLevel, NextStage, Nothing };
+
+struct LossCase {
+    const char* name;
+    const char* location;
+    int stage;
+    int levelsCleared;  // levels (or dungeon stages) cleared before the one that ends
+    bool lossFirst;     // HP reaches 0 before the ending, else half a second after it
+    Ending ending;
+    Result result;        // two seconds after the ending
+    AfterRevive revived;  // when the lose page stays and a revive brings the battle back
+};
+
+struct LossFixture : BattleFixture {
+    void reach(const LossCase& c) {
+        engine::Audio::current().recorder().clear();
+        if (dungeon(c)) {
+            start(c.location, 1);
+            playFirstDungeonStage();
+            gm().gameStage = c.stage - 1;
+            clearLevel();
+            stepSeconds(4.5);
+            gm().gameEnable = true;
+            gm().loadLevelRandomEquip->setActive(false);
+            gm().popupSelectAbility->setActive(false);
+            return;
+        }
+        start(c.location, c.stage);
+        playFirstLevel();
+        for (int i = 0; i < c.levelsCleared; ++i) clearAndPlayNextLevel();
+    }
+
+    // The last piece goes. A world boss reports its ending as it dies; a dungeon boss a second
+    // later, which the case's timeline does.
+    void end(const LossCase& c) {
+        if (c.ending == Ending::LastBrickBurnsOut) {
+            destroyAll(bricks());
+            return;
+        }
+        destroyAll(monsters());
+        if (!dungeon(c)) gm().gameOverBossDefeat();
+    }
+    static bool dungeon(const LossCase& c) { return std::string(c.location) == "blaze"; }
+};
+
+}  // namespace
+
+TEST_F(LossFixture, ALostBattleNeverSlidesIntoTheNextLevel) {
+    layouts[{"grassland", 4}] = {{1}, {1}, {1}};
+    layouts[{"forest", 15}] = {{1}, {1}, {0, 1, {}}};
+    layouts[{"blaze", 10}] = {{0, 1, {}}};
+    const LossCase cases[] = {
+        {"level 1 burns out after the loss", "grassland", 4, 0, true, Ending::LastBrickBurnsOut,
+         Result::LosePageStays, AfterRevive::NextLevel},
+        {"level 2 burns out after the loss", "grassland", 4, 1, true, Ending::LastBrickBurnsOut,
+         Result::LosePageStays, AfterRevive::NextLevel},
+        {"level 3 burns out after the loss", "grassland", 4, 2, true, Ending::LastBrickBurnsOut,
+         Result::WinReplacesLosePage, AfterRevive::Nothing},
+        {"world boss dies, then HP reaches 0", "forest", 15, 2, false, Ending::BossDiesAsLastPiece,
+         Result::WinReplacesLosePage, AfterRevive::Nothing},
+        {"HP reaches 0, then the world boss dies", "forest", 15, 2, true,
+         Ending::BossDiesAsLastPiece, Result::WinReplacesLosePage, AfterRevive::Nothing},
+        {"dungeon boss dies, then HP reaches 0", "blaze", 10, 0, false, Ending::BossDiesAsLastPiece,
+         Result::LosePageStays, AfterRevive::NextStage},
+        {"HP reaches 0, then the dungeon boss dies", "blaze", 10, 0, true,
+         Ending::BossDiesAsLastPiece, Result::LosePageStays, AfterRevive::NextStage},
+    };
+    for (const LossCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reach(c);
+        const int level = gm().gameLevel;
+        const int stage = gm().gameStage;
+        const bool lateReport = dungeon(c) && c.ending == Ending::BossDiesAsLastPiece;
+        if (c.lossFirst) {
+            gm().declareLoss();
+            stepSeconds(0.4);
+            end(c);
+            stepSeconds(1);
+        } else {
+            end(c);
+            stepSeconds(0.5);
+            gm().declareLoss();
+            stepSeconds(0.5);
+        }
+        if (lateReport) gm().gameOverBossDefeat();
+        stepSeconds(2);
+        EXPECT_EQ(gm().gameLevel, level);
+        EXPECT_EQ(gm().gameStage, stage);
+        EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
+        EXPECT_TRUE(gm().gameOverPanel->activeSelf());
+        const bool won = c.result == Result::WinReplacesLosePage;
+        EXPECT_EQ(gm().winPanel->activeSelf(), won);
+        EXPECT_EQ(gm().losePanel->activeSelf(), !won);
+        EXPECT_EQ(playsOn("audioBattleWIN"), won ? 1 : 0);
+        EXPECT_EQ(playsOn("audioBattleLOSE"), 1);
+        if (won) continue;
+
+        stepSeconds(5);
+        EXPECT_EQ(gm().gameLevel, level);
+        EXPECT_EQ(gm().gameStage, stage);
+        revive();
+        EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
+        EXPECT_FALSE(gm().gameEnable);
+        stepSeconds(3.5);
+        if (c.revived == AfterRevive::NextLevel) {
+            EXPECT_EQ(gm().gameLevel, level + 1);
+            EXPECT_EQ(gm().stageLevelText->text(), "4-" + std::to_string(level + 1));
+            EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+        } else {
+            EXPECT_EQ(gm().gameStage, stage + 1);
+            EXPECT_EQ(gm().stageLevelText->text(), std::to_string(stage + 1));
+            EXPECT_EQ(gm().gameMission, "brick");
+        }
+        EXPECT_FALSE(gm().gameOver);
+        EXPECT_FALSE(gm().losePanel->activeSelf());
+    }
+}
+
+TEST_F(LossFixture, TheLossSendsItsEventAndEndsPlay) {
+    start("river", 7);
+    playFirstLevel();
+    gm().declareLoss();
+    EXPECT_EQ(gm().hp, 0);
+    EXPECT_TRUE(gm().gameOver);
+    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_EQ(gm().popup, "gameover");
+    const auto events = host.runtime().analytics().eventsNamed("battle");
+    ASSERT_EQ(events.size(), 1u);
+    const engine::AnalyticsData expected{{"condition", "lose"}, {"location", "river"},
+                                         {"stage", "7"},        {"level", "1"},
+                                         {"star", "0"},         {"charLv", "1"}};
+    EXPECT_EQ(events[0].data, expected);
+}
+
+TEST_F(LossFixture, BallsStopUnderTheLosePageAndFlyOnAfterARevive) {
+    start("grassland", 9);
+    playFirstLevel();
+    auto* body = scene().findByPath("Ball")->getComponent<engine::Rigidbody2D>();
+    body->setVelocity({3, 4});
+    ball().inPlay = true;
+    host.step();
+    gm().declareLoss();
+    EXPECT_EQ(body->velocity(), (engine::Vec2{0, 0}));
+    const engine::Vec3 heldAt = scene().findByPath("Ball")->transform().position();
+    stepSeconds(1);
+    EXPECT_EQ(scene().findByPath("Ball")->transform().position(), heldAt);
+    revive();
+    EXPECT_EQ(body->velocity(), (engine::Vec2{3, 4}));
+    EXPECT_TRUE(ball().inPlay);
+    EXPECT_TRUE(gm().gameEnable);
+}
