@@ -8,11 +8,11 @@
 
 namespace cover_pictures {
 
+using engine::brightness;
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
-using menu_art::shade;
 
 namespace {
 
@@ -121,7 +121,7 @@ Recipe backdrop() {
                                                     {230.f, 596.f, Color{255, 255, 255}},
                                                     {260.f, 630.f, Color{170, 140, 255}},
                                                     {190.f, 624.f, Color{255, 150, 90}}}) {
-        r.circle({x, y}, 4).fill(c).outline(shade(c, 0.6f), 1);
+        r.circle({x, y}, 4).fill(c).outline(brightness(c, 0.6f), 1);
     }
     // Floating bricks and a ball with its trail, the game's own things in the sky.
     menu_art::brick(r, {318, 222}, 40, 18, -12, {230, 90, 90});
@@ -198,7 +198,7 @@ Recipe storyScene() {
                                                        {130.f, 80.f, 80.f, Color{170, 120, 90}},
                                                        {230.f, 90.f, 64.f, Color{140, 96, 80}}}) {
         float base = 470;
-        r.box({x, base - h, w, h}).fill(c).outline(shade(c, 0.5f), 3);
+        r.box({x, base - h, w, h}).fill(c).outline(brightness(c, 0.5f), 3);
         r.polygon({{x - 10, base - h}, {x + w / 2, base - h - w * 0.6f}, {x + w + 10, base - h}})
             .fill(Color{120, 50, 50})
             .outline(Color{70, 30, 30}, 3);
@@ -296,10 +296,10 @@ Recipe gradeFrame(Color c) {
     Recipe r(128, 128);
     r.roundedBox({4, 6, 120, 120}, 22).fill(engine::kBlack.withAlpha(70)).soft(4);
     r.roundedBox({4, 4, 120, 120}, 22)
-        .fill(Paint::vertical(shade(c, 1.2f), shade(c, 0.75f)))
-        .outline(shade(c, 0.45f), 5);
+        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.75f)))
+        .outline(brightness(c, 0.45f), 5);
     r.roundedBox({16, 16, 96, 96}, 14)
-        .fill(Paint::radial(Color{255, 255, 255, 90}, shade(c, 0.6f)));
+        .fill(Paint::radial(Color{255, 255, 255, 90}, brightness(c, 0.6f)));
     return r;
 }
 

@@ -43,11 +43,11 @@ Recipe panelPicture() {
 Recipe ribbonPicture() {
     Recipe r(320, 96);
     Color red{206, 64, 72};
-    r.polygon({{0, 30}, {44, 30}, {44, 88}, {0, 88}, {18, 59}}).fill(shade(red, 0.7f));
-    r.polygon({{320, 30}, {276, 30}, {276, 88}, {320, 88}, {302, 59}}).fill(shade(red, 0.7f));
+    r.polygon({{0, 30}, {44, 30}, {44, 88}, {0, 88}, {18, 59}}).fill(brightness(red, 0.7f));
+    r.polygon({{320, 30}, {276, 30}, {276, 88}, {320, 88}, {302, 59}}).fill(brightness(red, 0.7f));
     r.roundedBox({26, 10, 268, 66}, 10)
-        .fill(Paint::vertical(shade(red, 1.15f), shade(red, 0.85f)))
-        .outline(shade(red, 0.5f), 3);
+        .fill(Paint::vertical(brightness(red, 1.15f), brightness(red, 0.85f)))
+        .outline(brightness(red, 0.5f), 3);
     r.highlight({36, 14, 248, 20}, 8, 90);
     r.slice({60, 30, 60, 30});
     return r;
@@ -115,7 +115,7 @@ Recipe curtainHalf(bool top) {
     r.box({0, top ? band - 6 : band + 42, 360, 6}).fill(engine::kBlack.withAlpha(70)).soft(4);
     for (int i = 0; i < 12; ++i) {
         float x = static_cast<float>(i) * 30 + 15;
-        r.circle({x, band + 21}, 6).fill(shade(kGoldDark, 0.8f));
+        r.circle({x, band + 21}, 6).fill(brightness(kGoldDark, 0.8f));
     }
     return r;
 }
@@ -125,7 +125,7 @@ Recipe curtainEmblem() {
     r.circle({110, 116}, 96).fill(engine::kBlack.withAlpha(90)).soft(8);
     r.circle({110, 110}, 96)
         .fill(Paint::vertical(kGold, kGoldDark))
-        .outline(shade(kGoldDark, 0.6f), 5);
+        .outline(brightness(kGoldDark, 0.6f), 5);
     r.circle({110, 110}, 76)
         .fill(Paint::radial({110, 80, 200}, {36, 24, 80}))
         .outline(kGoldDark, 4);
@@ -159,7 +159,7 @@ Recipe heroPicture() {
     r.circle({188, 250}, 14).fill(skin).outline(skinEdge, 3);
     // Tunic and belt.
     r.roundedBox({82, 166, 96, 94}, 28)
-        .fill(Paint::vertical(shade(tunic, 1.2f), shade(tunic, 0.8f)))
+        .fill(Paint::vertical(brightness(tunic, 1.2f), brightness(tunic, 0.8f)))
         .outline(kInk, 4);
     r.box({84, 226, 92, 14}).fill(Color{110, 70, 40});
     r.roundedBox({120, 224, 20, 18}, 4).fill(kGold).outline(kGoldDark, 2);
@@ -167,7 +167,7 @@ Recipe heroPicture() {
     r.roundedBox({90, 160, 80, 20}, 10).fill(Color{230, 80, 80}).outline(kInk, 3);
     // Head.
     r.circle({130, 104}, 70).fill(skin).outline(skinEdge, 4);
-    r.ellipse({130, 58}, {76, 40}).fill(hair).outline(shade(hair, 0.6f), 4);
+    r.ellipse({130, 58}, {76, 40}).fill(hair).outline(brightness(hair, 0.6f), 4);
     r.polygon({{64, 70},
                {86, 106},
                {98, 72},
@@ -206,7 +206,7 @@ Recipe fairyPicture() {
     r.ellipse({168, 170}, {36, 22}).fill(wing).outline(engine::kWhite.withAlpha(220), 3);
     // Dress and arms.
     r.polygon({{120, 140}, {164, 236}, {76, 236}})
-        .fill(Paint::vertical(shade(dress, 1.2f), shade(dress, 0.8f)))
+        .fill(Paint::vertical(brightness(dress, 1.2f), brightness(dress, 0.8f)))
         .outline(kInk, 3);
     r.roundedBox({86, 150, 16, 50}, 8).fill(skin).outline(kInk, 2);
     r.roundedBox({138, 150, 16, 50}, 8).fill(skin).outline(kInk, 2);
@@ -214,7 +214,7 @@ Recipe fairyPicture() {
     r.roundedBox({124, 230, 10, 36}, 5).fill(skin).outline(kInk, 2);
     // Head.
     r.circle({120, 98}, 46).fill(skin).outline(Color{180, 120, 100}, 3);
-    r.ellipse({120, 70}, {52, 30}).fill(hair).outline(shade(hair, 0.7f), 3);
+    r.ellipse({120, 70}, {52, 30}).fill(hair).outline(brightness(hair, 0.7f), 3);
     r.ellipse({76, 106}, {14, 30}).fill(hair);
     r.ellipse({164, 106}, {14, 30}).fill(hair);
     r.ellipse({104, 104}, {6, 9}).fill(kInk);
@@ -230,13 +230,6 @@ Recipe fairyPicture() {
 }
 
 }  // namespace
-
-Color shade(Color c, float f) {
-    auto s = [f](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * f, 0.0f, 255.0f));
-    };
-    return {s(c.r), s(c.g), s(c.b), c.a};
-}
 
 std::vector<Vec2> turnedBox(Vec2 c, float w, float h, float degrees) {
     float a = degrees * engine::kDegToRad;
@@ -265,8 +258,8 @@ void glossyButton(Recipe& r, Color base, float corner) {
     auto h = static_cast<float>(r.height());
     r.roundedBox({4, 10, w - 8, h - 12}, corner).fill(engine::kBlack.withAlpha(90)).soft(4);
     r.roundedBox({4, 4, w - 8, h - 12}, corner)
-        .fill(Paint::vertical(shade(base, 1.25f), shade(base, 0.8f)))
-        .outline(shade(base, 0.45f), 4);
+        .fill(Paint::vertical(brightness(base, 1.25f), brightness(base, 0.8f)))
+        .outline(brightness(base, 0.45f), 4);
     r.highlight({16, 10, w - 32, (h - 12) * 0.36f}, corner * 0.6f, 110);
 }
 
@@ -275,8 +268,8 @@ void brick(Recipe& r, Vec2 c, float w, float h, float degrees, Color base) {
         .fill(engine::kBlack.withAlpha(60))
         .soft(3);
     r.polygon(turnedBox(c, w, h, degrees))
-        .fill(Paint::vertical(shade(base, 1.25f), shade(base, 0.8f)))
-        .outline(shade(base, 0.5f), 3);
+        .fill(Paint::vertical(brightness(base, 1.25f), brightness(base, 0.8f)))
+        .outline(brightness(base, 0.5f), 3);
     r.polygon(turnedBox({c.x, c.y - h * 0.22f}, w * 0.8f, h * 0.22f, degrees))
         .fill(engine::kWhite.withAlpha(80));
 }
@@ -287,7 +280,7 @@ void ball(Recipe& r, Vec2 c, float radius, Color base) {
         .soft(3);
     r.circle(c, radius)
         .fill(Paint::radial(engine::kWhite, base, {0.35f, 0.3f}))
-        .outline(shade(base, 0.5f), std::max(2.0f, radius * 0.08f));
+        .outline(brightness(base, 0.5f), std::max(2.0f, radius * 0.08f));
     r.ellipse({c.x - radius * 0.35f, c.y - radius * 0.4f}, {radius * 0.3f, radius * 0.18f})
         .fill(engine::kWhite.withAlpha(200));
 }

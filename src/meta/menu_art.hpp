@@ -28,8 +28,6 @@ inline constexpr const char* kFairy = "menu/fairy";
 // Defines every shared picture once; later calls do nothing.
 void defineMenuPictures();
 
-// A colour with each channel scaled by f (brighter above 1), alpha kept.
-engine::Color shade(engine::Color c, float f);
 // The corners of a w x h rectangle centred on c, turned by `degrees` (picture space, y down).
 std::vector<engine::Vec2> turnedBox(engine::Vec2 c, float w, float h, float degrees);
 // A five-pointed star centred on c, its tips `outer` from the centre.

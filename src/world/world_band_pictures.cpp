@@ -13,11 +13,11 @@
 
 namespace world_pictures {
 
+using engine::brightness;
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
-using menu_art::shade;
 using world_map_layout::kBandHeight;
 
 namespace {
@@ -106,7 +106,7 @@ float distanceToRoad(Vec2 p, const std::vector<Vec2>& road) {
 void paintRoad(Recipe& r, const std::vector<Vec2>& road, const Palette& p) {
     for (std::size_t i = 0; i + 1 < road.size(); ++i) {
         menu_art::stroke(r, px(road[i]), px(road[i + 1]), 74 * kScale,
-                         shade(p.roadEdge, 0.8f).withAlpha(120));
+                         brightness(p.roadEdge, 0.8f).withAlpha(120));
     }
     for (std::size_t i = 0; i + 1 < road.size(); ++i) {
         menu_art::stroke(r, px(road[i]), px(road[i + 1]), 62 * kScale, p.roadEdge);
@@ -119,7 +119,7 @@ void paintRoad(Recipe& r, const std::vector<Vec2>& road, const Palette& p) {
         for (int k = 1; k < 4; ++k) {
             float t = static_cast<float>(k) / 4;
             Vec2 at = px(road[i] + (road[i + 1] - road[i]) * t);
-            r.circle(at, 2.5f).fill(shade(p.road, 0.85f));
+            r.circle(at, 2.5f).fill(brightness(p.road, 0.85f));
         }
     }
 }
@@ -157,12 +157,12 @@ void bush(Recipe& r, Vec2 at, float s, Color c) {
         .fill(engine::kBlack.withAlpha(50))
         .soft(3);
     r.circle({at.x - s * 0.22f, at.y + s * 0.05f}, s * 0.3f)
-        .fill(shade(c, 0.9f))
-        .outline(shade(c, 0.6f), 1.5f);
+        .fill(brightness(c, 0.9f))
+        .outline(brightness(c, 0.6f), 1.5f);
     r.circle({at.x + s * 0.22f, at.y + s * 0.08f}, s * 0.28f)
-        .fill(shade(c, 0.95f))
-        .outline(shade(c, 0.6f), 1.5f);
-    r.circle({at.x, at.y - s * 0.12f}, s * 0.32f).fill(c).outline(shade(c, 0.6f), 1.5f);
+        .fill(brightness(c, 0.95f))
+        .outline(brightness(c, 0.6f), 1.5f);
+    r.circle({at.x, at.y - s * 0.12f}, s * 0.32f).fill(c).outline(brightness(c, 0.6f), 1.5f);
     r.circle({at.x - s * 0.08f, at.y - s * 0.22f}, s * 0.1f).fill(engine::kWhite.withAlpha(70));
 }
 
@@ -172,7 +172,7 @@ void flowers(Recipe& r, Vec2 at, float s) {
         float a = static_cast<float>(i) * 1.3f;
         Vec2 p{at.x + std::cos(a) * s * 0.35f, at.y + std::sin(a) * s * 0.25f};
         Color c = colours[i % 4];
-        r.circle(p, s * 0.07f).fill(c).outline(shade(c, 0.6f), 1);
+        r.circle(p, s * 0.07f).fill(c).outline(brightness(c, 0.6f), 1);
         r.circle(p, s * 0.025f).fill(Color{255, 200, 60});
     }
 }
@@ -185,8 +185,8 @@ void roundTree(Recipe& r, Vec2 at, float s, Color leaves) {
         .fill(Color{130, 90, 60})
         .outline(Color{80, 50, 30}, 1.5f);
     r.circle({at.x, at.y - s * 0.15f}, s * 0.38f)
-        .fill(Paint::radial(shade(leaves, 1.2f), shade(leaves, 0.85f), {0.4f, 0.3f}))
-        .outline(shade(leaves, 0.55f), 2);
+        .fill(Paint::radial(brightness(leaves, 1.2f), brightness(leaves, 0.85f), {0.4f, 0.3f}))
+        .outline(brightness(leaves, 0.55f), 2);
     r.circle({at.x - s * 0.12f, at.y - s * 0.3f}, s * 0.1f).fill(engine::kWhite.withAlpha(60));
 }
 
@@ -199,8 +199,8 @@ void pine(Recipe& r, Vec2 at, float s, Color leaves, bool snowy) {
         float y = at.y - s * 0.45f + static_cast<float>(i) * s * 0.25f;
         float w = s * (0.22f + static_cast<float>(i) * 0.1f);
         r.polygon({{at.x, y - s * 0.12f}, {at.x + w, y + s * 0.26f}, {at.x - w, y + s * 0.26f}})
-            .fill(Paint::vertical(shade(leaves, 1.15f), shade(leaves, 0.85f)))
-            .outline(shade(leaves, 0.55f), 1.5f);
+            .fill(Paint::vertical(brightness(leaves, 1.15f), brightness(leaves, 0.85f)))
+            .outline(brightness(leaves, 0.55f), 1.5f);
         if (snowy) {
             r.polygon({{at.x, y - s * 0.12f},
                        {at.x + w * 0.45f, y + s * 0.04f},
@@ -234,8 +234,8 @@ void rock(Recipe& r, Vec2 at, float s, Color c) {
                {at.x, at.y - s * 0.2f},
                {at.x + s * 0.24f, at.y - s * 0.06f},
                {at.x + s * 0.32f, at.y + s * 0.16f}})
-        .fill(Paint::vertical(shade(c, 1.2f), shade(c, 0.8f)))
-        .outline(shade(c, 0.55f), 1.5f);
+        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.8f)))
+        .outline(brightness(c, 0.55f), 1.5f);
 }
 
 void lily(Recipe& r, Vec2 at, float s) {
@@ -268,13 +268,13 @@ void cactus(Recipe& r, Vec2 at, float s) {
         .soft(2);
     r.roundedBox({at.x - s * 0.09f, at.y - s * 0.35f, s * 0.18f, s * 0.8f}, s * 0.09f)
         .fill(green)
-        .outline(shade(green, 0.55f), 1.5f);
+        .outline(brightness(green, 0.55f), 1.5f);
     r.roundedBox({at.x - s * 0.3f, at.y - s * 0.12f, s * 0.12f, s * 0.3f}, s * 0.06f)
         .fill(green)
-        .outline(shade(green, 0.55f), 1.5f);
+        .outline(brightness(green, 0.55f), 1.5f);
     r.roundedBox({at.x + s * 0.18f, at.y - s * 0.22f, s * 0.12f, s * 0.32f}, s * 0.06f)
         .fill(green)
-        .outline(shade(green, 0.55f), 1.5f);
+        .outline(brightness(green, 0.55f), 1.5f);
     r.box({at.x - s * 0.24f, at.y + s * 0.08f, s * 0.2f, s * 0.08f}).fill(green);
     r.box({at.x + s * 0.05f, at.y - s * 0.0f, s * 0.2f, s * 0.08f}).fill(green);
     r.circle({at.x, at.y - s * 0.36f}, s * 0.05f).fill(Color{255, 120, 160});
@@ -322,14 +322,14 @@ void crystalIce(Recipe& r, Vec2 at, float s, Color c) {
                {at.x - s * 0.05f, at.y - s * 0.4f},
                {at.x + s * 0.08f, at.y - s * 0.05f},
                {at.x + s * 0.03f, at.y + s * 0.3f}})
-        .fill(Paint::vertical(shade(c, 1.3f), shade(c, 0.85f)))
-        .outline(shade(c, 0.6f), 1.5f);
+        .fill(Paint::vertical(brightness(c, 1.3f), brightness(c, 0.85f)))
+        .outline(brightness(c, 0.6f), 1.5f);
     r.polygon({{at.x + s * 0.03f, at.y + s * 0.3f},
                {at.x + s * 0.1f, at.y - s * 0.1f},
                {at.x + s * 0.2f, at.y - s * 0.22f},
                {at.x + s * 0.24f, at.y + s * 0.3f}})
-        .fill(Paint::vertical(shade(c, 1.2f), shade(c, 0.8f)))
-        .outline(shade(c, 0.6f), 1.5f);
+        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.8f)))
+        .outline(brightness(c, 0.6f), 1.5f);
     r.polygon({{at.x - s * 0.05f, at.y - s * 0.34f},
                {at.x, at.y - s * 0.05f},
                {at.x - s * 0.1f, at.y - s * 0.05f}})
@@ -342,10 +342,12 @@ void tomb(Recipe& r, Vec2 at, float s) {
         .fill(engine::kBlack.withAlpha(80))
         .soft(2);
     r.roundedBox({at.x - s * 0.18f, at.y - s * 0.3f, s * 0.36f, s * 0.6f}, s * 0.16f)
-        .fill(Paint::vertical(shade(stone, 1.15f), shade(stone, 0.8f)))
-        .outline(shade(stone, 0.5f), 1.5f);
-    r.box({at.x - s * 0.02f, at.y - s * 0.18f, s * 0.04f, s * 0.22f}).fill(shade(stone, 0.55f));
-    r.box({at.x - s * 0.09f, at.y - s * 0.12f, s * 0.18f, s * 0.04f}).fill(shade(stone, 0.55f));
+        .fill(Paint::vertical(brightness(stone, 1.15f), brightness(stone, 0.8f)))
+        .outline(brightness(stone, 0.5f), 1.5f);
+    r.box({at.x - s * 0.02f, at.y - s * 0.18f, s * 0.04f, s * 0.22f})
+        .fill(brightness(stone, 0.55f));
+    r.box({at.x - s * 0.09f, at.y - s * 0.12f, s * 0.18f, s * 0.04f})
+        .fill(brightness(stone, 0.55f));
     r.ellipse({at.x, at.y + s * 0.28f}, {s * 0.28f, s * 0.05f}).fill(Color{70, 110, 70});
 }
 
@@ -369,9 +371,11 @@ void pumpkin(Recipe& r, Vec2 at, float s) {
         .fill(engine::kBlack.withAlpha(70))
         .soft(2);
     r.ellipse(at, {s * 0.26f, s * 0.2f})
-        .fill(Paint::vertical(shade(orange, 1.2f), shade(orange, 0.8f)))
-        .outline(shade(orange, 0.5f), 1.5f);
-    r.ellipse(at, {s * 0.1f, s * 0.2f}).fill(shade(orange, 0.9f)).outline(shade(orange, 0.6f), 1);
+        .fill(Paint::vertical(brightness(orange, 1.2f), brightness(orange, 0.8f)))
+        .outline(brightness(orange, 0.5f), 1.5f);
+    r.ellipse(at, {s * 0.1f, s * 0.2f})
+        .fill(brightness(orange, 0.9f))
+        .outline(brightness(orange, 0.6f), 1);
     r.box({at.x - s * 0.02f, at.y - s * 0.28f, s * 0.04f, s * 0.1f}).fill(Color{90, 120, 60});
     r.polygon({{at.x - s * 0.12f, at.y - s * 0.04f},
                {at.x - s * 0.06f, at.y - s * 0.1f},
@@ -391,8 +395,8 @@ void stalagmite(Recipe& r, Vec2 at, float s, Color c) {
                {at.x - s * 0.05f, at.y - s * 0.45f},
                {at.x + s * 0.03f, at.y - s * 0.2f},
                {at.x + s * 0.22f, at.y + s * 0.4f}})
-        .fill(Paint::vertical(shade(c, 1.25f), shade(c, 0.8f)))
-        .outline(shade(c, 0.55f), 1.5f);
+        .fill(Paint::vertical(brightness(c, 1.25f), brightness(c, 0.8f)))
+        .outline(brightness(c, 0.55f), 1.5f);
 }
 
 void glowMushroom(Recipe& r, Vec2 at, float s) {
@@ -421,11 +425,11 @@ void farmhouse(Recipe& r, Vec2 c) {
     r.ellipse({c.x, c.y + 30}, {54, 10}).fill(engine::kBlack.withAlpha(60)).soft(4);
     r.box({c.x + 14, c.y - 44, 10, 22}).fill(Color{150, 110, 90}).outline(Color{90, 60, 50}, 1.5f);
     r.box({c.x - 34, c.y - 18, 68, 48})
-        .fill(Paint::vertical(wall, shade(wall, 0.85f)))
+        .fill(Paint::vertical(wall, brightness(wall, 0.85f)))
         .outline(Color{120, 90, 70}, 2);
     r.polygon({{c.x - 44, c.y - 16}, {c.x, c.y - 48}, {c.x + 44, c.y - 16}})
-        .fill(Paint::vertical(shade(roof, 1.15f), shade(roof, 0.85f)))
-        .outline(shade(roof, 0.5f), 2);
+        .fill(Paint::vertical(brightness(roof, 1.15f), brightness(roof, 0.85f)))
+        .outline(brightness(roof, 0.5f), 2);
     r.roundedBox({c.x - 8, c.y + 6, 16, 24}, 3)
         .fill(Color{150, 100, 60})
         .outline(Color{90, 60, 40}, 1.5f);
@@ -441,16 +445,18 @@ void farmhouse(Recipe& r, Vec2 c) {
 void cabin(Recipe& r, Vec2 c) {
     Color wood{170, 110, 64};
     r.ellipse({c.x, c.y + 30}, {54, 10}).fill(engine::kBlack.withAlpha(70)).soft(4);
-    r.box({c.x - 36, c.y - 16, 72, 46}).fill(wood).outline(shade(wood, 0.5f), 2);
+    r.box({c.x - 36, c.y - 16, 72, 46}).fill(wood).outline(brightness(wood, 0.5f), 2);
     for (int i = 0; i < 5; ++i) {
         float y = c.y - 12 + static_cast<float>(i) * 9;
-        r.box({c.x - 36, y, 72, 2}).fill(shade(wood, 0.7f));
+        r.box({c.x - 36, y, 72, 2}).fill(brightness(wood, 0.7f));
     }
     r.polygon({{c.x - 46, c.y - 14}, {c.x, c.y - 46}, {c.x + 46, c.y - 14}})
         .fill(Paint::vertical({110, 150, 80}, {70, 110, 60}))
         .outline(Color{40, 70, 40}, 2);
     r.roundedBox({c.x - 8, c.y + 6, 16, 24}, 3).fill(Color{100, 64, 40});
-    r.box({c.x + 14, c.y - 4, 14, 12}).fill(Color{255, 220, 120}).outline(shade(wood, 0.5f), 1.5f);
+    r.box({c.x + 14, c.y - 4, 14, 12})
+        .fill(Color{255, 220, 120})
+        .outline(brightness(wood, 0.5f), 1.5f);
     r.circle({c.x + 30, c.y - 56}, 6).fill(Color{230, 230, 240, 150}).soft(4);
     r.circle({c.x + 38, c.y - 68}, 8).fill(Color{230, 230, 240, 120}).soft(5);
 }
@@ -467,8 +473,8 @@ void bigOak(Recipe& r, Vec2 c) {
                                   {0.f, -48.f, 32.f},
                                   {-6.f, -20.f, 26.f}}) {
         r.circle({c.x + dx, c.y + dy}, radius)
-            .fill(Paint::radial(shade(leaves, 1.25f), shade(leaves, 0.85f), {0.4f, 0.3f}))
-            .outline(shade(leaves, 0.55f), 2);
+            .fill(Paint::radial(brightness(leaves, 1.25f), brightness(leaves, 0.85f), {0.4f, 0.3f}))
+            .outline(brightness(leaves, 0.55f), 2);
     }
     for (auto [dx, dy] : {std::pair{-20.f, -40.f}, {16.f, -26.f}, {4.f, -56.f}}) {
         r.circle({c.x + dx, c.y + dy}, 4).fill(Color{230, 70, 70});
@@ -479,11 +485,11 @@ void fallenLog(Recipe& r, Vec2 c) {
     Color wood{150, 100, 64};
     r.ellipse({c.x, c.y + 12}, {50, 8}).fill(engine::kBlack.withAlpha(60)).soft(4);
     r.roundedBox({c.x - 44, c.y - 10, 88, 22}, 11)
-        .fill(Paint::vertical(shade(wood, 1.2f), shade(wood, 0.8f)))
-        .outline(shade(wood, 0.5f), 2);
+        .fill(Paint::vertical(brightness(wood, 1.2f), brightness(wood, 0.8f)))
+        .outline(brightness(wood, 0.5f), 2);
     r.ellipse({c.x + 40, c.y + 1}, {8, 11})
         .fill(Color{220, 180, 130})
-        .outline(shade(wood, 0.5f), 2);
+        .outline(brightness(wood, 0.5f), 2);
     r.ellipse({c.x + 40, c.y + 1}, {4, 6}).fill(Color{190, 140, 90});
     mushroom(r, {c.x - 20, c.y - 14}, 22);
     mushroom(r, {c.x - 6, c.y - 12}, 16);
@@ -494,12 +500,13 @@ void pyramid(Recipe& r, Vec2 c) {
     r.ellipse({c.x, c.y + 26}, {56, 8}).fill(engine::kBlack.withAlpha(60)).soft(5);
     r.polygon({{c.x - 50, c.y + 26}, {c.x, c.y - 38}, {c.x + 50, c.y + 26}})
         .fill(sand)
-        .outline(shade(sand, 0.55f), 2);
-    r.polygon({{c.x, c.y - 38}, {c.x + 50, c.y + 26}, {c.x + 8, c.y + 26}}).fill(shade(sand, 0.8f));
+        .outline(brightness(sand, 0.55f), 2);
+    r.polygon({{c.x, c.y - 38}, {c.x + 50, c.y + 26}, {c.x + 8, c.y + 26}})
+        .fill(brightness(sand, 0.8f));
     for (int i = 1; i < 5; ++i) {
         float y = c.y - 38 + static_cast<float>(i) * 13;
         float half = static_cast<float>(i) * 13 * 50 / 64;
-        r.box({c.x - half, y, half * 2, 1.5f}).fill(shade(sand, 0.65f));
+        r.box({c.x - half, y, half * 2, 1.5f}).fill(brightness(sand, 0.65f));
     }
     r.roundedBox({c.x - 6, c.y + 11, 12, 15}, 5).fill(Color{90, 60, 40});
 }
@@ -533,8 +540,8 @@ void rockArch(Recipe& r, Vec2 c) {
                {c.x, c.y - 16},
                {c.x - 24, c.y - 6},
                {c.x - 28, c.y + 30}})
-        .fill(Paint::vertical(shade(stone, 1.15f), shade(stone, 0.8f)))
-        .outline(shade(stone, 0.5f), 2);
+        .fill(Paint::vertical(brightness(stone, 1.15f), brightness(stone, 0.8f)))
+        .outline(brightness(stone, 0.5f), 2);
 }
 
 void frozenLake(Recipe& r, Vec2 c) {
@@ -573,17 +580,21 @@ void igloo(Recipe& r, Vec2 c) {
 void mausoleum(Recipe& r, Vec2 c) {
     Color stone{160, 156, 184};
     r.ellipse({c.x, c.y + 38}, {60, 10}).fill(engine::kBlack.withAlpha(90)).soft(4);
-    r.box({c.x - 46, c.y + 28, 92, 10}).fill(shade(stone, 0.85f)).outline(shade(stone, 0.5f), 1.5f);
+    r.box({c.x - 46, c.y + 28, 92, 10})
+        .fill(brightness(stone, 0.85f))
+        .outline(brightness(stone, 0.5f), 1.5f);
     r.box({c.x - 38, c.y - 20, 76, 48})
-        .fill(Paint::vertical(stone, shade(stone, 0.8f)))
-        .outline(shade(stone, 0.5f), 2);
+        .fill(Paint::vertical(stone, brightness(stone, 0.8f)))
+        .outline(brightness(stone, 0.5f), 2);
     for (int i = 0; i < 4; ++i) {
         float x = c.x - 34 + static_cast<float>(i) * 20;
-        r.box({x, c.y - 20, 8, 48}).fill(shade(stone, 1.15f)).outline(shade(stone, 0.6f), 1);
+        r.box({x, c.y - 20, 8, 48})
+            .fill(brightness(stone, 1.15f))
+            .outline(brightness(stone, 0.6f), 1);
     }
     r.polygon({{c.x - 46, c.y - 20}, {c.x, c.y - 50}, {c.x + 46, c.y - 20}})
-        .fill(shade(stone, 0.9f))
-        .outline(shade(stone, 0.5f), 2);
+        .fill(brightness(stone, 0.9f))
+        .outline(brightness(stone, 0.5f), 2);
     r.roundedBox({c.x - 9, c.y + 2, 18, 26}, 8).fill(Color{40, 30, 50});
     r.circle({c.x, c.y - 34}, 5).fill(Color{150, 255, 200, 200});
     r.circle({c.x, c.y - 34}, 12)
@@ -827,7 +838,8 @@ Recipe bandRecipe(int location) {
         Vec2 at{patches.between(0, w), patches.between(0, h)};
         float size = patches.between(30, 70);
         r.ellipse(at, {size, size * 0.45f})
-            .fill((i % 2 ? shade(p.groundTop, 1.08f) : shade(p.groundBottom, 0.94f)).withAlpha(110))
+            .fill((i % 2 ? brightness(p.groundTop, 1.08f) : brightness(p.groundBottom, 0.94f))
+                      .withAlpha(110))
             .soft(14);
     }
     // The lowest part fades into the top colour of the band below, so the bands join smoothly.

@@ -4,11 +4,11 @@
 
 namespace world_pictures {
 
+using engine::brightness;
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
-using menu_art::shade;
 
 namespace {
 
@@ -31,11 +31,11 @@ Recipe slime() {
     Color c{120, 210, 100};
     shadow(r, 146, 60);
     r.polygon({{18, 144}, {26, 90}, {50, 52}, {80, 40}, {110, 52}, {134, 90}, {142, 144}})
-        .fill(Paint::vertical(shade(c, 1.2f), shade(c, 0.8f)))
-        .outline(shade(c, 0.45f), 4);
+        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.8f)))
+        .outline(brightness(c, 0.45f), 4);
     r.ellipse({58, 66}, {16, 9}).fill(engine::kWhite.withAlpha(140));
     eyes(r, {60, 100}, {100, 100}, 11);
-    r.ellipse({80, 126}, {12, 6}).fill(shade(c, 0.4f));
+    r.ellipse({80, 126}, {12, 6}).fill(brightness(c, 0.4f));
     return r;
 }
 
@@ -59,11 +59,11 @@ Recipe fish() {
     Recipe r(160, 160);
     Color c{90, 170, 240};
     shadow(r, 148, 50);
-    r.polygon({{120, 80}, {152, 50}, {150, 110}}).fill(shade(c, 0.85f)).outline(kInk, 4);
+    r.polygon({{120, 80}, {152, 50}, {150, 110}}).fill(brightness(c, 0.85f)).outline(kInk, 4);
     r.ellipse({76, 80}, {56, 40})
-        .fill(Paint::vertical(shade(c, 1.25f), shade(c, 0.75f)))
+        .fill(Paint::vertical(brightness(c, 1.25f), brightness(c, 0.75f)))
         .outline(kInk, 4);
-    r.polygon({{60, 44}, {90, 26}, {100, 46}}).fill(shade(c, 0.8f)).outline(kInk, 3);
+    r.polygon({{60, 44}, {90, 26}, {100, 46}}).fill(brightness(c, 0.8f)).outline(kInk, 3);
     r.ellipse({80, 96}, {30, 12}).fill(engine::kWhite.withAlpha(90));
     eyes(r, {50, 74}, {78, 72}, 9);
     r.ellipse({36, 94}, {7, 4}).fill(kInk);
@@ -78,14 +78,16 @@ Recipe worm() {
         float x = 128 - static_cast<float>(i) * 22;
         float y = 128 - static_cast<float>(i) * 10;
         r.circle({x, y}, 22 - static_cast<float>(i))
-            .fill(Paint::vertical(shade(c, 1.15f), shade(c, 0.8f)))
+            .fill(Paint::vertical(brightness(c, 1.15f), brightness(c, 0.8f)))
             .outline(kInk, 3);
     }
-    r.circle({52, 70}, 34).fill(Paint::vertical(shade(c, 1.2f), shade(c, 0.85f))).outline(kInk, 4);
+    r.circle({52, 70}, 34)
+        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.85f)))
+        .outline(kInk, 4);
     eyes(r, {40, 62}, {66, 62}, 9);
     r.ellipse({54, 88}, {14, 7}).fill(Color{150, 60, 60});
-    r.polygon({{30, 40}, {36, 20}, {44, 38}}).fill(shade(c, 0.7f)).outline(kInk, 2);
-    r.polygon({{60, 38}, {70, 18}, {74, 38}}).fill(shade(c, 0.7f)).outline(kInk, 2);
+    r.polygon({{30, 40}, {36, 20}, {44, 38}}).fill(brightness(c, 0.7f)).outline(kInk, 2);
+    r.polygon({{60, 38}, {70, 18}, {74, 38}}).fill(brightness(c, 0.7f)).outline(kInk, 2);
     return r;
 }
 
@@ -94,11 +96,13 @@ Recipe seal() {
     Color c{200, 214, 230};
     shadow(r, 148, 58);
     r.ellipse({84, 108}, {58, 36})
-        .fill(Paint::vertical(shade(c, 1.15f), shade(c, 0.8f)))
+        .fill(Paint::vertical(brightness(c, 1.15f), brightness(c, 0.8f)))
         .outline(kInk, 4);
-    r.circle({64, 70}, 36).fill(Paint::vertical(shade(c, 1.2f), shade(c, 0.85f))).outline(kInk, 4);
-    r.ellipse({30, 132}, {18, 9}).fill(shade(c, 0.8f)).outline(kInk, 3);
-    r.ellipse({138, 132}, {20, 9}).fill(shade(c, 0.8f)).outline(kInk, 3);
+    r.circle({64, 70}, 36)
+        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.85f)))
+        .outline(kInk, 4);
+    r.ellipse({30, 132}, {18, 9}).fill(brightness(c, 0.8f)).outline(kInk, 3);
+    r.ellipse({138, 132}, {20, 9}).fill(brightness(c, 0.8f)).outline(kInk, 3);
     eyes(r, {50, 64}, {78, 64}, 8);
     r.circle({64, 84}, 7).fill(kInk);
     r.ellipse({52, 88}, {8, 4}).fill(Color{255, 170, 180, 140});
@@ -139,7 +143,7 @@ Recipe mole() {
     shadow(r, 148, 56);
     r.ellipse({80, 130}, {62, 20}).fill(Color{120, 90, 70}).outline(kInk, 3);
     r.ellipse({80, 88}, {46, 50})
-        .fill(Paint::vertical(shade(c, 1.2f), shade(c, 0.8f)))
+        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.8f)))
         .outline(kInk, 4);
     r.ellipse({80, 104}, {26, 24}).fill(Color{230, 200, 170});
     eyes(r, {64, 76}, {96, 76}, 6);

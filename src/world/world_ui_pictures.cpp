@@ -8,11 +8,11 @@
 
 namespace world_pictures {
 
+using engine::brightness;
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
-using menu_art::shade;
 using menu_art::starPoints;
 
 namespace {
@@ -127,8 +127,8 @@ Recipe roundButton(Color base) {
     Recipe r(112, 112);
     r.circle({56, 61}, 50).fill(engine::kBlack.withAlpha(90)).soft(5);
     r.circle({56, 56}, 50)
-        .fill(Paint::vertical(shade(base, 1.3f), shade(base, 0.8f)))
-        .outline(shade(base, 0.45f), 4);
+        .fill(Paint::vertical(brightness(base, 1.3f), brightness(base, 0.8f)))
+        .outline(brightness(base, 0.45f), 4);
     r.ellipse({56, 32}, {34, 14}).fill(engine::kWhite.withAlpha(90));
     return r;
 }
@@ -193,7 +193,7 @@ Recipe iconStatus() {
     Recipe r(96, 96);
     Color steel{190, 200, 220};
     r.polygon({{48, 10}, {80, 26}, {80, 56}, {48, 86}, {16, 56}, {16, 26}})
-        .fill(Paint::vertical(shade(steel, 1.2f), shade(steel, 0.75f)))
+        .fill(Paint::vertical(brightness(steel, 1.2f), brightness(steel, 0.75f)))
         .outline(kInk, 4);
     r.box({24, 44, 48, 10}).fill(kInk);
     r.polygon({{48, 4}, {56, 16}, {40, 16}}).fill(Color{230, 70, 80});
@@ -205,9 +205,9 @@ Recipe iconShop() {
     Recipe r(96, 96);
     Color bag{226, 150, 70};
     r.roundedBox({18, 34, 60, 52}, 14)
-        .fill(Paint::vertical(shade(bag, 1.2f), shade(bag, 0.8f)))
+        .fill(Paint::vertical(brightness(bag, 1.2f), brightness(bag, 0.8f)))
         .outline(kInk, 4);
-    r.ellipse({48, 34}, {22, 8}).fill(shade(bag, 0.7f)).outline(kInk, 3);
+    r.ellipse({48, 34}, {22, 8}).fill(brightness(bag, 0.7f)).outline(kInk, 3);
     for (int i = 0; i < 8; ++i) {
         float a0 = 3.14159265f * (1 + static_cast<float>(i) / 8);
         float a1 = 3.14159265f * (1 + static_cast<float>(i + 1) / 8);
@@ -227,7 +227,7 @@ Recipe iconMap() {
     r.polygon({{10, 22}, {36, 12}, {60, 22}, {86, 12}, {86, 74}, {60, 84}, {36, 74}, {10, 84}})
         .fill(paper)
         .outline(kInk, 4);
-    r.polygon({{36, 12}, {60, 22}, {60, 84}, {36, 74}}).fill(shade(paper, 0.88f));
+    r.polygon({{36, 12}, {60, 22}, {60, 84}, {36, 74}}).fill(brightness(paper, 0.88f));
     menu_art::stroke(r, {22, 66}, {40, 52}, 3, Color{200, 80, 70});
     menu_art::stroke(r, {46, 48}, {58, 40}, 3, Color{200, 80, 70});
     menu_art::stroke(r, {62, 30}, {74, 42}, 5, Color{210, 50, 60});
@@ -254,9 +254,9 @@ Recipe iconInfo() {
     Recipe r(96, 96);
     Color cover{80, 140, 220};
     r.roundedBox({14, 14, 68, 70}, 8)
-        .fill(Paint::vertical(shade(cover, 1.2f), shade(cover, 0.8f)))
+        .fill(Paint::vertical(brightness(cover, 1.2f), brightness(cover, 0.8f)))
         .outline(kInk, 4);
-    r.box({20, 20, 10, 58}).fill(shade(cover, 0.6f));
+    r.box({20, 20, 10, 58}).fill(brightness(cover, 0.6f));
     r.polygon(starPoints({54, 46}, 16, 7)).fill(kGold).outline(kGoldDark, 2);
     return r;
 }
@@ -270,7 +270,7 @@ Recipe iconSettings() {
         float radius = (i / 2) % 2 ? 30.0f : 38.0f;
         gear.push_back({48 + radius * std::cos(a), 48 + radius * std::sin(a)});
     }
-    r.polygon(gear).fill(Paint::vertical(steel, shade(steel, 0.7f))).outline(kInk, 4);
+    r.polygon(gear).fill(Paint::vertical(steel, brightness(steel, 0.7f))).outline(kInk, 4);
     r.circle({48, 48}, 12).fill(Color{110, 76, 170}).outline(kInk, 4);
     return r;
 }
@@ -288,10 +288,10 @@ Recipe iconChest() {
     Recipe r(96, 96);
     Color wood{190, 120, 60};
     r.roundedBox({14, 40, 68, 44}, 6)
-        .fill(Paint::vertical(shade(wood, 1.1f), shade(wood, 0.8f)))
+        .fill(Paint::vertical(brightness(wood, 1.1f), brightness(wood, 0.8f)))
         .outline(kInk, 4);
     r.roundedBox({14, 20, 68, 28}, 14)
-        .fill(Paint::vertical(shade(wood, 1.3f), wood))
+        .fill(Paint::vertical(brightness(wood, 1.3f), wood))
         .outline(kInk, 4);
     r.box({14, 44, 68, 8}).fill(kGold);
     r.roundedBox({40, 40, 16, 20}, 4).fill(kGold).outline(kGoldDark, 3);
@@ -303,9 +303,11 @@ Recipe iconPumpkin() {
     Recipe r(96, 96);
     Color orange{246, 140, 40};
     r.ellipse({48, 56}, {38, 30})
-        .fill(Paint::vertical(shade(orange, 1.2f), shade(orange, 0.8f)))
+        .fill(Paint::vertical(brightness(orange, 1.2f), brightness(orange, 0.8f)))
         .outline(kInk, 4);
-    r.ellipse({48, 56}, {14, 30}).fill(shade(orange, 0.9f)).outline(shade(orange, 0.6f), 3);
+    r.ellipse({48, 56}, {14, 30})
+        .fill(brightness(orange, 0.9f))
+        .outline(brightness(orange, 0.6f), 3);
     r.box({44, 16, 8, 14}).fill(Color{90, 130, 60});
     r.polygon({{28, 50}, {38, 40}, {42, 52}}).fill(Color{90, 40, 20});
     r.polygon({{68, 50}, {58, 40}, {54, 52}}).fill(Color{90, 40, 20});
@@ -323,7 +325,7 @@ Recipe iconShield() {
     Recipe r(64, 64);
     Color steel{180, 190, 210};
     r.polygon({{32, 6}, {56, 14}, {52, 40}, {32, 58}, {12, 40}, {8, 14}})
-        .fill(Paint::vertical(shade(steel, 1.2f), shade(steel, 0.75f)))
+        .fill(Paint::vertical(brightness(steel, 1.2f), brightness(steel, 0.75f)))
         .outline(kInk, 3);
     r.polygon({{32, 12}, {50, 18}, {47, 38}, {32, 52}}).fill(engine::kWhite.withAlpha(50));
     return r;
@@ -346,12 +348,12 @@ Recipe banner(Color base, const std::function<void(Recipe&)>& emblem) {
         .fill(engine::kBlack.withAlpha(80))
         .soft(5);
     r.polygon({{14, 8}, {136, 8}, {136, 164}, {75, 140}, {14, 164}})
-        .fill(Paint::vertical(shade(base, 1.25f), shade(base, 0.75f)))
-        .outline(shade(base, 0.4f), 4);
+        .fill(Paint::vertical(brightness(base, 1.25f), brightness(base, 0.75f)))
+        .outline(brightness(base, 0.4f), 4);
     r.roundedBox({6, 2, 138, 18}, 8)
         .fill(Paint::vertical(kGold, kGoldDark))
         .outline(Color{110, 70, 20}, 3);
-    r.circle({75, 78}, 44).fill(shade(base, 0.55f).withAlpha(180)).outline(kGold, 3);
+    r.circle({75, 78}, 44).fill(brightness(base, 0.55f).withAlpha(180)).outline(kGold, 3);
     emblem(r);
     return r;
 }
