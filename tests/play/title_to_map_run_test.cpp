@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "battle/battle_scene.hpp"
+#include "battle/game_manager.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
 #include "engine/app/test_host.hpp"
@@ -20,6 +22,7 @@ struct TitleToMapRun : testing::Test {
     void SetUp() override {
         registerCoverScene(host.manager());
         registerWorldScene(host.manager());
+        registerBattleScene(host.manager());
         host.load(kCoverSceneName);
     }
     bool on(const char* scene) { return host.manager().sceneName() == scene; }
@@ -89,6 +92,25 @@ TEST_F(TitleToMapRun, TheMapsExitLeadsBackToTheTitleWhichStartsAgain) {
     ASSERT_TRUE(on(kCoverSceneName));
     host.stepSeconds(3.02);
     EXPECT_TRUE(on(kWorldSceneName));
+}
+
+TEST_F(TitleToMapRun, AStageEnteredOnTheMapStartsItsBattle) {
+    host.runtime().prefs().setInt(PrefKeys::tutorialSeq, 5);
+    host.load(kCoverSceneName);
+    host.stepSeconds(3.02);
+    ASSERT_TRUE(on(kWorldSceneName));
+    host.stepSeconds(2.5);
+    host.tap("Canvas/Map/Content/Stages/Stage1");
+    host.step();
+    host.tap("Canvas/PopupConfirmation/Panel/OKButton");
+    host.stepSeconds(1);
+    ASSERT_TRUE(on(kBattleSceneName));
+    host.step();
+    auto gm = host.scene().findObjectOfType<GameManager>();
+    ASSERT_TRUE(gm);
+    EXPECT_EQ(gm->gameLocation, "grassland");
+    EXPECT_EQ(gm->gameStage, 1);
+    EXPECT_EQ(SaveSystem::LoadPlayer().energy, 18);
 }
 
 }  // namespace
