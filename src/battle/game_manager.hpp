@@ -307,9 +307,24 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     void playBounceWall();
     void playBounceShield();
 
-    // ---- Steps of other families that the flow starts ----------------------------------------
-    // Adds a signed HP change (game_manager_lives.cpp).
+    // ---- HP and earnings counters (game_manager_lives.cpp, game_manager_counters.cpp) --------
+    // Adds a signed HP change: the revive skill, invincibility, the loss.
     void UpdateLives(int changeInLives);
+    // A floating number over the character: damage, or a green heal.
+    void showDamageReceived(int damage, bool isDamage);
+    // A floating icon of a skill that has just acted, with the skill sound.
+    void respawnSkillIcon(const std::string& skilltype);
+    // The miss picture over the character, for a dodged projectile.
+    void showDamageMiss();
+    // Shakes the battle camera; the character calls it on every hit it takes.
+    void cameraShaked();
+    void UpdateGold(int golds);
+    void UpdateExp(int exp);
+    void UpdateGem(int gem);
+    // Records the catalogue id of an item got in this battle; the last four are kept in order.
+    void updateGetItemID(int itemID);
+
+    // ---- Steps of other families that the flow starts ----------------------------------------
     // Deals a new set of ability cards and starts their animation (game_manager_cards.cpp).
     void setAnimationAbility();
     // Opens the dungeon gear draft's content (game_manager_gear_draft.cpp).
