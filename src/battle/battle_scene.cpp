@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/actors/battle_field.hpp"
+#include "battle/actors/field_actors.hpp"
 #include "battle/actors/level_layout_loader.hpp"
 #include "battle/battle_field_bounds.hpp"
 #include "battle/battle_figures.hpp"
@@ -122,7 +123,11 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     buildResultPopups(scene, popups, gm);
     buildLoadingCurtain(scene, gm);
 
-    if (content.actors) content.actors(scene);
+    if (content.actors) {
+        content.actors(scene);
+    } else {
+        addFieldActors(scene);
+    }
 }
 
 void registerBattleScene(engine::SceneManager& manager, BattleSceneContent content) {

@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/render/color.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -190,6 +191,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     engine::ObjectRef mainChar;
     engine::ObjectRef houses;
     engine::ObjectRef bubble;
+    engine::ObjectRef tutorialSlideHand;
     // The three card slots on the battle screen.
     engine::Ref<engine::Image> selectedAbility1;
     engine::Ref<engine::Image> selectedAbility2;
@@ -200,6 +202,18 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     engine::ObjectRef halloweenMonster;
 
     // Pictures.
+    std::string hitSpriteDamageKill;  // shown over a monster instead of the killing blow's number
+    std::string hitSpriteDamageMiss;  // shown over the character for a dodged projectile
+    // A monster's HP bar by the share of HP left.
+    std::string hpBar100;
+    std::string hpBar80;
+    std::string hpBar70;
+    std::string hpBar60;
+    std::string hpBar50;
+    std::string hpBar40;
+    std::string hpBar30;
+    std::string hpBar20;
+    std::string hpBar10;
     std::string buttonDisabled;
     std::string buttonEnabledGreen;
     std::string buttonEnabledYellow;
@@ -323,6 +337,17 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     void UpdateGem(int gem);
     // Records the catalogue id of an item got in this battle; the last four are kept in order.
     void updateGetItemID(int itemID);
+
+    // ---- Look-ups for the actors ---------------------------------------------------------------
+    // Rolls the chest kind's drop table, grants the item and returns its tier 1 to 5
+    // (game_manager_drops.cpp).
+    int getDropItemfromChest(const std::string& brickID);
+    // The projectile picture of a monster kind (game_manager_attack_pictures.cpp).
+    std::string getAttackMonster(const std::string& monster) const;
+    // The colour of a brick kind's break particles (game_manager_explode_colors.cpp).
+    engine::Color getBrickExplodeColor(const std::string& brickID) const;
+    // Hides the tutorial's throwing hand; the ball calls it on every aimed launch.
+    void hideTutorialThrowBall();
 
     // ---- Steps of other families that the flow starts ----------------------------------------
     // Deals a new set of ability cards and starts their animation (game_manager_cards.cpp).

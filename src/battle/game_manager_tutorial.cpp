@@ -26,3 +26,7 @@ void GameManager::buttonDialogClick() {
     if (isType) return;
     chatSeq += 1;
 }
+
+void GameManager::hideTutorialThrowBall() {
+    if (tutorialSlideHand) tutorialSlideHand->setActive(false);
+}

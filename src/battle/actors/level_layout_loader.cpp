@@ -1,5 +1,7 @@
 #include "battle/actors/level_layout_loader.hpp"
 
+#include "battle/actors/battle_actor_builders.hpp"
+
 #include <map>
 #include <set>
 
@@ -127,5 +129,5 @@ LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables,
 
 LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables) {
     definePiecePictures();
-    return loadLevelLayouts(scene, tables, findLevelFolder(), LevelPieceBuilders::defaults());
+    return loadLevelLayouts(scene, tables, findLevelFolder(), battleActorBuilders());
 }

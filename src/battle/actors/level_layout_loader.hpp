@@ -25,7 +25,7 @@ std::string levelFileName(std::string_view location);
 LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables,
                                  const std::filesystem::path& folder,
                                  const LevelPieceBuilders& builders);
-// The same from findLevelFolder() with the default builders, whose pictures it defines.
+// The same from findLevelFolder() with the battle's builders; it defines the pieces' pictures.
 LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables);
 
 // Builds one read file into the scene and the tables: a template per level, tagged "stageLevel",

@@ -1,0 +1,3 @@
+#include "battle/actors/field_actors.hpp"
+
+void addFieldActors(engine::Scene&) {}
