@@ -1,10 +1,9 @@
 #include "battle/actors/level_layout_loader.hpp"
 
-#include "battle/actors/battle_actor_builders.hpp"
-
 #include <map>
 #include <set>
 
+#include "battle/actors/battle_actor_builders.hpp"
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/level_file_error.hpp"
 #include "battle/actors/level_folder.hpp"
