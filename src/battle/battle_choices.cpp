@@ -208,7 +208,7 @@ void completeGearDraft(engine::Scene& scene, GameManager& gm) {
                 ui::picture(scene, frame, "Type", {-46, 46}, {40, 40}, bp::kTransparent)
                     .refAs<Image>();
         }
-        Text& set = ui::label(scene, *frame.parent(), "randomSet" + n, {p.x, p.y - 210}, {146, 70},
+        Text& set = ui::label(scene, *frame.parent(), "randomSet" + n, {p.x, p.y - 232}, {146, 70},
                               17, ui::kTextDark, false);
         set.setAlignment(engine::TextAlign::UpperCenter);
         set.setWrap(false);
