@@ -70,7 +70,8 @@ void buildBattleEffects(engine::Scene& scene, GameManager& gm) {
     giveSkillIcons(gm);
 
     // The number pictures are twice as wide as high.
-    gm.damageBox = floatingTemplate(scene, "damageBox", "", {2 * kNumberHeight, kNumberHeight}).ref();
+    gm.damageBox =
+        floatingTemplate(scene, "damageBox", "", {2 * kNumberHeight, kNumberHeight}).ref();
     gm.skillIcon = floatingTemplate(scene, "skillIcon", si::kGeneric, {kIconSize, kIconSize}).ref();
     engine::GameObject& spawn = scene.createObject("skillPos");
     spawn.transform().setLocalPosition({kSkillPos.x, kSkillPos.y, 0});
