@@ -70,16 +70,8 @@ void setPictures(GameManager& gm) {
     gm.abilityCardEXPUP = cp::kCardExpUp;
     gm.abilityCardGOLDUP = cp::kCardGoldUp;
     gm.abilityCardNO = cp::kCardNo;
-    gm.boxGradeGreen = cp::kGradeGreen;
-    gm.boxGradeBlue = cp::kGradeBlue;
-    gm.boxGradeRed = cp::kGradeRed;
-    gm.boxGradeYellow = cp::kGradeYellow;
-    gm.boxGradePurple = cp::kGradePurple;
     gm.boxBlankColor = cp::kGradeBlank;
     gm.blank = bp::kTransparent;
-    gm.itemTypeBall = cp::kTypeBall;
-    gm.itemTypeShield = cp::kTypeShield;
-    gm.itemTypeSoul = cp::kTypeSoul;
 }
 
 // Each card shows its face under a back that the turn lifts, with a glow while it is turned.
@@ -252,13 +244,6 @@ void bindResultButtons(engine::Scene& scene, GameManager& gm) {
                &GameManager::ButtonDoubleReward);
     bindButton(scene, std::string(kWinPage) + "/ButtonNextStage", gm,
                &GameManager::ButtonNextStage);
-    gm.EarnedBattleResultExpText =
-        at(scene, std::string(kWinPage) + "/RowValue1").component<Text>();
-    gm.EarnedBattleResultGoldText =
-        at(scene, std::string(kWinPage) + "/RowValue2").component<Text>();
-    gm.EarnedBattleResultGemText =
-        at(scene, std::string(kWinPage) + "/RowValue3").component<Text>();
-
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonFree", gm,
                &GameManager::ButtonFreeNextOrRetry);
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonOK", gm,

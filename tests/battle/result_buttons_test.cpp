@@ -33,6 +33,9 @@ struct ResultFixture : ChoiceFixture {
         } else {
             gm().declareLoss();
         }
+        // The player has seen the level-up the battle's experience brought.
+        gm().popupLvUp->setActive(false);
+        gm().popup = "gameover";
         gm().totalShard = kMark;
         host.runtime().analytics().clear();
         engine::Audio::current().recorder().clear();
