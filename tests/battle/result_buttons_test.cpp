@@ -5,6 +5,8 @@
 
 #include "battle/shown_picture.hpp"
 #include "choice_fixture.hpp"
+#include "services/fallback_ad_engine.hpp"
+#include "services/primary_ad_engine.hpp"
 
 using battle_test::ChoiceFixture;
 using battle_test::Videos;
@@ -346,4 +348,13 @@ TEST_F(ResultFixture, TheLevelUpPopupsOkClosesIt) {
     EXPECT_FALSE(gm().popupLvUp->activeSelf());
     EXPECT_EQ(gm().popup, "gameover");
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
+}
+
+TEST_F(ResultFixture, TheBattlesTwoAdEnginesFindItsControllerWhenTheSceneStarts) {
+    start("forest", 4);
+    GameManager& g = gm();
+    ASSERT_TRUE(g.primaryAdEngine);
+    ASSERT_TRUE(g.fallbackAdEngine);
+    EXPECT_EQ(g.primaryAdEngine->gm.get(), static_cast<BattleVideoActions*>(&g));
+    EXPECT_EQ(g.fallbackAdEngine->gm.get(), static_cast<BattleVideoActions*>(&g));
 }
