@@ -426,3 +426,20 @@ TEST_F(CardsFixture, TheHealCardHealsATenthAndDoublesOnTheThirdOfThreeHeals) {
         EXPECT_EQ(playsOn("audioGetHeart"), 1) << "the heal shows also at full HP";
     }
 }
+
+TEST_F(CardsFixture, InADungeonEachPickReplacesTheFirstSlotWhileItsBonusesStay) {
+    start("blaze", 1);
+    stepSeconds(4);
+    GameManager& g = gm();
+    g.loadLevelRandomEquip->setActive(false);
+    for (const char* card : {"expUP", "goldUP", "fire"}) {
+        g.popupSelectAbility->setActive(true);
+        g.openedCard = card;
+        g.CardSupportSelectOK();
+        EXPECT_EQ(g.ability1, card);
+    }
+    EXPECT_EQ(g.ability2, "");
+    EXPECT_EQ(g.abilityExp, 1);
+    EXPECT_EQ(g.abilityGold, 1);
+    EXPECT_EQ(g.selectedAbility1->picture(), cp::kCardFire);
+}

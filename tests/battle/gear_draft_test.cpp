@@ -319,3 +319,26 @@ INSTANTIATE_TEST_SUITE_P(
                     RerollCase{"NoVideoReady", Videos::None, false, false, true},
                     RerollCase{"NoAds", Videos::None, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DraftFixture, AGearChangeThatLowersTheMaximumLeavesTheCharacterStanding) {
+    struct Case {
+        int previousMaxhp;
+        int previousHp;
+        int hpAfter;
+    };
+    // The Wooden Shield replaces the Saphire Shield: the maximum falls from 40 to 22.
+    for (const Case c : {Case{40, 5, 1}, Case{40, 30, 12}, Case{40, 40, 22}}) {
+        SCOPED_TRACE(c.previousHp);
+        openFirstDraft({0, 0, 0, 0});
+        GameManager& g = gm();
+        setSlots({4, 3, -9, -9});
+        g.gameStage = 6;
+        g.maxhp = c.previousMaxhp;
+        g.hp = c.previousHp;
+        press("ButtonSelectRandom1");
+        EXPECT_EQ(g.maxhp, 22);
+        EXPECT_EQ(g.hp, c.hpAfter);
+        EXPECT_EQ(g.hpText->text(), std::to_string(c.hpAfter));
+        EXPECT_TRUE(g.gameEnable);
+    }
+}
