@@ -188,6 +188,9 @@ TEST_F(CardsFixture, ATurnedCardShowsInTheChosenCardPopupASecondLater) {
     EXPECT_TRUE(g.cardBackAnimator2->getBool("isSelected"));
     EXPECT_FALSE(g.cardBackAnimator1->getBool("isSelected"));
 
+    host.step();
+    std::filesystem::create_directories("screenshots");
+    host.screenshot("screenshots/battle_turned_card.png");
     g.CardSupportSelect2();  // the card turned last
     EXPECT_EQ(playsOn("audioCardFlip"), 1);
     EXPECT_EQ(playsOn("audioButtonClick"), 2);
