@@ -1,6 +1,9 @@
 #include "battle/actors/battle_actor_builders.hpp"
 
+#include "battle/actors/projectile_behaviour.hpp"
+
 LevelPieceBuilders battleActorBuilders() {
     LevelPieceBuilders builders = LevelPieceBuilders::defaults();
+    addProjectileBehaviour(builders);
     return builders;
 }

@@ -1,3 +1,5 @@
 #include "battle/actors/field_actors.hpp"
 
-void addFieldActors(engine::Scene&) {}
+#include "battle/actors/character_target.hpp"
+
+void addFieldActors(engine::Scene& scene) { addCharacterTarget(scene); }
