@@ -2,8 +2,10 @@
 
 #include "battle/actors/brick_side_actors.hpp"
 #include "battle/actors/character_target.hpp"
+#include "battle/actors/field_pet.hpp"
 
 void addFieldActors(engine::Scene& scene) {
     addCharacterTarget(scene);
+    addFieldPet(scene);
     addBrickSideActors(scene);
 }
