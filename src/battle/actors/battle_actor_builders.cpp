@@ -1,9 +1,11 @@
 #include "battle/actors/battle_actor_builders.hpp"
 
+#include "battle/actors/monster_actor.hpp"
 #include "battle/actors/projectile_behaviour.hpp"
 
 LevelPieceBuilders battleActorBuilders() {
     LevelPieceBuilders builders = LevelPieceBuilders::defaults();
     addProjectileBehaviour(builders);
+    addMonsterBuilders(builders);
     return builders;
 }

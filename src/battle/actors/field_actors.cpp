@@ -1,5 +1,9 @@
 #include "battle/actors/field_actors.hpp"
 
 #include "battle/actors/character_target.hpp"
+#include "battle/actors/monster_actor.hpp"
 
-void addFieldActors(engine::Scene& scene) { addCharacterTarget(scene); }
+void addFieldActors(engine::Scene& scene) {
+    addCharacterTarget(scene);
+    addMonsterSceneData(scene);
+}
