@@ -3,9 +3,11 @@
 #include "battle/actors/brick_side_actors.hpp"
 #include "battle/actors/character_target.hpp"
 #include "battle/actors/field_pet.hpp"
+#include "battle/actors/monster_actor.hpp"
 
 void addFieldActors(engine::Scene& scene) {
     addCharacterTarget(scene);
     addFieldPet(scene);
     addBrickSideActors(scene);
+    addMonsterSceneData(scene);
 }
