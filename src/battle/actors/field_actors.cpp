@@ -4,10 +4,12 @@
 #include "battle/actors/character_target.hpp"
 #include "battle/actors/field_pet.hpp"
 #include "battle/actors/monster_actor.hpp"
+#include "battle/actors/player_side_actors.hpp"
 
 void addFieldActors(engine::Scene& scene) {
     addCharacterTarget(scene);
     addFieldPet(scene);
     addBrickSideActors(scene);
+    addPlayerSideActors(scene);
     addMonsterSceneData(scene);
 }
