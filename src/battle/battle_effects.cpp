@@ -16,7 +16,7 @@ namespace si = skill_icon_pictures;
 
 // Over every figure and piece of the field.
 constexpr int kFloatingOrder = 14;
-constexpr float kNumberHeight = 0.34f;
+constexpr float kNumberHeight = 0.42f;
 constexpr float kIconSize = 0.48f;
 // Where the skill icons rise: just above the character's head.
 constexpr engine::Vec2 kSkillPos{0.45f, -4.55f};
@@ -70,7 +70,8 @@ void buildBattleEffects(engine::Scene& scene, GameManager& gm) {
     giveSkillIcons(gm);
 
     // The number pictures are twice as wide as high.
-    gm.damageBox = floatingTemplate(scene, "damageBox", "", {2 * kNumberHeight, kNumberHeight}).ref();
+    gm.damageBox =
+        floatingTemplate(scene, "damageBox", "", {2 * kNumberHeight, kNumberHeight}).ref();
     gm.skillIcon = floatingTemplate(scene, "skillIcon", si::kGeneric, {kIconSize, kIconSize}).ref();
     engine::GameObject& spawn = scene.createObject("skillPos");
     spawn.transform().setLocalPosition({kSkillPos.x, kSkillPos.y, 0});

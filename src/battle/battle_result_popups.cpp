@@ -112,8 +112,8 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
     gm.itemTypeShield = rp::kTypeShield;
     gm.itemTypeSoul = rp::kTypeSoul;
 
-    GameObject& shards = ui::panel(scene, results, "imageBGShard", {0, -112}, {200, 52},
-                                   rp::kShardLine);
+    GameObject& shards =
+        ui::panel(scene, results, "imageBGShard", {0, -112}, {200, 52}, rp::kShardLine);
     ui::picture(scene, shards, "Shard", {-60, 0}, {40, 40}, rp::kShard);
     Text& count = ui::label(scene, shards, "totalGetShard", {24, 0}, {120, 44}, 30);
     count.setAlignment(engine::TextAlign::MiddleLeft);
@@ -188,9 +188,10 @@ void buildLevelUp(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     Text* levels[2] = {};
     for (int i = 0; i < 2; ++i) {
         const char* name = i == 0 ? "LevelCurrent" : "LevelNew";
-        GameObject& badge = ui::picture(scene, b, std::string(name) + "Badge",
-                                        {i == 0 ? -140.0f : 140.0f, -15}, {170, 56}, bp::kLevelBadge)
-                                .gameObject();
+        GameObject& badge =
+            ui::picture(scene, b, std::string(name) + "Badge", {i == 0 ? -140.0f : 140.0f, -15},
+                        {170, 56}, bp::kLevelBadge)
+                .gameObject();
         levels[i] = &ui::label(scene, badge, name, {0, 2}, {160, 48}, 32);
     }
     ui::picture(scene, b, "LevelArrow", {0, -15}, {80, 56}, rp::kLevelArrow);

@@ -181,8 +181,8 @@ void GameManager::showItemsGot() {
 }
 
 void GameManager::showEndButtonsAndShards() {
-    const bool noNextStage = isDungeonBattle() || gameLocation == "metal" ||
-                             (gameLocation == "cave" && gameStage == 20);
+    const bool noNextStage =
+        isDungeonBattle() || gameLocation == "metal" || (gameLocation == "cave" && gameStage == 20);
     showPicture(*buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
 
     if (halloweenMonths()) {
@@ -251,13 +251,12 @@ void GameManager::setSaveStageProgress() {
             (*row)[index] = stars;
         }
     }
-    SaveSystem::SaveStage(stages.stage1, stages.stage2, stages.stage3, stages.stage4,
-                          stages.stage5, stages.stage6, stages.stage7, stages.stage8,
-                          stages.stage9, stages.stage10, stages.stage11, stages.stage12,
-                          stages.stage13, stages.stage14, stages.stage15, stages.stage16,
-                          stages.stage17, stages.stage18, stages.stage19, stages.stage20,
-                          stages.stageEvent1, stages.stageEvent2, stages.stageEvent3,
-                          stages.stageEvent4, stages.stageEvent5);
+    SaveSystem::SaveStage(
+        stages.stage1, stages.stage2, stages.stage3, stages.stage4, stages.stage5, stages.stage6,
+        stages.stage7, stages.stage8, stages.stage9, stages.stage10, stages.stage11, stages.stage12,
+        stages.stage13, stages.stage14, stages.stage15, stages.stage16, stages.stage17,
+        stages.stage18, stages.stage19, stages.stage20, stages.stageEvent1, stages.stageEvent2,
+        stages.stageEvent3, stages.stageEvent4, stages.stageEvent5);
 
     if (stars == 3 && gameStage > kRateAfterStage) prefs().setInt(PrefKeys::showRate, 1);
 }

@@ -46,7 +46,9 @@ void paintSign(Recipe& r, Sign sign) {
             r.polygon({{26, 44}, {70, 44}, {48, 68}}).fill(ink);
             break;
         case Sign::Sword:
-            r.polygon({{48, 16}, {55, 28}, {55, 56}, {41, 56}, {41, 28}}).fill(ink).outline(edge, 2);
+            r.polygon({{48, 16}, {55, 28}, {55, 56}, {41, 56}, {41, 28}})
+                .fill(ink)
+                .outline(edge, 2);
             r.roundedBox({30, 56, 36, 7}, 3).fill(ink);
             r.roundedBox({44, 62, 8, 14}, 3).fill(ink);
             break;
@@ -103,7 +105,8 @@ void defineSkillIconPictures() {
     for (const Tree& tree : kTrees) {
         for (int tier = tree.firstTier; tier <= kLastTier; ++tier) {
             const std::string key = iconKey(tree.prefix + std::to_string(tier));
-            if (!engine::Painter::isDefined(key)) engine::Painter::define(key, iconRecipe(tree, tier));
+            if (!engine::Painter::isDefined(key))
+                engine::Painter::define(key, iconRecipe(tree, tier));
         }
     }
 }

@@ -11,8 +11,8 @@ inline constexpr const char* kGeneric = "battle/skill/generic";
 // The key of a skill's icon: "battle/skill/hp4" for the skill id "hp4".
 std::string iconKey(const std::string& skill);
 
-// Defines the generic badge and the icons of hp1 to hp4, atk2 to atk4, def2 to def4 and spd1 to spd4; icons already
-// defined stay.
+// Defines the generic badge and the icons of hp1 to hp4, atk2 to atk4, def2 to def4 and spd1 to
+// spd4; icons already defined stay.
 void defineSkillIconPictures();
 
 }  // namespace skill_icon_pictures

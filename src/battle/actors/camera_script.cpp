@@ -25,8 +25,8 @@ CameraScript::Turn::~Turn() {
     if (camera_) camera_->shakeEnds();
 }
 
-engine::Routine CameraScript::run(engine::Ref<CameraScript> camera, float duration,
-                                  float magnitude, float wide, bool wander) {
+engine::Routine CameraScript::run(engine::Ref<CameraScript> camera, float duration, float magnitude,
+                                  float wide, bool wander) {
     Turn turn(camera);
     float elapsed = 0;
     while (elapsed < duration) {
