@@ -4,15 +4,16 @@
 
 #include <vector>
 
+#include "battle/actors/actor_battle.hpp"
 #include "battle/actors/brick_script.hpp"
+#include "battle/actors/monster_script.hpp"
 #include "battle/actors/pet_attack_script.hpp"
-#include "battle/actors/pet_field.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace {
 
-using pet_test::PetField;
-using PetTest = PetField;
+using actor_test::ActorBattle;
+using PetTest = ActorBattle;
 
 struct ShotOnBrickCase {
     const char* name;
@@ -52,6 +53,22 @@ TEST_F(PetTest, ShotBreaksOrDestroysTheFirstBrickItTouches) {
         EXPECT_EQ(playsOn("audioBounceBrick") - bounces, c.bounceSounds);
         EXPECT_EQ(playsOn("audioGetItemSoul") - items, c.itemSounds);
     }
+}
+
+TEST_F(PetTest, ShotHurtsAMonsterAsAPetHit) {
+    equip({0});
+    startBattle();
+    engine::GameObject* piece = pieceAt(2.8f, "monster");
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->getComponent<MonsterScript>(), nullptr);
+    MonsterScript& monster = *piece->getComponent<MonsterScript>();
+    const int hp = monster.hp;
+    const int bounces = playsOn("audioBounceMonster");
+    pet().atk = 7;
+
+    fireFrom(2.8f);
+    EXPECT_EQ(monster.hp, hp - 7);
+    EXPECT_EQ(playsOn("audioBounceMonster") - bounces, 1);
 }
 
 TEST_F(PetTest, ShotThatMeetsNothingEndsAtTheTopWall) {

@@ -22,12 +22,12 @@
 #include "engine/app/test_host.hpp"
 #include "engine/audio/audio.hpp"
 
-namespace pet_test {
+namespace actor_test {
 
 // Grassland's first stage with bricks in known columns: a chest at x -1.4, a brick of 5 hits at
 // x 0 (right above the paddle and the resting ball), one of 6 hits at x 1.4 and a monster of 40
 // HP at x 2.8, all in the top row; x -2.8 stays free up to the top wall.
-inline constexpr const char* kPetLevels = R"(location grassland
+inline constexpr const char* kFieldLevels = R"(location grassland
 grid cell=0.7,0.45 origin=-2.8,6.0 columns=9
 attack blob type=straight speed=0.03
 piece c brick id=chestGold hits=1 points=1
@@ -44,14 +44,14 @@ level 1-3
 
 // The real battle scene with the real actors, on the layouts above, and pets equipped as the
 // test asks before the battle starts.
-struct PetField : testing::Test {
+struct ActorBattle : testing::Test {
     engine::TestHost host;
 
     void SetUp() override {
         BattleSceneContent content;
         content.layouts = [](engine::Scene& scene, GameLevelEngine& tables) {
             definePiecePictures();
-            buildLevelFile(scene, tables, parseLevelFile(kPetLevels, "pets.levels"),
+            buildLevelFile(scene, tables, parseLevelFile(kFieldLevels, "pets.levels"),
                            battleActorBuilders());
         };
         content.actors = [](engine::Scene& scene) {
@@ -134,4 +134,4 @@ struct PetField : testing::Test {
     }
 };
 
-}  // namespace pet_test
+}  // namespace actor_test
