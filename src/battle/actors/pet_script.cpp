@@ -39,8 +39,18 @@ std::optional<std::int32_t> PetScript::equippedPetID() {
 void PetScript::onStart() {
     gm = scene().findObjectOfType<GameManager>();
     ps = scene().findObjectOfType<FieldPaddle>();
+    PetData pets;
+    try {
+        pets = SaveSystem::LoadPetOwn();
+    } catch (const std::exception& e) {
+        // Without its numbers the pet would fire at every frame: it leaves the battle instead.
+        engine::logger().error("The pet list could not be read ({}); the pet leaves the battle",
+                               e.what());
+        gameObject().setActive(false);
+        return;
+    }
     // Every equipped pet is taken in turn, so the last one in the list stays.
-    for (const PetOwn& pet : SaveSystem::LoadPetOwn().petOwn) {
+    for (const PetOwn& pet : pets.petOwn) {
         if (!pet.isEquip) continue;
         petID = pet.id;
         level = SaveSystem::getPetLevel(pet.currentExp);

@@ -77,12 +77,16 @@ struct ActorBattle : testing::Test {
         SaveSystem::SavePet(pets.petOwn);
     }
 
-    // Starts grassland stage 1 and plays on until the player controls the battle.
-    void startBattle() {
+    // Chooses grassland stage 1 for the next battle.
+    void prepareBattle() {
         engine::Preferences& prefs = host.runtime().prefs();
         prefs.setString(PrefKeys::selLocation, "grassland");
         prefs.setInt(PrefKeys::selStage, 1);
         prefs.setInt(PrefKeys::tutorialSeq, 4);
+    }
+    // Starts grassland stage 1 and plays on until the player controls the battle.
+    void startBattle() {
+        prepareBattle();
         host.load(kBattleSceneName);
         host.step();
         host.stepSeconds(1.5);

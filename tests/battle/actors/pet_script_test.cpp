@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "battle/actors/actor_battle.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/pet_attack_script.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace {
@@ -100,6 +102,22 @@ TEST_F(PetTest, WithoutAnEquippedPetThePetStaysOutOfTheBattle) {
     host.stepSeconds(5);
     EXPECT_EQ(liveShots(), 0);
     EXPECT_EQ(playsOn("audioMonsterAttack"), 0);
+}
+
+TEST_F(PetTest, PetWhoseListCannotBeReadAtStartLeavesTheBattle) {
+    equip({0});
+    prepareBattle();
+    host.load(kBattleSceneName);
+    // Between the scene's build and its start the pet file goes and cannot be written again.
+    const std::filesystem::path dir = host.runtime().dataDir();
+    std::filesystem::remove(dir / SaveSystem::kPetFile);
+    std::filesystem::create_directories(dir / (std::string(SaveSystem::kPetFile) + ".tmp") / "x");
+    engine::LogCapture log;
+    host.step();
+    EXPECT_FALSE(petObject().activeInHierarchy());
+    EXPECT_TRUE(log.contains("pet list could not be read"));
+    host.stepSeconds(2);
+    EXPECT_EQ(liveShots(), 0);
 }
 
 struct PictureCase {
