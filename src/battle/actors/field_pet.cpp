@@ -19,7 +19,7 @@ namespace bf = battle_field;
 constexpr float kPetY = -5.75f;
 constexpr float kTurningX = 2.8f;
 constexpr float kWalkPerFrame = 0.02f;
-constexpr engine::Vec2 kPetSize{0.55f, 0.55f};
+constexpr engine::Vec2 kPetSize{0.7f, 0.7f};
 constexpr int kPetOrder = 5;
 
 constexpr float kShotRisePerFrame = 0.1f;
