@@ -61,7 +61,8 @@ TEST_F(HalloweenFixture, SecondLevelsRollForTheHalloweenMonsterAndThirdLevelsGet
         layouts[{"grassland", 6}] = {{2, 0, {}}, {}, {}};
         start("grassland", 6);
         playFirstLevel();
-        host.runtime().logicRandom().queueInts({c.roll});
+        // Every new level draws its chest roll before the Halloween roll.
+        host.runtime().logicRandom().queueInts({100, c.roll});
         clearAndPlayNextLevel();
         EXPECT_EQ(copiesOf("halloweenMonster"), c.monsters);
         if (c.monsters == 1) {
@@ -81,7 +82,7 @@ TEST_F(HalloweenFixture, ALevelWithoutItsMarkerGetsNoCopyButStillCountsAndDeals)
     start("desert", 9);
     EXPECT_EQ(copiesOf("halloweenPumpkin"), 0);
     playFirstLevel();
-    host.runtime().logicRandom().queueInts({1});
+    host.runtime().logicRandom().queueInts({100, 1});
     clearAndPlayNextLevel();
     EXPECT_EQ(copiesOf("halloweenMonster"), 0);
     clearLevel();
@@ -106,12 +107,12 @@ TEST_F(HalloweenFixture, MetalAndTheDungeonsAreNeverDressed) {
     start("metal", 1);
     EXPECT_EQ(copiesOf("halloweenPumpkin"), 0);
     playFirstLevel();
-    host.runtime().logicRandom().queueInts({1});
+    host.runtime().logicRandom().queueInts({100, 1});
     clearAndPlayNextLevel();
     EXPECT_EQ(copiesOf("halloweenMonster"), 0);
+    EXPECT_EQ(host.runtime().logicRandom().queuedInts(), 1u);
     clearAndPlayNextLevel();
     EXPECT_EQ(copiesOf("halloweenPumpkin"), 0);
-    EXPECT_EQ(host.runtime().logicRandom().queuedInts(), 1u);
 
     start("blaze", 1);
     playFirstDungeonStage();
