@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/actors/ball_skills.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "player_side_fixture.hpp"
 
@@ -125,5 +127,55 @@ TEST_F(PlayerSideFixture, BrickRegenerationHealsAtALuckyRollOrAfterFiveDestroyed
         host.step();
         EXPECT_EQ(ball().skillCount2, s.count);
         EXPECT_EQ(gm().hp, s.hp);
+    }
+}
+
+TEST_F(PlayerSideFixture, ADestroyedChestGivesItsItemWithTheItemSoundAndNoCoin) {
+    startPlaying();
+    gm().damage = 50;
+    addBrick({0, -2.2f}, 1, "chestGold", 9);
+    const int gold = gm().earnedGold;
+    holdAim(0);
+    launch();
+    for (int frame = 0; frame < 100 && scene().countWithTag("brick") > 1; ++frame) host.step();
+    EXPECT_EQ(scene().countWithTag("brick"), 1u);
+    EXPECT_EQ(gm().earnedGold, gold);
+    EXPECT_GE(gm().itemIDGet1, 0);
+    int itemSounds = 0;
+    for (const auto& e :
+         engine::Audio::current().recorder().eventsOn("GameManager/audioGetItemSoul")) {
+        if (e.kind == engine::AudioEventKind::Play) ++itemSounds;
+    }
+    EXPECT_EQ(itemSounds, 1);
+}
+
+TEST_F(PlayerSideFixture, DashPadsSendTheBallOnUpOrDownFromTheirLine) {
+    struct Case {
+        const char* tag;
+        float vy;  // sign of the vertical speed after the pad
+        float lift;
+    };
+    for (const Case& c : std::vector<Case>{{"dashUp", 1, 0.5f}, {"dashDown", -1, -0.5f}}) {
+        SCOPED_TRACE(c.tag);
+        startPlaying();
+        engine::GameObject& pad = scene().createObject("Pad");
+        pad.setTag(c.tag);
+        pad.transform().setPosition({1.2f, 0, 0});
+        auto& collider = pad.addComponent<engine::BoxCollider2D>();
+        collider.setSize({0.4f, 0.4f});
+        collider.setTrigger(true);
+        holdAim(0);
+        launch();
+        host.step();
+        ballBody().setPosition({0, 0});
+        ballBody().setVelocity({6, 0});
+        // The pad stops the ball, puts it on the pad's line half a unit on, and pushes it.
+        for (int frame = 0; frame < 30 && length(ballBody().velocity()) > 0; ++frame) {
+            host.step();
+        }
+        EXPECT_NEAR(ballAt().x, 1.2f, 1e-4);
+        EXPECT_NEAR(ballAt().y, c.lift, 1e-4);
+        host.step();
+        EXPECT_NEAR(ballBody().velocity().y, c.vy * ball_skills::flightSpeed(gm().spd), 1e-3);
     }
 }
