@@ -7,6 +7,7 @@
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_shadow_script.hpp"
 #include "battle/actors/brick_effects.hpp"
+#include "battle/actors/character_walk.hpp"
 #include "battle/actors/drop_script.hpp"
 #include "battle/actors/paddle_script.hpp"
 #include "battle/actors/player_side_pictures.hpp"
@@ -196,4 +197,7 @@ void addPlayerSideActors(engine::Scene& scene) {
     buildPaddle(scene, paddle);
     buildBall(scene, gm, drops, restPoint);
     buildShadowBall(scene, drops, restPoint);
+    auto& walk = need(scene, "Character").addComponent<CharacterWalk>();
+    walk.animator = gm.animatorPaddleChar;
+    walk.body = gm.equipedArmor;
 }
