@@ -6,6 +6,7 @@
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/brick_side_pictures.hpp"
 #include "battle/actors/monster_data.hpp"
+#include "battle/actors/monster_script.hpp"
 #include "battle/shown_picture.hpp"
 #include "brick_side_fixture.hpp"
 #include "engine/platform/log.hpp"
@@ -205,7 +206,9 @@ TEST_F(PlacementFixture, TheRareTemplatesAreMonstersOfTheirKindTaggedRare) {
         ASSERT_NE(monster.getComponent<MonsterData>(), nullptr);
         EXPECT_EQ(monster.getComponent<MonsterData>()->monsterID, t.id);
         EXPECT_TRUE(monster.getComponent<MonsterData>()->attackSlow);
+        EXPECT_NE(monster.getComponent<MonsterScript>(), nullptr);
     }
+    EXPECT_NE(gm().halloweenMonster->getComponent<MonsterScript>(), nullptr);
     EXPECT_EQ(gm().halloweenMonster->getComponent<MonsterData>()->monsterID, "halloweenpumpkin");
     EXPECT_EQ(gm().halloweenMonster->tag(), "monster");
     EXPECT_EQ(gm().halloweenObj->getComponent<BrickScript>()->brickID, "halloweenpumpkin");
