@@ -7,9 +7,9 @@
 #include "battle/actors/player_side_actors.hpp"
 
 void addFieldActors(engine::Scene& scene) {
-    addBrickSideActors(scene);
-    addPlayerSideActors(scene);
     addCharacterTarget(scene);
     addFieldPet(scene);
     addMonsterSceneData(scene);
+    addPlayerSideActors(scene);
+    addBrickSideActors(scene);
 }
