@@ -42,4 +42,18 @@ TEST_F(MonsterProjectileTest, ProjectileOverTheCharacterCostsHpAndOneBesideItIsL
     }
 }
 
+TEST_F(MonsterProjectileTest, ProjectilesInFlightGoWithTheLevelThatIsClearedAway) {
+    startBattle();
+    engine::GameObject& piece = *pieceAt(2.8f, "monster");
+    MonsterScript& monster = *piece.getComponent<MonsterScript>();
+    monster.monsterAttackFire();
+    host.step(5);
+    const std::vector<engine::ObjectRef> shots = scene().findObjectsWithTag("monsterAttack");
+    ASSERT_EQ(shots.size(), 1u);
+
+    gm().destroyStageLevel();
+    host.step(2);
+    EXPECT_FALSE(shots[0].alive());
+}
+
 }  // namespace
