@@ -166,20 +166,30 @@ TEST_F(PetTest, FiresEverySpdSecondsOfControllablePlayAndHoldsWhilePaused) {
     EXPECT_EQ(playsOn("audioMonsterAttack") - before, 3);
 }
 
+struct TurnCase {
+    const char* heading;
+    const char* turnsTo;
+    float side;  // -1 for the left turning point, +1 for the right one
+};
+
 TEST_F(PetTest, PetStepsOnceMoreAtATurningPointBeforeItTurns) {
     equip({0});
     startBattle();
     PetScript& p = pet();
     engine::Transform& at = petObject().transform();
-    at.setPosition({p.leftScreenEdge, at.position().y, 0});
-    p.direction = "left";
-    host.step();
-    EXPECT_NEAR(at.position().x, p.leftScreenEdge - p.speed, 1e-5);
-    host.step();
-    EXPECT_EQ(p.direction, "right");
-    EXPECT_NEAR(at.position().x, p.leftScreenEdge - p.speed, 1e-5);
-    host.step();
-    EXPECT_NEAR(at.position().x, p.leftScreenEdge, 1e-5);
+    for (const TurnCase& c : std::vector<TurnCase>{{"left", "right", -1}, {"right", "left", 1}}) {
+        SCOPED_TRACE(c.heading);
+        const float edge = c.side < 0 ? p.leftScreenEdge : p.rightScreenEdge;
+        at.setPosition({edge, at.position().y, 0});
+        p.direction = c.heading;
+        host.step();
+        EXPECT_NEAR(at.position().x, edge + c.side * p.speed, 1e-5);
+        host.step();
+        EXPECT_EQ(p.direction, c.turnsTo);
+        EXPECT_NEAR(at.position().x, edge + c.side * p.speed, 1e-5);
+        host.step();
+        EXPECT_NEAR(at.position().x, edge, 1e-5);
+    }
 }
 
 }  // namespace
