@@ -37,8 +37,9 @@ struct HalloweenFixture : BattleFixture {
         return shownPicture(*piece.findChild("shadow"));
     }
     // A new level deals its ability cards (seven draws) before it rolls for the monster.
+    // A new level rolls for its chest, deals its cards, then rolls for the Halloween monster.
     void queueRollAfterTheDeal(int roll) {
-        host.runtime().logicRandom().queueInts({0, 0, 0, 0, 0, 0, 0, roll});
+        host.runtime().logicRandom().queueInts({100, 0, 0, 0, 0, 0, 0, 0, roll});
     }
 };
 
