@@ -36,7 +36,6 @@ struct HalloweenFixture : BattleFixture {
     std::string shadowOf(engine::GameObject& piece) {
         return shownPicture(*piece.findChild("shadow"));
     }
-    // A new level deals its ability cards (seven draws) before it rolls for the monster.
     // A new level rolls for its chest, deals its cards, then rolls for the Halloween monster.
     void queueRollAfterTheDeal(int roll) {
         host.runtime().logicRandom().queueInts({100, 0, 0, 0, 0, 0, 0, 0, roll});

@@ -7,9 +7,10 @@
 #include "battle/actors/player_side_actors.hpp"
 
 void addFieldActors(engine::Scene& scene) {
+    // The brick side's pickups come first: the player side gives them their fall.
+    addBrickSideActors(scene);
+    addPlayerSideActors(scene);
     addCharacterTarget(scene);
     addFieldPet(scene);
     addMonsterSceneData(scene);
-    addPlayerSideActors(scene);
-    addBrickSideActors(scene);
 }

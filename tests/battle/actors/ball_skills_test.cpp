@@ -67,3 +67,31 @@ TEST_F(PlayerSideFixture, TheBallsSkillsAddToItsHitsByLevel) {
         EXPECT_EQ(dealt, c.dealt);
     }
 }
+
+TEST(BallSkillTables, LevelsOutsideASkillsTableGiveNothing) {
+    struct Case {
+        const char* skill;
+        int level;
+        std::optional<int> value;
+    };
+    const std::vector<Case> table = {
+        {"regeneration", 1, 2}, {"regeneration", 2, 3},  {"regeneration", 3, 4},
+        {"regeneration", 4, 5}, {"regeneration", 5, {}}, {"regeneration", 0, {}},
+        {"break", 5, {}},       {"break", 0, {}},        {"chain", 5, {}},
+        {"vampire", 6, {}},     {"shadow", 4, {}},       {"critical", 6, {}},
+        {"critical", 0, {}},
+    };
+    for (const Case& c : table) {
+        const std::string skill = c.skill;
+        std::optional<int> got;
+        if (skill == "regeneration") got = ball_skills::regenerationHeal(c.level);
+        if (skill == "break") got = ball_skills::breakBallCharge(c.level, 10);
+        if (skill == "chain") got = ball_skills::bounceChainStep(c.level);
+        if (skill == "vampire") got = ball_skills::vampireHeal(c.level, 10);
+        if (skill == "shadow") got = ball_skills::shadowDamage(c.level, 10);
+        if (skill == "critical") {
+            if (auto rule = ball_skills::critical(c.level)) got = rule->below;
+        }
+        EXPECT_EQ(got, c.value) << c.skill << " " << c.level;
+    }
+}
