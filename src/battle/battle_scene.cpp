@@ -5,6 +5,7 @@
 #include "battle/actors/battle_field.hpp"
 #include "battle/actors/field_actors.hpp"
 #include "battle/actors/level_layout_loader.hpp"
+#include "battle/battle_choices.hpp"
 #include "battle/battle_effects.hpp"
 #include "battle/battle_field_bounds.hpp"
 #include "battle/battle_figures.hpp"
@@ -124,6 +125,7 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     buildLevelPopups(scene, popups, gm);
     buildResultPopups(scene, popups, gm);
     buildLoadingCurtain(scene, gm);
+    buildBattleChoices(scene, gm);
 
     if (content.actors) {
         content.actors(scene);
