@@ -70,16 +70,8 @@ void setPictures(GameManager& gm) {
     gm.abilityCardEXPUP = cp::kCardExpUp;
     gm.abilityCardGOLDUP = cp::kCardGoldUp;
     gm.abilityCardNO = cp::kCardNo;
-    gm.boxGradeGreen = cp::kGradeGreen;
-    gm.boxGradeBlue = cp::kGradeBlue;
-    gm.boxGradeRed = cp::kGradeRed;
-    gm.boxGradeYellow = cp::kGradeYellow;
-    gm.boxGradePurple = cp::kGradePurple;
     gm.boxBlankColor = cp::kGradeBlank;
     gm.blank = bp::kTransparent;
-    gm.itemTypeBall = cp::kTypeBall;
-    gm.itemTypeShield = cp::kTypeShield;
-    gm.itemTypeSoul = cp::kTypeSoul;
 }
 
 // Each card shows its face under a back that the turn lifts, with a glow while it is turned.

@@ -104,6 +104,14 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
                 .gameObject()
                 .ref();
     }
+    gm.boxGradeGreen = rp::kGradeGreen;
+    gm.boxGradeBlue = rp::kGradeBlue;
+    gm.boxGradeRed = rp::kGradeRed;
+    gm.boxGradeYellow = rp::kGradeYellow;
+    gm.boxGradePurple = rp::kGradePurple;
+    gm.itemTypeBall = rp::kTypeBall;
+    gm.itemTypeShield = rp::kTypeShield;
+    gm.itemTypeSoul = rp::kTypeSoul;
 
     GameObject& shards =
         ui::panel(scene, results, "imageBGShard", {0, -112}, {200, 52}, rp::kShardLine);

@@ -282,8 +282,10 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string skillIconSPD2;
     std::string skillIconSPD3;
     std::string skillIconSPD4;
-    // The result page: the level-up numbers, the event shards (the earnings texts, grade frames
-    // and type pictures are declared with the gear draft).
+    // The result page: the earnings, the level-up numbers, the event shards.
+    engine::Ref<engine::Text> EarnedBattleResultExpText;
+    engine::Ref<engine::Text> EarnedBattleResultGoldText;
+    engine::Ref<engine::Text> EarnedBattleResultGemText;
     engine::Ref<engine::Text> levelUpCurrentText;
     engine::Ref<engine::Text> levelUpNewText;
     engine::Ref<engine::Text> totalGetShard;
@@ -303,6 +305,14 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::ObjectRef itemGetType3;
     engine::ObjectRef itemGetType4;
     engine::Vec3 itemGetBoxStart;
+    std::string boxGradeGreen;
+    std::string boxGradeBlue;
+    std::string boxGradeRed;
+    std::string boxGradeYellow;
+    std::string boxGradePurple;
+    std::string itemTypeBall;
+    std::string itemTypeShield;
+    std::string itemTypeSoul;
     // The stars of the win page, each with the bool "isShow".
     engine::Ref<engine::Animator> starCompletion1;
     engine::Ref<engine::Animator> starCompletion2;
@@ -425,10 +435,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // (game_manager_cards.cpp, game_manager_result_buttons.cpp, game_manager_video_actions.cpp,
     // game_manager_gear_draft.cpp, game_manager_pause.cpp)
 
-    // The result page's earnings texts, which the doubled reward raises.
-    engine::Ref<engine::Text> EarnedBattleResultExpText;
-    engine::Ref<engine::Text> EarnedBattleResultGoldText;
-    engine::Ref<engine::Text> EarnedBattleResultGemText;
     // Card faces.
     std::string abilityCardATKUP;
     std::string abilityCardHEAL;
@@ -502,17 +508,9 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::Text> randomEqSoulStat1;
     engine::Ref<engine::Text> randomEqSoulStat2;
     engine::ObjectRef buttonRerandomItem;
-    // Gear-draft pictures.
-    std::string boxGradeGreen;
-    std::string boxGradeBlue;
-    std::string boxGradeRed;
-    std::string boxGradeYellow;
-    std::string boxGradePurple;
+    // Gear-draft pictures beside the grade frames and type icons it shares with the result page.
     std::string boxBlankColor;
     std::string blank;
-    std::string itemTypeBall;
-    std::string itemTypeShield;
-    std::string itemTypeSoul;
 
     // The card deal.
     void CardSupportSelect1();

@@ -382,3 +382,64 @@ TEST_F(CardsFixture, TheNextDealOffersTheRedrawAgainWithItsCardsFaceDown) {
     EXPECT_FALSE(g.popupCardChoosenAnimator->getBool("isSelected"));
     EXPECT_FALSE(g.canSelectCard);
 }
+
+namespace {
+
+struct HealCase {
+    const char* name;
+    int maxhp;
+    int hp;
+    int levelIndex;
+    const char* ability1;  // the cards taken on the earlier levels
+    const char* ability2;
+    int hpAfter;
+};
+
+}  // namespace
+
+TEST_F(CardsFixture, TheHealCardHealsATenthAndDoublesOnTheThirdOfThreeHeals) {
+    const HealCase cases[] = {
+        {"first level", 55, 30, 0, "", "", 36},
+        {"third heal in a row", 55, 30, 2, "heal", "heal", 42},
+        {"third level after one heal", 55, 30, 2, "heal", "fire", 36},
+        {"second level after a heal", 55, 30, 1, "heal", "", 36},
+        {"rounded up", 22, 10, 0, "", "", 13},
+        {"capped at the maximum", 55, 52, 2, "heal", "heal", 55},
+        {"at full HP", 40, 40, 0, "", "", 40},
+    };
+    start("forest", 3);
+    stepSeconds(1.5);  // the card choice is open: play is not enabled
+    for (const HealCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager& g = gm();
+        g.gameEnable = false;
+        g.isHeal = false;
+        g.maxhp = c.maxhp;
+        g.hp = c.hp;
+        g.currentLevelIndex = c.levelIndex;
+        g.ability1 = c.ability1;
+        g.ability2 = c.ability2;
+        g.openedCard = "heal";
+        engine::Audio::current().recorder().clear();
+        g.CardSupportSelectOK();
+        EXPECT_EQ(g.hp, c.hpAfter);
+        EXPECT_EQ(playsOn("audioGetHeart"), 1) << "the heal shows also at full HP";
+    }
+}
+
+TEST_F(CardsFixture, InADungeonEachPickReplacesTheFirstSlotWhileItsBonusesStay) {
+    start("blaze", 1);
+    stepSeconds(4);
+    GameManager& g = gm();
+    g.loadLevelRandomEquip->setActive(false);
+    for (const char* card : {"expUP", "goldUP", "fire"}) {
+        g.popupSelectAbility->setActive(true);
+        g.openedCard = card;
+        g.CardSupportSelectOK();
+        EXPECT_EQ(g.ability1, card);
+    }
+    EXPECT_EQ(g.ability2, "");
+    EXPECT_EQ(g.abilityExp, 1);
+    EXPECT_EQ(g.abilityGold, 1);
+    EXPECT_EQ(g.selectedAbility1->picture(), cp::kCardFire);
+}

@@ -5,6 +5,8 @@
 
 #include "battle/shown_picture.hpp"
 #include "choice_fixture.hpp"
+#include "services/fallback_ad_engine.hpp"
+#include "services/primary_ad_engine.hpp"
 
 using battle_test::ChoiceFixture;
 using battle_test::Videos;
@@ -33,8 +35,9 @@ struct ResultFixture : ChoiceFixture {
         } else {
             gm().declareLoss();
         }
-        // The stage's experience may have opened the level-up popup; the player closes it.
-        if (gm().popupLvUp->activeSelf()) host.tap("PopupCanvas/PopupLvUp/Box/ButtonOK");
+        // The player has seen the level-up the battle's experience brought.
+        gm().popupLvUp->setActive(false);
+        gm().popup = "gameover";
         gm().totalShard = kMark;
         host.runtime().analytics().clear();
         engine::Audio::current().recorder().clear();
@@ -345,4 +348,13 @@ TEST_F(ResultFixture, TheLevelUpPopupsOkClosesIt) {
     EXPECT_FALSE(gm().popupLvUp->activeSelf());
     EXPECT_EQ(gm().popup, "gameover");
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
+}
+
+TEST_F(ResultFixture, TheBattlesTwoAdEnginesFindItsControllerWhenTheSceneStarts) {
+    start("forest", 4);
+    GameManager& g = gm();
+    ASSERT_TRUE(g.primaryAdEngine);
+    ASSERT_TRUE(g.fallbackAdEngine);
+    EXPECT_EQ(g.primaryAdEngine->gm.get(), static_cast<BattleVideoActions*>(&g));
+    EXPECT_EQ(g.fallbackAdEngine->gm.get(), static_cast<BattleVideoActions*>(&g));
 }
