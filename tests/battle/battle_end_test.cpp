@@ -5,6 +5,7 @@
 
 #include "battle_end_fixture.hpp"
 #include "data/pref_keys.hpp"
+#include "engine/platform/log.hpp"
 
 using battle_test::BattleEndFixture;
 
@@ -103,6 +104,18 @@ TEST_F(BattleEndTest, EveryWinCountsForTheQuestsButOnlyWorldStagesKeepStars) {
         EXPECT_EQ(events("battle").size(), static_cast<std::size_t>(wins));
         EXPECT_EQ(SaveSystem::LoadStage() == before, !c.starsKept);
     }
+}
+
+// "sel_stage" comes from the preferences file, which can hold anything.
+TEST_F(BattleEndTest, AWinOnAStageOffTheMapIsReportedAndStoresNoStars) {
+    const StageData before = SaveSystem::LoadStage();
+    engine::LogCapture log;
+    enter("grassland", 25);
+    gm().waitgameOverBossDefeat();
+    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(log.contains("grassland stage 25"));
+    EXPECT_EQ(SaveSystem::LoadStage(), before);
+    EXPECT_EQ(pref(PrefKeys::dailyTotalWIN), 1);
 }
 
 TEST_F(BattleEndTest, AThreeStarWinPastStageTenAsksForARating) {
