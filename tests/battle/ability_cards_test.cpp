@@ -188,6 +188,9 @@ TEST_F(CardsFixture, ATurnedCardShowsInTheChosenCardPopupASecondLater) {
     EXPECT_TRUE(g.cardBackAnimator2->getBool("isSelected"));
     EXPECT_FALSE(g.cardBackAnimator1->getBool("isSelected"));
 
+    host.step();
+    std::filesystem::create_directories("screenshots");
+    host.screenshot("screenshots/battle_turned_card.png");
     g.CardSupportSelect2();  // the card turned last
     EXPECT_EQ(playsOn("audioCardFlip"), 1);
     EXPECT_EQ(playsOn("audioButtonClick"), 2);
@@ -442,4 +445,26 @@ TEST_F(CardsFixture, InADungeonEachPickReplacesTheFirstSlotWhileItsBonusesStay) 
     EXPECT_EQ(g.abilityExp, 1);
     EXPECT_EQ(g.abilityGold, 1);
     EXPECT_EQ(g.selectedAbility1->picture(), cp::kCardFire);
+}
+
+TEST_F(CardsFixture, ADungeonsSecondStageDealsCardsAfterTheFirstStagesGearPick) {
+    start("blaze", 1);
+    stepSeconds(3.5);
+    ASSERT_TRUE(gm().loadLevelRandomEquip->activeSelf());
+    host.tap("PopupCanvas/LoadLevelRandomEquip/Box/ButtonSkip");
+    ASSERT_TRUE(gm().gameEnable);
+    queueDraws({1, 0, 0, 0, 0, 0, 0});  // heal first, to place 1
+    clearLevel();
+    stepSeconds(4.5);  // the clear check, the next stage, its progress popup
+    GameManager& g = gm();
+    ASSERT_EQ(g.gameStage, 2);
+    ASSERT_TRUE(g.popupSelectAbility->activeSelf());
+    EXPECT_FALSE(g.gameEnable);
+    stepSeconds(1.5 + 1.44 + 0.04);
+    turn(1);
+    stepSeconds(1);
+    pressOk();
+    EXPECT_EQ(g.ability1, "heal");
+    EXPECT_TRUE(g.gameEnable);
+    EXPECT_FALSE(g.popupSelectAbility->activeSelf());
 }
