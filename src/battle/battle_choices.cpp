@@ -244,7 +244,6 @@ void bindResultButtons(engine::Scene& scene, GameManager& gm) {
                &GameManager::ButtonDoubleReward);
     bindButton(scene, std::string(kWinPage) + "/ButtonNextStage", gm,
                &GameManager::ButtonNextStage);
-
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonFree", gm,
                &GameManager::ButtonFreeNextOrRetry);
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonOK", gm,
