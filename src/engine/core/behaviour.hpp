@@ -17,6 +17,7 @@ class SceneManager;
 // and its object active, onEnable/onDisable as that changes, onDestroy when it goes.
 class Behaviour : public Component {
   public:
+    Behaviour* asBehaviour() final { return this; }
     virtual void onCreate() {}
     virtual void onStart() {}
     virtual void onUpdate() {}

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Scene;
@@ -20,6 +21,8 @@ class Component {
     Scene& scene() const;
 
     virtual std::unique_ptr<Component> clone() const = 0;
+    // The component as a behaviour, or null; the frame loop asks this of every component.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
     const std::shared_ptr<Life>& life() const { return life_; }
     template <class T>

@@ -88,7 +88,7 @@ void GameObject::dontDestroyOnLoad() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(components_.back().get())) refreshBehaviour(*b);
+    if (auto* b = components_.back()->asBehaviour()) refreshBehaviour(*b);
 }
 
 void GameObject::refreshTree() {
@@ -100,7 +100,7 @@ void GameObject::refreshTree() {
 
 void GameObject::refreshActivation() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) refreshBehaviour(*b);
+        if (auto* b = components_[i]->asBehaviour()) refreshBehaviour(*b);
     }
 }
 

@@ -74,7 +74,7 @@ void Scene::markDestroyed(GameObject& object) {
     if (object.pendingDestroy_ || !object.life_->alive) return;
     object.pendingDestroy_ = true;
     for (auto& c : object.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->asBehaviour()) {
             manager_->routines().stopAll(b);
             manager_->delayedCalls().cancelAll(b);
         }
@@ -140,9 +140,11 @@ void Scene::forEachBehaviour(Fn&& fn) {
     std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& o = *objects_[i];
+        // Inactive objects (templates among them) run no hooks; skip their components at once.
+        if (!o.activeInHierarchy()) continue;
         std::size_t components = o.components_.size();
         for (std::size_t k = 0; k < components; ++k) {
-            if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get())) fn(o, *b);
+            if (auto* b = o.components_[k]->asBehaviour()) fn(o, *b);
         }
     }
 }
@@ -177,7 +179,7 @@ bool Scene::destroyPending() {
     if (going.empty()) return false;
     for (GameObject* o : going) {
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            auto* b = dynamic_cast<Behaviour*>(o->components_[k].get());
+            auto* b = o->components_[k]->asBehaviour();
             if (!b || !b->created_) continue;
             if (b->enabledCalled_) {
                 b->enabledCalled_ = false;

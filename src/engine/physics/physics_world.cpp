@@ -76,7 +76,7 @@ void deliverTo(const ContactSide& self, const ContactSide& other, const ContactE
     const auto& components = object.components();
     std::size_t count = components.size();
     for (std::size_t i = 0; i < count && !object.isDestroyed(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        auto* behaviour = components[i]->asBehaviour();
         auto* handler = dynamic_cast<ContactHandler*>(components[i].get());
         if (!behaviour || !handler || !behaviour->isActiveAndEnabled()) continue;
         guardedCall(name, [&] {
