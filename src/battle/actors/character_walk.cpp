@@ -28,6 +28,7 @@ void CharacterWalk::onUpdate() {
     }
     wasEntering_ = entering;
     wasExiting_ = exiting;
+    if (!exiting && follow && at.x < kOffstageX) target_ = follow->transform().position().x;
 
     const auto step = static_cast<float>(kWalkSpeed * engine::kFrameSeconds);
     const float gap = target_ - at.x;

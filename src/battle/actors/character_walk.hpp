@@ -4,15 +4,17 @@
 #include "engine/render/animator.hpp"
 
 // The character's moves on the ground strip, driven by the battle's animator booleans:
-// "isExit" walks it off to the right, "isEnter" brings it back in from the left, and while it
-// stands it breathes with a small bob of its armor.
+// "isExit" walks it off to the right, "isEnter" brings it back in from the left; on the field it
+// walks after the paddle it holds up (so the monsters' shots aimed at the paddle meet it), and
+// while it stands it breathes with a small bob of its armor.
 class CharacterWalk : public engine::Cloneable<CharacterWalk, engine::Behaviour> {
   public:
     static constexpr float kOffstageX = 4.6f;
     static constexpr float kWalkSpeed = 6;  // units per second
 
     engine::Ref<engine::Animator> animator;
-    engine::ObjectRef body;  // the armor figure that bobs and sways
+    engine::ObjectRef body;    // the armor figure that bobs and sways
+    engine::ObjectRef follow;  // the paddle, whose x the character keeps to on the field
 
     void onUpdate() override;
 

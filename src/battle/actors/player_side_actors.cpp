@@ -200,4 +200,5 @@ void addPlayerSideActors(engine::Scene& scene) {
     auto& walk = need(scene, "Character").addComponent<CharacterWalk>();
     walk.animator = gm.animatorPaddleChar;
     walk.body = gm.equipedArmor;
+    walk.follow = paddle.ref();
 }

@@ -26,3 +26,17 @@ TEST_F(PlayerSideFixture, TheCharacterWalksOffAtALevelsClearAndBackInForTheNext)
     host.stepSeconds(1);
     EXPECT_FLOAT_EQ(character.transform().position().x, 0);
 }
+
+// The character holds the paddle up: it walks after it, so shots aimed at the paddle meet it.
+TEST_F(PlayerSideFixture, TheCharacterWalksAfterThePaddle) {
+    startPlaying();
+    engine::GameObject& character = *gm().mainChar;
+    host.touch(screenAt(2, 0), engine::TouchPhase::Began);
+    host.step();
+    host.touch(screenAt(2, 0), engine::TouchPhase::Ended);
+    host.step();
+    EXPECT_GT(character.transform().position().x, 0);
+    EXPECT_LT(character.transform().position().x, 2);
+    host.stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(character.transform().position().x, 2);
+}
