@@ -5,6 +5,7 @@
 #include "battle/actors/battle_field.hpp"
 #include "battle/actors/field_actors.hpp"
 #include "battle/actors/level_layout_loader.hpp"
+#include "battle/battle_effects.hpp"
 #include "battle/battle_field_bounds.hpp"
 #include "battle/battle_figures.hpp"
 #include "battle/battle_hud.hpp"
@@ -117,6 +118,7 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     setProjectilePictures(gm);
     addSoundSources(scene, gm);
     buildBattleFigures(scene, gm);
+    buildBattleEffects(scene, gm);
 
     GameObject& hud = engine::Canvas::create(scene, "HudCanvas", kHudOrder).gameObject();
     buildBattleHud(scene, hud, gm);

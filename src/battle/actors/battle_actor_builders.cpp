@@ -6,8 +6,8 @@
 
 LevelPieceBuilders battleActorBuilders() {
     LevelPieceBuilders builders = LevelPieceBuilders::defaults();
-    addProjectileBehaviour(builders);
     addBrickBuilder(builders);
+    addProjectileBehaviour(builders);
     addMonsterBuilders(builders);
     return builders;
 }
