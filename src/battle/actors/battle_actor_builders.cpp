@@ -6,8 +6,8 @@
 
 LevelPieceBuilders battleActorBuilders() {
     LevelPieceBuilders builders = LevelPieceBuilders::defaults();
-    addBrickBuilder(builders);
     addProjectileBehaviour(builders);
+    addBrickBuilder(builders);
     addMonsterBuilders(builders);
     return builders;
 }
