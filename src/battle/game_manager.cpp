@@ -21,6 +21,7 @@ GameManager::GameManager() {
     registerCall("waitgameOverBossDefeat", &GameManager::waitgameOverBossDefeat);
     registerCall("hideStartTutorial", &GameManager::hideStartTutorial);
     registerCall("showPopupTutorial", &GameManager::showPopupTutorial);
+    registerCall("showPopupTutorialThrowBall", &GameManager::showPopupTutorialThrowBall);
 }
 
 void GameManager::onCreate() {

@@ -21,7 +21,9 @@ void GameManager::GameOver() {
 }
 
 void GameManager::winAfterLastLevel() {
+    if (winPanel->activeSelf()) return;
     winSequence();
+    endTutorialAtWin();
 }
 
 void GameManager::waitgameOverBossDefeat() {
