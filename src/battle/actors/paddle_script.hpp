@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "battle/field_paddle.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/time/routine.hpp"
+
+class BallScript;
+class GameManager;
+class Ball2Script;
+class Ball3Script;
+class Ball4Script;
+
+// The player's control: the paddle jumps under the finger (or the held mouse button) and stays
+// within the field, the aim indicator on it sweeps back and forth by itself, and lifting the
+// finger asks the resting ball to launch along the aim.
+class PaddleScript : public engine::Cloneable<PaddleScript, FieldPaddle> {
+  public:
+    PaddleScript();
+
+    // ---- Fields, in the order the battle knows them ----
+    float rightScreenEdge = 2.5f;
+    float leftScreenEdge = -2.5f;
+    engine::Ref<GameManager> gm;
+    // isControlable comes from FieldPaddle.
+    engine::Ref<BallScript> ballScript;
+    engine::Ref<Ball2Script> ball2Script;
+    engine::Ref<Ball3Script> ball3Script;
+    engine::Ref<Ball4Script> ball4Script;
+    engine::ObjectRef indicator;
+    std::string IndicatorDirrection = "left";
+    float degreesPerSec = 360;
+    float curRot = 0;
+    engine::ObjectRef laserIndicator;
+    std::string laserx0;
+    std::string laserx1;
+
+    // ---- Operations ----
+    void setActiveIndicator() override;
+    void setInactiveIndicator() override;
+    void setControllableIndicatorWithDelay() override;
+    // The on-screen launch control: asks every ball to launch, as a finger lift does.
+    void clickChangeDirrection();
+
+    void onStart() override;
+    void onUpdate() override;
+
+  private:
+    engine::Routine controllableAfterDelay();
+    void sweepIndicator();
+    void followFinger();
+};
