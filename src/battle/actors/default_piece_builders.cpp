@@ -7,6 +7,7 @@
 #include "battle/actors/brick_data.hpp"
 #include "battle/actors/level_file_error.hpp"
 #include "battle/actors/monster_data.hpp"
+#include "battle/actors/piece_numbers.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 namespace {
@@ -67,6 +68,47 @@ void addSprite(engine::GameObject& object, const std::string& picture, engine::V
     sprite.setSortingOrder(order);
 }
 
+// A piece's numbers come from the kind table, unless its fields give them (pieces made in code).
+BrickNumbers brickNumbersOf(const PieceContext& c, const std::string& id) {
+    const PieceFields& f = c.fields;
+    if (f.has("hits")) {
+        return {atLeast(f, "hits", 1, f.integer("hits")),
+                atLeast(f, "points", 0, f.integer("points", 0))};
+    }
+    if (auto numbers = brickNumbers(c.location, id, c.stage)) return *numbers;
+    refuse(f, "no brick kind '" + id + "' in the kind table of \"" + c.location + "\"");
+}
+
+MonsterNumbers monsterNumbersOf(const PieceContext& c, const std::string& id, bool bossPart) {
+    const PieceFields& f = c.fields;
+    if (f.has("hp")) {
+        MonsterNumbers n;
+        n.maxhp = atLeast(f, "hp", 1, f.integer("hp"));
+        n.atk = atLeast(f, "atk", 0, f.integer("atk"));
+        n.spd = f.number("spd");
+        if (n.spd < 0) refuse(f, "'spd' must not be below 0");
+        n.gold = atLeast(f, "gold", 0, f.integer("gold"));
+        n.exp = atLeast(f, "exp", 0, f.integer("exp"));
+        n.dropChance = atLeast(f, "drop", 0, f.integer("drop"));
+        if (n.dropChance > 100) refuse(f, "'drop' is a percent chance, 0 to 100");
+        return n;
+    }
+    auto numbers = bossPart ? bossPartNumbers(c.location, id, c.stage)
+                            : monsterNumbers(c.location, id, c.stage);
+    if (numbers) return *numbers;
+    refuse(f, std::string(bossPart ? "no boss part '" : "no monster kind '") + id +
+                  "' in the kind table of \"" + c.location + "\"" +
+                  (bossPart ? " at stage " + std::to_string(c.stage) : ""));
+}
+
+// The attack a monster fires by `key`: the piece's own when its fields name one, else the kind
+// table's.
+engine::ObjectRef attackOf(const PieceContext& c, const std::string& key,
+                           const std::string& tableName) {
+    if (c.fields.has(key)) return c.attacks.named(c.fields, key);
+    return c.attacks.called(tableName, c.fields.where() + ": the kind table's '" + key + "'");
+}
+
 }  // namespace
 
 engine::GameObject& buildBrickPiece(const PieceContext& c) {
@@ -75,8 +117,9 @@ engine::GameObject& buildBrickPiece(const PieceContext& c) {
     auto& brick = place(c, id, "brick");
     auto& data = brick.addComponent<BrickData>();
     data.brickID = id;
-    data.hitsToBreak = atLeast(f, "hits", 1, f.integer("hits"));
-    data.points = atLeast(f, "points", 0, f.integer("points", 0));
+    const BrickNumbers numbers = brickNumbersOf(c, id);
+    data.hitsToBreak = numbers.hitsToBreak;
+    data.points = numbers.points;
     data.size = sizeOf(f, c.cell * kBrickFill);
     addSprite(brick, f.text("picture", "brick/" + id), data.size, kBrickOrder);
     return brick;
@@ -88,19 +131,19 @@ engine::GameObject& buildMonsterPiece(const PieceContext& c) {
     auto& monster = place(c, id, "monster");
     auto& data = monster.addComponent<MonsterData>();
     data.monsterID = id;
-    data.maxhp = atLeast(f, "hp", 1, f.integer("hp"));
-    data.atk = atLeast(f, "atk", 0, f.integer("atk"));
-    data.spd = f.number("spd");
-    if (data.spd < 0) refuse(f, "'spd' must not be below 0");
-    data.gold = atLeast(f, "gold", 0, f.integer("gold"));
-    data.exp = atLeast(f, "exp", 0, f.integer("exp"));
-    data.dropChance = atLeast(f, "drop", 0, f.integer("drop"));
-    if (data.dropChance > 100) refuse(f, "'drop' is a percent chance, 0 to 100");
-    data.movementType = oneOf(f, "move", {"still", "leftright_small", "leftright_medium"}, "still");
+    const MonsterNumbers numbers = monsterNumbersOf(c, id, c.bossPart);
+    data.maxhp = numbers.maxhp;
+    data.atk = numbers.atk;
+    data.spd = numbers.spd;
+    data.gold = numbers.gold;
+    data.exp = numbers.exp;
+    data.dropChance = numbers.dropChance;
+    const std::string move = numbers.movementType.empty() ? "still" : numbers.movementType;
+    data.movementType = oneOf(f, "move", {"still", "leftright_small", "leftright_medium"}, move);
     data.direction = oneOf(f, "dir", {"right", "left"}, "right");
-    data.attackSlow = c.attacks.named(f, "slow");
-    data.attackNormal = c.attacks.named(f, "normal");
-    data.attackSpecial = c.attacks.named(f, "special");
+    data.attackSlow = attackOf(c, "slow", numbers.slow);
+    data.attackNormal = attackOf(c, "normal", numbers.normal);
+    data.attackSpecial = attackOf(c, "special", numbers.special);
     const float side = std::min(c.cell.x, c.cell.y) * kMonsterScale;
     data.size = sizeOf(f, {side, side});
     addSprite(monster, f.text("picture", "monster/" + id), data.size, kMonsterOrder);
@@ -125,8 +168,8 @@ engine::GameObject& buildBossPiece(const PieceContext& c) {
         const engine::Vec2 at = part.pair("at");
         engine::GameObject& parent = inCore ? core : c.parent;
         const engine::Vec3 from = inCore ? engine::Vec3{} : core.transform().localPosition();
-        PieceContext partContext{c.scene,  parent, from.xy() + at, part,
-                                 kNoParts, c.cell, c.builders,     c.attacks};
+        PieceContext partContext{c.scene,    parent,    from.xy() + at, part,    kNoParts, c.cell,
+                                 c.builders, c.attacks, c.location,     c.stage, true};
         c.builders.build("monster", partContext);
         for (const std::string& key : part.unread()) {
             refuse(part, "a boss part takes no '" + key + "'");

@@ -13,12 +13,12 @@
 
 namespace {
 
-void buildPiece(engine::Scene& scene, engine::GameObject& root, const LevelFile& file,
+void buildPiece(engine::Scene& scene, engine::GameObject& root, const LevelFile& file, int stage,
                 const PlacedPiece& placed, const LevelPieceBuilders& builders,
                 const AttackTemplates& attacks) {
     const PieceSpec& definition = *placed.definition;
     PieceContext context{scene,     root,     placed.position, definition.fields, definition.parts,
-                         file.cell, builders, attacks};
+                         file.cell, builders, attacks,         file.location,     stage};
     builders.build(definition.kind, context);
     for (const std::string& key : definition.fields.unread()) {
         throw LevelFileError(definition.fields.where() + ": a " + definition.kind + " takes no '" +
@@ -77,7 +77,7 @@ void buildLevelFile(engine::Scene& scene, GameLevelEngine& tables, const LevelFi
             built.push_back(root.ref());
             root.setTag("stageLevel");
             for (const PlacedPiece& piece : level.pieces) {
-                buildPiece(scene, root, file, piece, builders, attacks);
+                buildPiece(scene, root, file, level.stage, piece, builders, attacks);
             }
             stages[level.stage][level.number] = root.ref();
         }

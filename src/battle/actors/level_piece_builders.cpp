@@ -5,10 +5,14 @@
 
 engine::ObjectRef AttackTemplates::named(const PieceFields& fields, const std::string& key) const {
     if (!fields.has(key)) return {};
-    const std::string name = fields.text(key);
+    return called(fields.text(key), fields.where() + ": '" + key + "'");
+}
+
+engine::ObjectRef AttackTemplates::called(const std::string& name, const std::string& where) const {
+    if (name.empty()) return {};
     auto found = byName_.find(name);
     if (found == byName_.end()) {
-        throw LevelFileError(fields.where() + ": '" + key + "' names attack '" + name +
+        throw LevelFileError(where + " names attack '" + name +
                              "', which the file does not define");
     }
     return found->second;

@@ -17,6 +17,9 @@ class AttackTemplates {
     // The template named by `key` of a piece's fields, or an unset handle when the key is not
     // given; an unknown name throws LevelFileError naming the piece's line.
     engine::ObjectRef named(const PieceFields& fields, const std::string& key) const;
+    // The template called `name`, or an unset handle for an empty name; an unknown name throws
+    // LevelFileError naming `where`.
+    engine::ObjectRef called(const std::string& name, const std::string& where) const;
 
   private:
     std::map<std::string, engine::ObjectRef> byName_;
@@ -32,6 +35,11 @@ struct PieceContext {
     engine::Vec2 cell;                      // the grid's cell size
     const LevelPieceBuilders& builders;
     const AttackTemplates& attacks;
+    // Where the piece stands: the kind table gives its numbers for this location and stage.
+    std::string location;
+    int stage = 1;
+    // The piece is one part of a boss: its numbers are the boss part's at this stage.
+    bool bossPart = false;
 };
 
 // Builds the pieces of a level layout by the kind the level file gives them. The defaults make

@@ -183,7 +183,16 @@ TEST_F(LayoutLoaderTest, AFileThatDoesNotBuildLeavesTheTablesAsTheyWere) {
         std::string body;
         std::string message;
     } cases[] = {
-        {"piece g brick id=grass hitz=3\nlevel 1-1\ng\n", "grassland.levels:3: 'hits' is missing"},
+        {"piece g brick id=grass hitz=3\nlevel 1-1\ng\n",
+         "grassland.levels:3: a brick takes no 'hitz'"},
+        {"piece g brick id=grassy\nlevel 1-1\ng\n",
+         "grassland.levels:3: no brick kind 'grassy' in the kind table of \"grassland\""},
+        {"piece s monster id=snake\nlevel 1-1\ns\n",
+         "no monster kind 'snake' in the kind table of \"grassland\""},
+        {"piece B boss id=golem\n  part id=golemBody at=0,0\nlevel 4-1\nB\n",
+         "no boss part 'golemBody' in the kind table of \"grassland\" at stage 4"},
+        {"piece s monster id=slime\nlevel 1-1\ns\n",
+         "the kind table's 'slow' names attack 'slimeBlob', which the file does not define"},
         {"piece g brick id=grass hits=3 colour=red\nlevel 1-1\ng\n",
          "grassland.levels:3: a brick takes no 'colour'"},
         {"piece g brick id=grass hits=0\nlevel 1-1\ng\n", "'hits' must be at least 1"},

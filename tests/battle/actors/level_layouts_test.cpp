@@ -7,9 +7,11 @@
 
 #include "battle/actors/battle_field.hpp"
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/level_folder.hpp"
 #include "battle/actors/level_layout_loader.hpp"
 #include "battle/actors/monster_data.hpp"
 #include "engine/app/test_host.hpp"
+#include "engine/platform/whole_file.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -191,6 +193,28 @@ TEST(LevelLayouts, ScreenshotsOfTheFirstLevelAndTheBossLevelsOfEveryLocation) {
         for (int stage = 5; stage <= location.stages; stage += 5) {
             for (int index = 0; index < location.levelsPerStage; ++index) {
                 if (isBossLevel(location, stage, index)) shoot(key, stage, index);
+            }
+        }
+    }
+}
+
+// The kind table is the one place a brick's or monster's numbers are tuned.
+TEST(LevelLayouts, LevelFilesLeaveEveryNumberToTheKindTable) {
+    const char* const numberKeys[] = {"hits", "points", "hp",   "atk",  "spd",    "gold",
+                                      "exp",  "drop",   "move", "slow", "normal", "special"};
+    for (const BattleLocation& location : battleLocations()) {
+        const auto path = findLevelFolder() / levelFileName(location.key);
+        const LevelFile file = parseLevelFile(engine::readWholeFile(path), path.string());
+        for (const LevelSpec& level : file.levels) {
+            for (const PlacedPiece& piece : level.pieces) {
+                std::vector<const PieceFields*> all{&piece.definition->fields};
+                for (const PieceFields& part : piece.definition->parts) all.push_back(&part);
+                for (const PieceFields* fields : all) {
+                    for (const char* key : numberKeys) {
+                        EXPECT_FALSE(fields->has(key))
+                            << fields->where() << " gives '" << key << "'";
+                    }
+                }
             }
         }
     }
