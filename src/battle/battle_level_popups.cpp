@@ -104,11 +104,11 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     gm.textDungeonTitleEquipedItem =
         textRef(ui::label(scene, equipped, "Label", {0, 4}, {440, 56}, 30));
     for (int i = 0; i < 4; ++i) {
-        const Vec2 at{-228.0f + 152.0f * static_cast<float>(i), 350};
-        ui::picture(scene, b, "equipedItemGrade" + std::to_string(i + 1), at, {110, 110},
+        const Vec2 at{-228.0f + 152.0f * static_cast<float>(i), 380};
+        ui::picture(scene, b, "equipedItemGrade" + std::to_string(i + 1), at, {100, 100},
                     bp::kItemSlot);
     }
-    GameObject& select = ui::panel(scene, b, "TitleSelect", {0, 200}, {560, 84}, bp::kRibbon);
+    GameObject& select = ui::panel(scene, b, "TitleSelect", {0, 185}, {560, 84}, bp::kRibbon);
     gm.textDungeonTitleSelectItem =
         textRef(ui::label(scene, select, "Label", {0, 4}, {480, 56}, 30));
 
@@ -119,8 +119,8 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     for (int i = 0; i < 4; ++i) {
         const float x = -228.0f + 152.0f * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);
-        ui::picture(scene, b, "randomItemGrade" + n, {x, 70}, {120, 120}, bp::kItemSlot);
-        Text& set = ui::label(scene, b, "SetLabel" + n, {x, -30}, {140, 36}, 22, ui::kTextDark);
+        ui::picture(scene, b, "randomItemGrade" + n, {x, 80}, {120, 120}, bp::kItemSlot);
+        Text& set = ui::label(scene, b, "SetLabel" + n, {x, -90}, {140, 36}, 22, ui::kTextDark);
         auto pick = ui::button(scene, b, "ButtonSelectRandom" + n, {x, -250}, {140, 76},
                                bp::kButtonGreen, 26);
         if (i < 3) {
@@ -149,7 +149,7 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     for (int i = 0; i < 2; ++i) {
         const float x = -140.0f + 280.0f * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);
-        ui::picture(scene, s, "randomEqSoulGrade" + n, {x, 40}, {140, 140}, bp::kItemSlot);
+        ui::picture(scene, s, "randomEqSoulGrade" + n, {x, 70}, {140, 140}, bp::kItemSlot);
         *soulTexts[i] = textRef(ui::button(scene, s, "ButtonSelectRandomSoul" + n, {x, -170},
                                            {200, 80}, bp::kButtonGreen)
                                     .caption);

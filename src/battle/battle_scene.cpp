@@ -5,6 +5,7 @@
 #include "battle/actors/battle_field.hpp"
 #include "battle/actors/field_actors.hpp"
 #include "battle/actors/level_layout_loader.hpp"
+#include "battle/battle_choices.hpp"
 #include "battle/battle_field_bounds.hpp"
 #include "battle/battle_figures.hpp"
 #include "battle/battle_hud.hpp"
@@ -122,6 +123,7 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     buildLevelPopups(scene, popups, gm);
     buildResultPopups(scene, popups, gm);
     buildLoadingCurtain(scene, gm);
+    buildBattleChoices(scene, gm);
 
     if (content.actors) {
         content.actors(scene);

@@ -22,6 +22,7 @@ GameManager::GameManager() {
     registerCall("hideStartTutorial", &GameManager::hideStartTutorial);
     registerCall("showPopupTutorial", &GameManager::showPopupTutorial);
     registerCall("showPopupTutorialThrowBall", &GameManager::showPopupTutorialThrowBall);
+    registerCall("setAndShowPopupChosenCard", &GameManager::setAndShowPopupChosenCard);
 }
 
 void GameManager::onCreate() {

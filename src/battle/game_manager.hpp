@@ -14,8 +14,10 @@
 #include "engine/time/routine.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "services/battle_video_actions.hpp"
 
 class MusicScript;
+struct Item;
 class PrimaryAdEngine;
 class FallbackAdEngine;
 
@@ -25,7 +27,8 @@ class FallbackAdEngine;
 // back key. The actors on the field find it by type, read its state and report to its methods.
 // Its operations are spread over several files by family (set-up, stats, level flow, battle end,
 // back key, sounds); the fields keep the names the actors and the scene data know them by.
-class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
+class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
+                    public BattleVideoActions {
   public:
     GameManager();
 
@@ -378,6 +381,151 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     // The first battle won after its last level ends the tutorial: no next stage is offered and
     // the tutorial step becomes 2.
     void endTutorialAtWin();
+    // ---- Ability cards, result buttons, video actions, gear draft, interstitial -----------------
+    // (game_manager_cards.cpp, game_manager_result_buttons.cpp, game_manager_video_actions.cpp,
+    // game_manager_gear_draft.cpp, game_manager_pause.cpp)
+
+    // The result page's earnings texts, which the doubled reward raises.
+    engine::Ref<engine::Text> EarnedBattleResultExpText;
+    engine::Ref<engine::Text> EarnedBattleResultGoldText;
+    engine::Ref<engine::Text> EarnedBattleResultGemText;
+    // Card faces.
+    std::string abilityCardATKUP;
+    std::string abilityCardHEAL;
+    std::string abilityCardFire;
+    std::string abilityCardLaser;
+    std::string abilityCardEXPUP;
+    std::string abilityCardGOLDUP;
+    std::string abilityCardNO;
+    // The five face-down cards of a deal, with their front and back animators ("isSelected").
+    engine::Ref<engine::Image> randomCard1;
+    engine::Ref<engine::Image> randomCard2;
+    engine::Ref<engine::Image> randomCard3;
+    engine::Ref<engine::Image> randomCard4;
+    engine::Ref<engine::Image> randomCard5;
+    engine::Ref<engine::Animator> cardFrontAnimator1;
+    engine::Ref<engine::Animator> cardFrontAnimator2;
+    engine::Ref<engine::Animator> cardFrontAnimator3;
+    engine::Ref<engine::Animator> cardFrontAnimator4;
+    engine::Ref<engine::Animator> cardFrontAnimator5;
+    engine::Ref<engine::Animator> cardBackAnimator1;
+    engine::Ref<engine::Animator> cardBackAnimator2;
+    engine::Ref<engine::Animator> cardBackAnimator3;
+    engine::Ref<engine::Animator> cardBackAnimator4;
+    engine::Ref<engine::Animator> cardBackAnimator5;
+    // The chosen-card popup, shown and hidden by its scale.
+    engine::ObjectRef PopupChoosenCard;
+    engine::Ref<engine::Image> ChoosenCardView;
+    engine::Ref<engine::Text> selectedCardAbility;
+    engine::Ref<engine::Animator> popupCardChoosenAnimator;
+    engine::ObjectRef buttonRedraw;
+    engine::ObjectRef tutorial5Card;
+
+    // The gear draft: the current slots (1 ball, 2 shield, 3 and 4 souls) and the four offers.
+    engine::Ref<engine::Image> equipedItemImage1;
+    engine::Ref<engine::Image> equipedItemImage2;
+    engine::Ref<engine::Image> equipedItemImage3;
+    engine::Ref<engine::Image> equipedItemImage4;
+    engine::Ref<engine::Image> equipedItemGrade1;
+    engine::Ref<engine::Image> equipedItemGrade2;
+    engine::Ref<engine::Image> equipedItemGrade3;
+    engine::Ref<engine::Image> equipedItemGrade4;
+    engine::Ref<engine::Text> equipedStat1;
+    engine::Ref<engine::Text> equipedStat2;
+    engine::Ref<engine::Text> equipedStat3;
+    engine::Ref<engine::Text> equipedStat4;
+    engine::Ref<engine::Image> randomItemImage1;
+    engine::Ref<engine::Image> randomItemImage2;
+    engine::Ref<engine::Image> randomItemImage3;
+    engine::Ref<engine::Image> randomItemImage4;
+    engine::Ref<engine::Image> randomItemGrade1;
+    engine::Ref<engine::Image> randomItemGrade2;
+    engine::Ref<engine::Image> randomItemGrade3;
+    engine::Ref<engine::Image> randomItemGrade4;
+    engine::Ref<engine::Text> randomStat1;
+    engine::Ref<engine::Text> randomStat2;
+    engine::Ref<engine::Text> randomStat3;
+    engine::Ref<engine::Text> randomStat4;
+    engine::Ref<engine::Text> randomSet1;
+    engine::Ref<engine::Text> randomSet2;
+    engine::Ref<engine::Text> randomSet3;
+    engine::Ref<engine::Text> randomSet4;
+    // Only the first three offers show their type.
+    engine::Ref<engine::Image> randomItemType1;
+    engine::Ref<engine::Image> randomItemType2;
+    engine::Ref<engine::Image> randomItemType3;
+    engine::ObjectRef popupSelectRandomSoul;
+    engine::Ref<engine::Image> randomEqSoulImage1;
+    engine::Ref<engine::Image> randomEqSoulImage2;
+    engine::Ref<engine::Image> randomEqSoulGrade1;
+    engine::Ref<engine::Image> randomEqSoulGrade2;
+    engine::Ref<engine::Text> randomEqSoulStat1;
+    engine::Ref<engine::Text> randomEqSoulStat2;
+    engine::ObjectRef buttonRerandomItem;
+    // Gear-draft pictures.
+    std::string boxGradeGreen;
+    std::string boxGradeBlue;
+    std::string boxGradeRed;
+    std::string boxGradeYellow;
+    std::string boxGradePurple;
+    std::string boxBlankColor;
+    std::string blank;
+    std::string itemTypeBall;
+    std::string itemTypeShield;
+    std::string itemTypeSoul;
+
+    // The card deal.
+    void CardSupportSelect1();
+    void CardSupportSelect2();
+    void CardSupportSelect3();
+    void CardSupportSelect4();
+    void CardSupportSelect5();
+    // Named step, 1 s after a card is turned.
+    void setAndShowPopupChosenCard();
+    void CardSupportSelectOK();
+    void ButtonAbility1();  // "fire"
+    void ButtonAbility2();  // "laser"
+    void ButtonAbility3();  // "expUP"
+    void ButtonAbility4();  // "goldUP"
+    void ButtonAbility5();  // "atkUP"
+    void ButtonAbility6();  // "heal"
+    void NoAbilitySelected();
+    void ButtonRedrawCard();
+    // The picture of a card id; any other id gives the "no" card.
+    const std::string& getImageAbility(const std::string& id) const;
+
+    // The result page, the energy popup and the small closing buttons.
+    void ButtonRevive();
+    void ButtonDoubleReward();
+    void ButtonRetry();
+    void ButtonNextStage();
+    void ButtonFreeNextOrRetry();
+    void ButtonClosePopupEnergyNotEnough();
+    void ButtonCloseLevelUP();
+    void closePopupWaitAds();
+    void ButtonQuit();
+
+    // The rewards of the battle's videos, run by the ad engines (or at once without ads).
+    void ExecuteRevive() override;
+    void ExecuteDoubleReward() override;
+    void ExecuteRedrawCard() override;
+    void ExecuteRerandomItem() override;
+    void ExecuteFreeNextStage() override;
+    void ExecuteFreeRetryStage() override;
+    // The end of an interstitial: finishes the quit that waits for it, and only that.
+    void QuitBattleAfterInterstitial() override;
+
+    // The gear draft.
+    void randomDungeonItemSelection();
+    void ButtonSelectRandom1();
+    void ButtonSelectRandom2();
+    void ButtonSelectRandom3();
+    void ButtonSelectRandom4();
+    void ButtonSelectRandomSoul1();
+    void ButtonSelectRandomSoul2();
+    void ButtonRandomDungeonItemSkip();
+    void ButtonRandomDungeonItem();
+    void loadStatAfterRandomItem();
 
     // ---- Queries ------------------------------------------------------------------------------
     bool isDungeonBattle() const;
@@ -434,6 +582,28 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour> {
     void performDialogStep(int step);
     void typeLine(const char* key);
     void giveTutorialControl();
+    // ---- Ability cards, result buttons, video actions, gear draft, interstitial -----------------
+    using Action = void (GameManager::*)();
+    engine::Routine dealAnimation();
+    void turnCard(int place);
+    void takeCard(const std::string& id);
+    void closeCardChoice();
+    // Asks the ad engines for a video of the category; without ads the action runs at once,
+    // and with no video ready the "no video" notice opens.
+    void askForVideo(const char* category, Action action);
+    void sendAdsClick(const char* type) const;
+    void loadBattle();
+    // The grade frame of a catalogue grade; null for a grade outside "1" to "5".
+    const std::string* gradeFrame(const std::string& grade) const;
+    void showItemCard(const Item& item, engine::Image& image, engine::Image& grade,
+                      engine::Text& stat);
+    void takeOffer(int id);
+    void replaceSoul(int& slot);
+
+    engine::RoutineId dealRoutine_ = 0;
+    // Set while a quit waits for its interstitial to end; nothing else may end the battle
+    // through the interstitial's notices.
+    bool waitingQuit_ = false;
 
     bool clearCheckHeld_ = false;
     bool bossEndingHeld_ = false;

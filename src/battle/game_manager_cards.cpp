@@ -1,5 +1,267 @@
-#include "battle/game_manager.hpp"
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-// The ability-card deal and its animation are built with the card choice; until then a level
-// opens its card popup with nothing dealt.
-void GameManager::setAnimationAbility() {}
+#include "battle/game_manager.hpp"
+#include "battle/shown_picture.hpp"
+#include "data/localization_data.hpp"
+#include "data/pref_keys.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/platform/runtime.hpp"
+
+namespace {
+
+using engine::Upper;
+
+// One ability card: its id, its face, the text shown when it is turned and its handler.
+struct AbilityCard {
+    const char* id;
+    std::string GameManager::*picture;
+    const char* textKey;
+    void (GameManager::*handler)();
+};
+
+const std::array<AbilityCard, 7> kCards{{
+    {"atkUP", &GameManager::abilityCardATKUP, "getCardAtk", &GameManager::ButtonAbility5},
+    {"heal", &GameManager::abilityCardHEAL, "getCardHeal", &GameManager::ButtonAbility6},
+    {"fire", &GameManager::abilityCardFire, "getCardFire", &GameManager::ButtonAbility1},
+    {"laser", &GameManager::abilityCardLaser, "getCardLaser", &GameManager::ButtonAbility2},
+    {"expUP", &GameManager::abilityCardEXPUP, "getCardExp", &GameManager::ButtonAbility3},
+    {"goldUP", &GameManager::abilityCardGOLDUP, "getCardGold", &GameManager::ButtonAbility4},
+    {"no", &GameManager::abilityCardNO, "getCardNo", &GameManager::NoAbilitySelected},
+}};
+
+const AbilityCard* findCard(const std::string& id) {
+    for (const AbilityCard& card : kCards) {
+        if (id == card.id) return &card;
+    }
+    return nullptr;
+}
+
+// The six abilities a deal draws from, in the order the draws index them.
+constexpr std::array<const char*, 6> kAbilities{"atkUP", "heal",   "fire",
+                                                "expUP", "goldUP", "laser"};
+
+// The deal's animation, from the deal to the cards being ready to turn.
+constexpr double kFlipSeconds = 0.5;
+constexpr double kShuffleSeconds = 0.9;
+constexpr double kSecondFlipSeconds = 0.04;
+constexpr double kHintSeconds = 0.5;
+// A turned card shows in the chosen-card popup this long after the press.
+constexpr double kChosenCardSeconds = 1;
+
+// The five places of a deal: the card lying there, its image and its two animators.
+constexpr std::array<std::string GameManager::*, 5> kPlaces{
+    &GameManager::selected1, &GameManager::selected2, &GameManager::selected3,
+    &GameManager::selected4, &GameManager::selected5};
+constexpr std::array<engine::Ref<engine::Image> GameManager::*, 5> kCardImages{
+    &GameManager::randomCard1, &GameManager::randomCard2, &GameManager::randomCard3,
+    &GameManager::randomCard4, &GameManager::randomCard5};
+constexpr std::array<engine::Ref<engine::Animator> GameManager::*, 5> kFrontAnimators{
+    &GameManager::cardFrontAnimator1, &GameManager::cardFrontAnimator2,
+    &GameManager::cardFrontAnimator3, &GameManager::cardFrontAnimator4,
+    &GameManager::cardFrontAnimator5};
+constexpr std::array<engine::Ref<engine::Animator> GameManager::*, 5> kBackAnimators{
+    &GameManager::cardBackAnimator1, &GameManager::cardBackAnimator2,
+    &GameManager::cardBackAnimator3, &GameManager::cardBackAnimator4,
+    &GameManager::cardBackAnimator5};
+
+int tutorialSeq() {
+    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
+}
+
+std::string takeAt(std::vector<std::string>& list, int index) {
+    std::string entry = list[static_cast<std::size_t>(index)];
+    list.erase(list.begin() + index);
+    return entry;
+}
+
+int randomIndexBelow(std::size_t size) {
+    return engine::Runtime::current().logicRandom().range(0, static_cast<int>(size),
+                                                          Upper::Excluded);
+}
+
+}  // namespace
+
+const std::string& GameManager::getImageAbility(const std::string& id) const {
+    const AbilityCard* card = findCard(id);
+    return this->*(card ? card->picture : &GameManager::abilityCardNO);
+}
+
+void GameManager::setAnimationAbility() {
+    stopRoutine(dealRoutine_);
+    dealRoutine_ = startRoutine("GameManager.dealAnimation", dealAnimation());
+
+    showPicture(*buttonRedraw, buttonEnabledGreen);
+    reDraw = true;
+
+    std::vector<std::string> abilities(kAbilities.begin(), kAbilities.end());
+    listChoiceCard.clear();
+    openedCard.clear();
+    for (int draw = 0; draw < 3; ++draw) {
+        listChoiceCard.push_back(takeAt(abilities, randomIndexBelow(abilities.size())));
+    }
+    listChoiceCard.push_back("no");
+    listChoiceCard.push_back("no");
+
+    // Face down, the cards first lie in the order drawn with the blanks between.
+    const std::array<const std::string*, 5> unshuffled{&listChoiceCard[0], &listChoiceCard[1],
+                                                       &listChoiceCard[3], &listChoiceCard[2],
+                                                       &listChoiceCard[4]};
+    for (std::size_t i = 0; i < kCardImages.size(); ++i) {
+        (this->*kCardImages[i])->setPicture(getImageAbility(*unshuffled[i]));
+        (this->*kFrontAnimators[i])->setBool("isSelected", false);
+        (this->*kBackAnimators[i])->setBool("isSelected", false);
+    }
+    popupCardChoosenAnimator->setBool("isSelected", false);
+
+    std::vector<std::string> deck = listChoiceCard;
+    for (std::size_t i = 0; i + 1 < kPlaces.size(); ++i) {
+        this->*kPlaces[i] = takeAt(deck, randomIndexBelow(deck.size()));
+    }
+    this->*kPlaces.back() = deck.front();
+}
+
+engine::Routine GameManager::dealAnimation() {
+    firstTakeCard = 0;
+    canSelectCard = false;
+    const bool dungeon = isDungeonBattle();
+    double firstWait = 1.5;
+    if (gameLevel == 1 && !dungeon) {
+        firstWait = 3;
+    } else if (isRareMonster) {
+        firstWait = 5;
+    } else if (tutorialSeq() >= 2) {
+        firstWait = dungeon ? 1.5 : 3;
+    }
+    co_await engine::seconds(firstWait);
+
+    animatorPaddleChar->setBool("isEnter", false);
+    playEffect(audioCardFlip);
+    co_await engine::seconds(kFlipSeconds);
+
+    playEffect(audioCardShuffle);
+    for (std::size_t i = 0; i < kCardImages.size(); ++i) {
+        (this->*kCardImages[i])->setPicture(getImageAbility(this->*kPlaces[i]));
+    }
+    co_await engine::seconds(kShuffleSeconds);
+
+    playEffect(audioCardFlip);
+    co_await engine::seconds(kSecondFlipSeconds);
+
+    playEffect(audioCardFlip);
+    canSelectCard = true;
+    co_await engine::seconds(kHintSeconds);
+
+    if (tutorialSeq() <= 1) tutorial5Card->setActive(true);
+}
+
+void GameManager::CardSupportSelect1() {
+    turnCard(1);
+}
+void GameManager::CardSupportSelect2() {
+    turnCard(2);
+}
+void GameManager::CardSupportSelect3() {
+    turnCard(3);
+}
+void GameManager::CardSupportSelect4() {
+    turnCard(4);
+}
+void GameManager::CardSupportSelect5() {
+    turnCard(5);
+}
+
+void GameManager::turnCard(int place) {
+    if (canSelectCard && firstTakeCard != place) {
+        playEffect(audioCardFlip);
+        firstTakeCard = place;
+        const auto index = static_cast<std::size_t>(place - 1);
+        openedCard = this->*kPlaces[index];
+        (this->*kFrontAnimators[index])->setBool("isSelected", true);
+        (this->*kBackAnimators[index])->setBool("isSelected", true);
+        invoke("setAndShowPopupChosenCard", kChosenCardSeconds);
+        tutorial5Card->setActive(false);
+    }
+    playEffect(audioButtonClick);
+}
+
+void GameManager::setAndShowPopupChosenCard() {
+    PopupChoosenCard->transform().setLocalScale(1);
+    ChoosenCardView->setPicture(getImageAbility(openedCard));
+    if (const AbilityCard* card = findCard(openedCard)) {
+        selectedCardAbility->setText(LocalizationData::getText(card->textKey));
+    }
+    popupCardChoosenAnimator->setBool("isSelected", true);
+}
+
+void GameManager::CardSupportSelectOK() {
+    if (const AbilityCard* card = findCard(openedCard)) (this->*card->handler)();
+    PopupChoosenCard->transform().setLocalScale(0);
+    playEffect(audioButtonClick);
+}
+
+void GameManager::ButtonAbility1() {
+    takeCard("fire");
+}
+void GameManager::ButtonAbility2() {
+    takeCard("laser");
+}
+void GameManager::ButtonAbility3() {
+    takeCard("expUP");
+    abilityExp += 1;
+}
+void GameManager::ButtonAbility4() {
+    takeCard("goldUP");
+    abilityGold += 1;
+}
+void GameManager::ButtonAbility5() {
+    takeCard("atkUP");
+    damage += stageDamage;
+}
+void GameManager::ButtonAbility6() {
+    takeCard("heal");
+    int amount = static_cast<int>(std::ceil(static_cast<double>(maxhp) / 10));
+    if (currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
+    isHeal = true;
+    UpdateLives(amount);
+}
+void GameManager::NoAbilitySelected() {
+    takeCard("no");
+}
+
+// The card goes into the slot of the current level; the effect is the caller's.
+void GameManager::takeCard(const std::string& id) {
+    std::string* slots[] = {&ability1, &ability2, &ability3};
+    engine::Ref<engine::Image>* images[] = {&selectedAbility1, &selectedAbility2,
+                                            &selectedAbility3};
+    if (currentLevelIndex < 0 || currentLevelIndex > 2) {
+        throw std::logic_error("no card slot for level index " + std::to_string(currentLevelIndex));
+    }
+    const auto index = static_cast<std::size_t>(currentLevelIndex);
+    *slots[index] = id;
+    (*images[index])->setPicture(getImageAbility(id));
+    closeCardChoice();
+}
+
+void GameManager::closeCardChoice() {
+    popupSelectAbility->setActive(false);
+    gameEnable = true;
+    if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
+    isEnterbattle = false;
+}
+
+void GameManager::ButtonRedrawCard() {
+    if (reDraw) askForVideo("RedrawCard", &GameManager::ExecuteRedrawCard);
+    playEffect(audioButtonClick);
+}
+
+void GameManager::ExecuteRedrawCard() {
+    reDraw = false;
+    popupCardChoosenAnimator->setBool("isSelected", true);
+    showPicture(*buttonRedraw, buttonDisabled);
+    PopupChoosenCard->transform().setLocalScale(0);
+    sendAdsClick("redrawCard");
+}

@@ -1,4 +1,202 @@
-#include "battle/game_manager.hpp"
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-// The dungeon gear draft's offers are built with the draft; until then its popup opens empty.
-void GameManager::setDungeonRandomEquip() {}
+#include "battle/game_manager.hpp"
+#include "battle/item_stat_text.hpp"
+#include "battle/shown_picture.hpp"
+#include "data/item_master_data.hpp"
+#include "data/save_system.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/platform/runtime.hpp"
+
+namespace {
+
+using ImageField = engine::Ref<engine::Image> GameManager::*;
+using TextField = engine::Ref<engine::Text> GameManager::*;
+
+// The four offers on show: their catalogue ids and what shows them.
+constexpr std::array<int GameManager::*, 4> kOffers{
+    &GameManager::randItem1, &GameManager::randItem2, &GameManager::randItem3,
+    &GameManager::randItem4};
+constexpr std::array<ImageField, 4> kOfferImages{
+    &GameManager::randomItemImage1, &GameManager::randomItemImage2, &GameManager::randomItemImage3,
+    &GameManager::randomItemImage4};
+constexpr std::array<ImageField, 4> kOfferGrades{
+    &GameManager::randomItemGrade1, &GameManager::randomItemGrade2, &GameManager::randomItemGrade3,
+    &GameManager::randomItemGrade4};
+constexpr std::array<TextField, 4> kOfferStats{&GameManager::randomStat1, &GameManager::randomStat2,
+                                               &GameManager::randomStat3,
+                                               &GameManager::randomStat4};
+constexpr std::array<TextField, 4> kOfferSets{&GameManager::randomSet1, &GameManager::randomSet2,
+                                              &GameManager::randomSet3, &GameManager::randomSet4};
+// The fourth offer has no type icon.
+constexpr std::array<ImageField, 3> kOfferTypes{
+    &GameManager::randomItemType1, &GameManager::randomItemType2, &GameManager::randomItemType3};
+
+// The dungeon's slots as the draft shows them: 1 ball, 2 shield, 3 and 4 the souls.
+constexpr std::array<int GameManager::*, 4> kSlots{
+    &GameManager::dungeonEquipBall, &GameManager::dungeonEquipShield,
+    &GameManager::dungeonEquipSoul1, &GameManager::dungeonEquipSoul2};
+constexpr std::array<ImageField, 4> kSlotImages{
+    &GameManager::equipedItemImage1, &GameManager::equipedItemImage2,
+    &GameManager::equipedItemImage3, &GameManager::equipedItemImage4};
+constexpr std::array<ImageField, 4> kSlotGrades{
+    &GameManager::equipedItemGrade1, &GameManager::equipedItemGrade2,
+    &GameManager::equipedItemGrade3, &GameManager::equipedItemGrade4};
+constexpr std::array<TextField, 4> kSlotStats{
+    &GameManager::equipedStat1, &GameManager::equipedStat2, &GameManager::equipedStat3,
+    &GameManager::equipedStat4};
+
+// The catalogue row of an id; throws std::out_of_range for an id outside the catalogue.
+const Item& row(const std::vector<Item>& catalogue, int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= catalogue.size()) {
+        throw std::out_of_range("no catalogue item " + std::to_string(id));
+    }
+    return catalogue[static_cast<std::size_t>(id)];
+}
+
+}  // namespace
+
+const std::string* GameManager::gradeFrame(const std::string& grade) const {
+    const std::pair<const char*, const std::string*> frames[] = {{"1", &boxGradeGreen},
+                                                                 {"2", &boxGradeBlue},
+                                                                 {"3", &boxGradeRed},
+                                                                 {"4", &boxGradeYellow},
+                                                                 {"5", &boxGradePurple}};
+    for (const auto& [key, frame] : frames) {
+        if (grade == key) return frame;
+    }
+    return nullptr;
+}
+
+void GameManager::showItemCard(const Item& item, engine::Image& image, engine::Image& grade,
+                               engine::Text& stat) {
+    image.setPicture(ItemMasterData::getItemSprite(item.id, "icon"));
+    if (const std::string* frame = gradeFrame(item.grade)) grade.setPicture(*frame);
+    stat.setText(itemStatText(item));
+}
+
+void GameManager::setDungeonRandomEquip() {
+    const std::vector<Item> catalogue = SaveSystem::getListItem();
+    for (std::size_t i = 0; i < kSlots.size(); ++i) {
+        engine::Image& image = *(this->*kSlotImages[i]);
+        engine::Image& grade = *(this->*kSlotGrades[i]);
+        engine::Text& stat = *(this->*kSlotStats[i]);
+        const int id = this->*kSlots[i];
+        const bool soul = i >= 2;
+        if (soul) {
+            image.setPicture(blank);
+            grade.setPicture(boxBlankColor);
+            stat.setText("-");
+        }
+        if (!soul || id >= 0) showItemCard(row(catalogue, id), image, grade, stat);
+    }
+    randomDungeonItemSelection();
+}
+
+void GameManager::randomDungeonItemSelection() {
+    const std::vector<Item> catalogue = SaveSystem::getListItem();
+    engine::Random& random = engine::Runtime::current().logicRandom();
+    for (auto offer : kOffers) {
+        this->*offer =
+            random.range(0, static_cast<int>(catalogue.size()) - 1, engine::Upper::Included);
+    }
+    for (std::size_t i = 0; i < kOffers.size(); ++i) {
+        const Item& item = row(catalogue, this->*kOffers[i]);
+        showItemCard(item, *(this->*kOfferImages[i]), *(this->*kOfferGrades[i]),
+                     *(this->*kOfferStats[i]));
+        if (i < kOfferTypes.size()) {
+            engine::Image& type = *(this->*kOfferTypes[i]);
+            if (item.type == "ball") type.setPicture(itemTypeBall);
+            if (item.type == "shield") type.setPicture(itemTypeShield);
+            if (item.type == "soul") type.setPicture(itemTypeSoul);
+        }
+        (this->*kOfferSets[i])->setText(item.effect);
+    }
+    if (isRandomItem) showPicture(*buttonRerandomItem, buttonDisabled);
+}
+
+void GameManager::ButtonSelectRandom1() {
+    takeOffer(randItem1);
+}
+void GameManager::ButtonSelectRandom2() {
+    takeOffer(randItem2);
+}
+void GameManager::ButtonSelectRandom3() {
+    takeOffer(randItem3);
+}
+void GameManager::ButtonSelectRandom4() {
+    takeOffer(randItem4);
+}
+
+void GameManager::takeOffer(int id) {
+    const std::vector<Item> catalogue = SaveSystem::getListItem();
+    const Item& item = row(catalogue, id);
+    if (item.type == "ball") {
+        dungeonEquipBall = id;
+    } else if (item.type == "shield") {
+        dungeonEquipShield = id;
+    } else if (item.type == "soul") {
+        if (dungeonEquipSoul1 < 0) {
+            dungeonEquipSoul1 = id;
+        } else if (dungeonEquipSoul2 < 0) {
+            dungeonEquipSoul2 = id;
+        } else {
+            // Both souls are worn: the player says which one the new soul replaces.
+            popupSelectRandomSoul->setActive(true);
+            selectedRandomSoul = id;
+            showItemCard(row(catalogue, dungeonEquipSoul1), *randomEqSoulImage1,
+                         *randomEqSoulGrade1, *randomEqSoulStat1);
+            showItemCard(row(catalogue, dungeonEquipSoul2), *randomEqSoulImage2,
+                         *randomEqSoulGrade2, *randomEqSoulStat2);
+            playEffect(audioButtonClick);
+            return;
+        }
+    }
+    skipRandom = false;
+    loadStatAfterRandomItem();
+    playEffect(audioButtonClick);
+}
+
+void GameManager::ButtonSelectRandomSoul1() {
+    replaceSoul(dungeonEquipSoul1);
+}
+void GameManager::ButtonSelectRandomSoul2() {
+    replaceSoul(dungeonEquipSoul2);
+}
+
+void GameManager::replaceSoul(int& slot) {
+    slot = selectedRandomSoul;
+    popupSelectRandomSoul->setActive(false);
+    skipRandom = false;
+    loadStatAfterRandomItem();
+    playEffect(audioButtonClick);
+}
+
+void GameManager::ButtonRandomDungeonItemSkip() {
+    skipRandom = true;
+    loadStatAfterRandomItem();
+    playEffect(audioButtonClick);
+}
+
+void GameManager::loadStatAfterRandomItem() {
+    loadLevelRandomEquip->setActive(false);
+    setCurrentdata();
+    gameEnable = true;
+    if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
+    isEnterbattle = false;
+}
+
+void GameManager::ButtonRandomDungeonItem() {
+    if (!isRandomItem) askForVideo("RerandomItem", &GameManager::ExecuteRerandomItem);
+    playEffect(audioButtonClick);
+}
+
+void GameManager::ExecuteRerandomItem() {
+    randomDungeonItemSelection();
+    isRandomItem = true;
+    showPicture(*buttonRerandomItem, buttonDisabled);
+    sendAdsClick("randomItem");
+}

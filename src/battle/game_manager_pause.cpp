@@ -3,11 +3,14 @@
 #include "data/pref_keys.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/platform/runtime.hpp"
+#include "services/primary_ad_engine.hpp"
 
 namespace {
 
 // The loading curtain closes for this long before the world map loads.
 constexpr double kCurtainSeconds = 0.8;
+// The quit that first tries to show an interstitial.
+constexpr int kQuitsBeforeInterstitial = 3;
 
 }  // namespace
 
@@ -40,13 +43,28 @@ void GameManager::ButtonCloseQuitMenu() {
     playEffect(audioButtonClick);
 }
 
-// With no interstitial to show, every quit leaves at once; the count still grows, so the
-// interstitials start from the third quit once there are any.
+// From the third quit since the last interstitial on, the quit waits for an interstitial when
+// one is loaded; the count starts again only once an interstitial has ended a battle.
 void GameManager::ExecuteQuitBattle() {
     engine::Preferences& prefs = engine::Runtime::current().prefs();
-    prefs.setInt(PrefKeys::totalBattle, prefs.getInt(PrefKeys::totalBattle) + 1);
-    startRoutine("GameManager.leaveForWorldMap", leaveForWorldMap());
+    const int quits = prefs.getInt(PrefKeys::totalBattle) + 1;
+    prefs.setInt(PrefKeys::totalBattle, quits);
+    if (quits < kQuitsBeforeInterstitial || freeAds || !primaryAdEngine ||
+        !primaryAdEngine->ShowInterstitialAd()) {
+        startRoutine("GameManager.leaveForWorldMap", leaveForWorldMap());
+    } else {
+        waitingQuit_ = true;
+    }
     playEffect(audioButtonClick);
+}
+
+// The engine reports every end of an interstitial, and may report a failed load at any time;
+// only a quit that showed one is finished here.
+void GameManager::QuitBattleAfterInterstitial() {
+    if (!waitingQuit_) return;
+    waitingQuit_ = false;
+    engine::Runtime::current().prefs().setInt(PrefKeys::totalBattle, 0);
+    startRoutine("GameManager.leaveForWorldMap", leaveForWorldMap());
 }
 
 engine::Routine GameManager::leaveForWorldMap() {

@@ -36,6 +36,10 @@ struct HalloweenFixture : BattleFixture {
     std::string shadowOf(engine::GameObject& piece) {
         return shownPicture(*piece.findChild("shadow"));
     }
+    // A new level deals its ability cards (seven draws) before it rolls for the monster.
+    void queueRollAfterTheDeal(int roll) {
+        host.runtime().logicRandom().queueInts({0, 0, 0, 0, 0, 0, 0, roll});
+    }
 };
 
 }  // namespace
@@ -61,7 +65,7 @@ TEST_F(HalloweenFixture, SecondLevelsRollForTheHalloweenMonsterAndThirdLevelsGet
         layouts[{"grassland", 6}] = {{2, 0, {}}, {}, {}};
         start("grassland", 6);
         playFirstLevel();
-        host.runtime().logicRandom().queueInts({c.roll});
+        queueRollAfterTheDeal(c.roll);
         clearAndPlayNextLevel();
         EXPECT_EQ(copiesOf("halloweenMonster"), c.monsters);
         if (c.monsters == 1) {
@@ -81,7 +85,7 @@ TEST_F(HalloweenFixture, ALevelWithoutItsMarkerGetsNoCopyButStillCountsAndDeals)
     start("desert", 9);
     EXPECT_EQ(copiesOf("halloweenPumpkin"), 0);
     playFirstLevel();
-    host.runtime().logicRandom().queueInts({1});
+    queueRollAfterTheDeal(1);
     clearAndPlayNextLevel();
     EXPECT_EQ(copiesOf("halloweenMonster"), 0);
     clearLevel();
@@ -106,12 +110,12 @@ TEST_F(HalloweenFixture, MetalAndTheDungeonsAreNeverDressed) {
     start("metal", 1);
     EXPECT_EQ(copiesOf("halloweenPumpkin"), 0);
     playFirstLevel();
-    host.runtime().logicRandom().queueInts({1});
+    queueRollAfterTheDeal(1);
     clearAndPlayNextLevel();
     EXPECT_EQ(copiesOf("halloweenMonster"), 0);
+    EXPECT_EQ(host.runtime().logicRandom().queuedInts(), 1u) << "no roll for the monster";
     clearAndPlayNextLevel();
     EXPECT_EQ(copiesOf("halloweenPumpkin"), 0);
-    EXPECT_EQ(host.runtime().logicRandom().queuedInts(), 1u);
 
     start("blaze", 1);
     playFirstDungeonStage();
