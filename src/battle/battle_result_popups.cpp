@@ -4,7 +4,10 @@
 
 #include "battle/battle_pictures.hpp"
 #include "battle/battle_ui.hpp"
+#include "battle/result_pictures.hpp"
+#include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
+#include "engine/render/animator.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
 
@@ -15,6 +18,7 @@ using engine::Ref;
 using engine::Text;
 using engine::Vec2;
 namespace bp = battle_pictures;
+namespace rp = result_pictures;
 namespace ui = battle_ui;
 
 // The lose page's hearts are drained of colour.
@@ -28,7 +32,7 @@ GameObject& box(GameObject& popup) {
     return *popup.findChild("Box");
 }
 
-// One page of the result panel: its box with a headline picture and three earnings rows.
+// One page of the result panel: its box with three headline pictures over the results.
 GameObject& resultPage(engine::Scene& scene, GameObject& parent, const std::string& name,
                        const char* headline, engine::Color tint) {
     GameObject& page = ui::panel(scene, parent, name, {0, 0}, {640, 860}, bp::kPopupBox);
@@ -39,15 +43,83 @@ GameObject& resultPage(engine::Scene& scene, GameObject& parent, const std::stri
         ui::picture(scene, page, "Headline" + std::to_string(i + 1), {x, y}, {size, size}, headline)
             .setColor(tint);
     }
-    const char* rows[] = {bp::kExp, bp::kCoin, bp::kGem};
-    for (int i = 0; i < 3; ++i) {
-        const float y = 150.0f - 80.0f * static_cast<float>(i);
-        ui::picture(scene, page, "RowIcon" + std::to_string(i + 1), {-150, y}, {56, 56}, rows[i]);
-        ui::label(scene, page, "RowValue" + std::to_string(i + 1), {40, y}, {300, 56}, 34,
-                  ui::kTextDark)
-            .setAlignment(engine::TextAlign::MiddleLeft);
-    }
     return page;
+}
+
+// The win page's headline pictures are its stars: lit by "isShow", unlit before.
+void lightStarsByAnimators(GameObject& winPage, GameManager& gm) {
+    Ref<engine::Animator>* stars[] = {&gm.starCompletion1, &gm.starCompletion2,
+                                      &gm.starCompletion3};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = *winPage.findChild("Headline" + std::to_string(i + 1));
+        showPicture(star, rp::kStarUnlit);
+        auto& animator = star.addComponent<engine::Animator>();
+        animator.addState("shown", {bp::kStar}).whenTrue("isShow");
+        animator.addState("hidden", {rp::kStarUnlit});
+        *stars[i] = animator.refAs<engine::Animator>();
+    }
+}
+
+// What both pages show over their boxes: the three earnings, the items got and, in the event
+// months, the shards.
+void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
+    GameObject& results = engine::createUiObject(scene, "Results", panel, {0, 0}, {640, 860});
+    const char* rows[] = {bp::kExp, bp::kCoin, bp::kGem};
+    Ref<Text>* values[] = {&gm.EarnedBattleResultExpText, &gm.EarnedBattleResultGoldText,
+                           &gm.EarnedBattleResultGemText};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 190.0f - 60.0f * static_cast<float>(i);
+        ui::picture(scene, results, "RowIcon" + std::to_string(i + 1), {-150, y}, {52, 52},
+                    rows[i]);
+        Text& value = ui::label(scene, results, "RowValue" + std::to_string(i + 1), {40, y},
+                                {300, 52}, 34, ui::kTextDark);
+        value.setAlignment(engine::TextAlign::MiddleLeft);
+        *values[i] = textRef(value);
+    }
+
+    // The boxes stand in a row scaled to fit the page: at four items the outer ones sit 330
+    // units out.
+    GameObject& items = engine::createUiObject(scene, "ItemsGot", results, {0, -30}, {880, 120});
+    items.transform().setLocalScale(0.72f);
+    engine::ObjectRef* boxes[] = {&gm.itemGetBox1, &gm.itemGetBox2, &gm.itemGetBox3,
+                                  &gm.itemGetBox4};
+    engine::ObjectRef* equips[] = {&gm.itemGetEquip1, &gm.itemGetEquip2, &gm.itemGetEquip3,
+                                   &gm.itemGetEquip4};
+    engine::ObjectRef* types[] = {&gm.itemGetType1, &gm.itemGetType2, &gm.itemGetType3,
+                                  &gm.itemGetType4};
+    gm.itemGetBoxStart = {0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        GameObject& frame =
+            ui::picture(scene, items, "itemGetBox" + n, {0, 0}, {120, 120}, rp::kGradeGreen)
+                .gameObject();
+        frame.transform().setLocalScale(0);
+        *boxes[i] = frame.ref();
+        *equips[i] = ui::picture(scene, frame, "itemGetEquip" + n, {0, 2}, {92, 92},
+                                 ItemMasterData::kPlaceholder)
+                         .gameObject()
+                         .ref();
+        *types[i] = ui::picture(scene, frame, "itemGetType" + n, {42, -42}, {44, 44}, rp::kTypeBall)
+                        .gameObject()
+                        .ref();
+    }
+    gm.boxGradeGreen = rp::kGradeGreen;
+    gm.boxGradeBlue = rp::kGradeBlue;
+    gm.boxGradeRed = rp::kGradeRed;
+    gm.boxGradeYellow = rp::kGradeYellow;
+    gm.boxGradePurple = rp::kGradePurple;
+    gm.itemTypeBall = rp::kTypeBall;
+    gm.itemTypeShield = rp::kTypeShield;
+    gm.itemTypeSoul = rp::kTypeSoul;
+
+    GameObject& shards =
+        ui::panel(scene, results, "imageBGShard", {0, -112}, {200, 52}, rp::kShardLine);
+    ui::picture(scene, shards, "Shard", {-60, 0}, {40, 40}, rp::kShard);
+    Text& count = ui::label(scene, shards, "totalGetShard", {24, 0}, {120, 44}, 30);
+    count.setAlignment(engine::TextAlign::MiddleLeft);
+    gm.totalGetShard = textRef(count);
+    shards.setActive(false);
+    gm.imageBGShard = shards.ref();
 }
 
 void buildGameOver(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
@@ -58,31 +130,34 @@ void buildGameOver(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     const Ref<GameManager> controller = gm.refAs<GameManager>();
 
     GameObject& win = resultPage(scene, panel, "WinPanel", bp::kStar, engine::kWhite);
+    lightStarsByAnimators(win, gm);
     auto doubled =
-        ui::button(scene, win, "ButtonDoubleReward", {0, -120}, {300, 90}, bp::kButtonGreen);
+        ui::button(scene, win, "ButtonDoubleReward", {0, -200}, {300, 90}, bp::kButtonGreen);
     gm.textButton2xReward = textRef(doubled.caption);
     gm.buttonDoubleReward = doubled.object.ref();
     auto next =
-        ui::button(scene, win, "ButtonNextStage", {140, -250}, {240, 90}, bp::kButtonYellow);
+        ui::button(scene, win, "ButtonNextStage", {140, -320}, {240, 90}, bp::kButtonYellow);
     gm.textButtonNextStage = textRef(next.caption);
     gm.buttonNextStage = next.object.ref();
-    auto winHome = ui::button(scene, win, "ButtonHome", {-140, -250}, {240, 90}, bp::kButtonBlue);
+    auto winHome = ui::button(scene, win, "ButtonHome", {-140, -320}, {240, 90}, bp::kButtonBlue);
     gm.textButtonWinHome = textRef(winHome.caption);
     winHome.button.bind(controller, &GameManager::ExecuteQuitBattle);
     win.setActive(false);
     gm.winPanel = win.ref();
 
     GameObject& lose = resultPage(scene, panel, "LosePanel", bp::kHeart, kLostHeart);
-    auto revive = ui::button(scene, lose, "ButtonRevive", {0, -120}, {300, 90}, bp::kButtonGreen);
+    auto revive = ui::button(scene, lose, "ButtonRevive", {0, -200}, {300, 90}, bp::kButtonGreen);
     gm.textButtonRevive = textRef(revive.caption);
     gm.buttonRevive = revive.object.ref();
-    auto retry = ui::button(scene, lose, "ButtonRetry", {140, -250}, {240, 90}, bp::kButtonYellow);
+    auto retry = ui::button(scene, lose, "ButtonRetry", {140, -320}, {240, 90}, bp::kButtonYellow);
     gm.textButtonRetry = textRef(retry.caption);
-    auto loseHome = ui::button(scene, lose, "ButtonHome", {-140, -250}, {240, 90}, bp::kButtonBlue);
+    auto loseHome = ui::button(scene, lose, "ButtonHome", {-140, -320}, {240, 90}, bp::kButtonBlue);
     gm.textButtonLoseHome = textRef(loseHome.caption);
     loseHome.button.bind(controller, &GameManager::ExecuteQuitBattle);
     lose.setActive(false);
     gm.losePanel = lose.ref();
+
+    buildResults(scene, panel, gm);
 
     gm.gameOverPanel = panel.ref();
 }
@@ -106,12 +181,24 @@ void buildLevelUp(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 300}, {500, 90}, bp::kRibbon);
     gm.textTitleLevelUp = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {420, 60}, 34));
-    gm.panelEquipedArmorLvup = ui::picture(scene, b, "Armor", {0, 110}, {220, 220},
+    gm.panelEquipedArmorLvup = ui::picture(scene, b, "Armor", {0, 135}, {190, 190},
                                            ItemMasterData::getSetArmorSprite("base"))
                                    .gameObject()
                                    .ref();
+    Text* levels[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const char* name = i == 0 ? "LevelCurrent" : "LevelNew";
+        GameObject& badge =
+            ui::picture(scene, b, std::string(name) + "Badge", {i == 0 ? -140.0f : 140.0f, -15},
+                        {170, 56}, bp::kLevelBadge)
+                .gameObject();
+        levels[i] = &ui::label(scene, badge, name, {0, 2}, {160, 48}, 32);
+    }
+    ui::picture(scene, b, "LevelArrow", {0, -15}, {80, 56}, rp::kLevelArrow);
+    gm.levelUpCurrentText = textRef(*levels[0]);
+    gm.levelUpNewText = textRef(*levels[1]);
     gm.textDescLevelUp =
-        textRef(ui::label(scene, b, "Desc", {0, -110}, {520, 60}, 28, ui::kTextDark));
+        textRef(ui::label(scene, b, "Desc", {0, -115}, {520, 60}, 28, ui::kTextDark));
     auto ok = ui::button(scene, b, "ButtonOK", {0, -230}, {220, 86}, bp::kButtonGreen);
     gm.textButtonLevelUpOk = textRef(ok.caption);
     gm.popupLvUp = popup.ref();
@@ -149,6 +236,7 @@ void buildPauseMenu(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
 }  // namespace
 
 void buildResultPopups(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
+    rp::defineResultPictures();
     buildGameOver(scene, canvas, gm);
     buildEnergyNotice(scene, canvas, gm);
     buildLevelUp(scene, canvas, gm);

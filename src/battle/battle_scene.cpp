@@ -6,6 +6,7 @@
 #include "battle/actors/field_actors.hpp"
 #include "battle/actors/level_layout_loader.hpp"
 #include "battle/battle_choices.hpp"
+#include "battle/battle_effects.hpp"
 #include "battle/battle_field_bounds.hpp"
 #include "battle/battle_figures.hpp"
 #include "battle/battle_hud.hpp"
@@ -116,6 +117,7 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     gm.abilityCardBase = bp::kCardBase;
     addSoundSources(scene, gm);
     buildBattleFigures(scene, gm);
+    buildBattleEffects(scene, gm);
 
     GameObject& hud = engine::Canvas::create(scene, "HudCanvas", kHudOrder).gameObject();
     buildBattleHud(scene, hud, gm);

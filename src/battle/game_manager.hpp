@@ -16,6 +16,8 @@
 #include "engine/ui/text.hpp"
 #include "services/battle_video_actions.hpp"
 
+class CameraScript;
+class DamageSprite;
 class MusicScript;
 struct Item;
 class PrimaryAdEngine;
@@ -50,7 +52,9 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     int earnedGoldSaved = 0;
     int earnedGemSaved = 0;
     int earnedExpSaved = 0;
-    int passedLevel = 0;  // level index whose experience reward was already added
+    // Level index whose experience reward was already added; -1 so that the level where the
+    // battle first ends is paid, whichever index it has.
+    int passedLevel = -1;
     int stageDamage = 0;  // HP lost per fallen ball: 2, or 5 in the four dungeons
     float posDamage = 0.1f;
     float posSkill = 0.1f;
@@ -254,6 +258,69 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::AudioSource> audioBattleWINLoop;
     engine::Ref<engine::AudioSource> audioBattleLOSE;
 
+    // ---- HP, floating numbers, camera shake, battle end (game_manager_lives.cpp, ----------
+    // game_manager_battle_end.cpp; the scene data from battle_effects.cpp and
+    // battle_result_popups.cpp)
+    engine::Ref<DamageSprite> ds;
+    engine::Ref<CameraScript> cameraShake;
+    // Templates of the floating number and skill icon over the character, and the icon's spawn
+    // point.
+    engine::ObjectRef damageBox;
+    engine::ObjectRef skillIcon;
+    engine::ObjectRef skillPos;
+    std::string skillIconHP1;
+    std::string skillIconHP2;
+    std::string skillIconHP3;
+    std::string skillIconHP4;
+    std::string skillIconATK2;
+    std::string skillIconATK3;
+    std::string skillIconATK4;
+    std::string skillIconDEF2;
+    std::string skillIconDEF3;
+    std::string skillIconDEF4;
+    std::string skillIconSPD1;
+    std::string skillIconSPD2;
+    std::string skillIconSPD3;
+    std::string skillIconSPD4;
+    // The result page: the earnings, the level-up numbers, the event shards.
+    engine::Ref<engine::Text> EarnedBattleResultExpText;
+    engine::Ref<engine::Text> EarnedBattleResultGoldText;
+    engine::Ref<engine::Text> EarnedBattleResultGemText;
+    engine::Ref<engine::Text> levelUpCurrentText;
+    engine::Ref<engine::Text> levelUpNewText;
+    engine::Ref<engine::Text> totalGetShard;
+    engine::ObjectRef imageBGShard;
+    // The four boxes of the items got: frame, item picture, type picture. The boxes start at
+    // one point, itemGetBoxStart, and spread from it by how many items were got.
+    engine::ObjectRef itemGetBox1;
+    engine::ObjectRef itemGetBox2;
+    engine::ObjectRef itemGetBox3;
+    engine::ObjectRef itemGetBox4;
+    engine::ObjectRef itemGetEquip1;
+    engine::ObjectRef itemGetEquip2;
+    engine::ObjectRef itemGetEquip3;
+    engine::ObjectRef itemGetEquip4;
+    engine::ObjectRef itemGetType1;
+    engine::ObjectRef itemGetType2;
+    engine::ObjectRef itemGetType3;
+    engine::ObjectRef itemGetType4;
+    engine::Vec3 itemGetBoxStart;
+    std::string boxGradeGreen;
+    std::string boxGradeBlue;
+    std::string boxGradeRed;
+    std::string boxGradeYellow;
+    std::string boxGradePurple;
+    std::string itemTypeBall;
+    std::string itemTypeShield;
+    std::string itemTypeSoul;
+    // The stars of the win page, each with the bool "isShow".
+    engine::Ref<engine::Animator> starCompletion1;
+    engine::Ref<engine::Animator> starCompletion2;
+    engine::Ref<engine::Animator> starCompletion3;
+
+    // Computes the stars of the ending battle from the HP left, shows them and stores them.
+    void setSaveStageProgress();
+
     // ---- Scene load, scene start, every frame (game_manager.cpp, game_manager_setup.cpp) ------
     // The label step: label texts from the text table, the menu music stopped, effect volumes.
     void onCreate() override;
@@ -378,9 +445,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Routine TypeSentence(std::string sentence);
     // After the first lines: the throwing hint, the battle stats and the player's first control.
     void showPopupTutorialThrowBall();
-    // The first battle won after its last level ends the tutorial: no next stage is offered and
-    // the tutorial step becomes 2.
-    void endTutorialAtWin();
     // ---- Ability cards, result buttons, video actions, gear draft, interstitial -----------------
     // (game_manager_cards.cpp, game_manager_result_buttons.cpp, game_manager_video_actions.cpp,
     // game_manager_gear_draft.cpp, game_manager_pause.cpp)
@@ -565,7 +629,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void moveToNextLevel();
     void endDungeonBossStage();
     bool losePageShown() const;
-    void winSequence();
+    void winSequence(bool afterLastLevel);
     void holdBalls();
     void releaseBalls();
 
@@ -608,4 +672,16 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     bool clearCheckHeld_ = false;
     bool bossEndingHeld_ = false;
     BallHold ballHold_;
+
+    // ---- HP, floating numbers, battle end (game_manager_lives.cpp, game_manager_battle_end.cpp)
+    int reviveSkillLevel() const;
+    engine::GameObject& showFloating(const engine::ObjectRef& templateRef,
+                                     const engine::GameObject& at, const std::string& picture,
+                                     engine::Vec3 offset, double lifetime);
+    void payLevelAndCardBonuses();
+    void commitEarnings();
+    void commitPetExperience();
+    void showItemsGot();
+    void showEndButtonsAndShards();
+    int starCount() const;
 };

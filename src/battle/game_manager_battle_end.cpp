@@ -1,14 +1,72 @@
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/game_manager.hpp"
+#include "battle/shown_picture.hpp"
+#include "data/item_master_data.hpp"
+#include "data/pref_keys.hpp"
+#include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
 
 namespace {
 
 engine::Rigidbody2D* bodyOf(const engine::Behaviour& ball) {
     return ball.gameObject().getComponent<engine::Rigidbody2D>();
+}
+
+engine::Preferences& prefs() {
+    return engine::Runtime::current().prefs();
+}
+
+// The card bonuses grow the totals by a tenth per card, by a fiftieth in the four dungeons.
+constexpr double kCardDivisor = 10;
+constexpr double kDungeonCardDivisor = 50;
+// From this character level on a battle's experience is no longer committed.
+constexpr int kLevelWithoutExperience = 99;
+// A pet's experience is not saved once it would take the pet past this level.
+constexpr int kPetLevelCap = 25;
+// A three-star win past this stage asks the player to rate the game.
+constexpr int kRateAfterStage = 10;
+
+int cardBonus(int total, double divisor, int cards) {
+    return static_cast<int>(std::ceil(static_cast<double>(total) / divisor)) * cards;
+}
+
+// Horizontal offsets of the item boxes from their common start, by how many items were got;
+// a box without an offset is hidden.
+struct BoxLayout {
+    int shown;
+    std::array<float, 4> offsets;
+};
+constexpr std::array<BoxLayout, 5> kBoxLayouts{{
+    {0, {0, 0, 0, 0}},
+    {1, {0, 0, 0, 0}},
+    {2, {-110, 110, 0, 0}},
+    {3, {0, -220, 220, 0}},
+    {4, {-330, -110, 110, 330}},
+}};
+
+// The stage arrays of the seven world locations, in the stage record.
+std::vector<std::int32_t>* worldStageStars(StageData& stages, const std::string& location) {
+    struct Row {
+        const char* location;
+        std::vector<std::int32_t> StageData::*stars;
+    };
+    static constexpr Row kRows[] = {
+        {"grassland", &StageData::stage1}, {"forest", &StageData::stage2},
+        {"river", &StageData::stage3},     {"desert", &StageData::stage4},
+        {"snow", &StageData::stage5},      {"graveyard", &StageData::stage6},
+        {"cave", &StageData::stage7},
+    };
+    for (const Row& row : kRows) {
+        if (location == row.location) return &(stages.*row.stars);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -18,20 +76,133 @@ void GameManager::GameOver() {
     gameOverPanel->setActive(true);
     popup = "gameover";
     stopMusic();
+
+    payLevelAndCardBonuses();
+    EarnedBattleResultExpText->setText(std::to_string(earnedExp));
+    EarnedBattleResultGoldText->setText(std::to_string(earnedGold));
+    EarnedBattleResultGemText->setText(std::to_string(earnedGem));
+    commitEarnings();
+    commitPetExperience();
+    earnedGoldSaved = earnedGold;
+    earnedGemSaved = earnedGem;
+    earnedExpSaved = earnedExp;
+    passedLevel = currentLevelIndex;
+
+    showItemsGot();
+    showEndButtonsAndShards();
+}
+
+// Only the level where the battle ends pays its experience, once per level index; the card
+// bonus then grows the whole running total, also what an earlier ending already grew.
+void GameManager::payLevelAndCardBonuses() {
+    if (passedLevel != currentLevelIndex) {
+        earnedExp += gl->getExpLevel(gameLocation, gameStage, currentLevelIndex);
+    }
+    const double divisor = isDungeonBattle() ? kDungeonCardDivisor : kCardDivisor;
+    if (abilityExp > 0) earnedExp += cardBonus(earnedExp, divisor, abilityExp);
+    if (abilityGold > 0) earnedGold += cardBonus(earnedGold, divisor, abilityGold);
+}
+
+// What was earned since the last commit goes to the player record in one change; a level-up
+// it brings opens the level-up popup.
+void GameManager::commitEarnings() {
+    const int exp = level >= kLevelWithoutExperience ? 0 : earnedExp - earnedExpSaved;
+    const int newLevels = SaveSystem::getCountNewLevel(exp);
+    if (newLevels > 0) {
+        popupLvUp->setActive(true);
+        popup = "levelup";
+        levelUpCurrentText->setText(std::to_string(level));
+        levelUpNewText->setText(std::to_string(level + newLevels));
+        level += newLevels;
+    }
+    SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, earnedGold - earnedGoldSaved,
+                                    earnedGem - earnedGemSaved, 0, 0, false, false);
+}
+
+// Equipped pets share the new experience whole, or not at all when it would take them past
+// their cap.
+void GameManager::commitPetExperience() {
+    PetData pets = SaveSystem::LoadPetOwn();
+    const int exp = earnedExp - earnedExpSaved;
+    bool changed = false;
+    for (std::size_t i = 0; i < pets.petOwn.size(); ++i) {
+        PetOwn& pet = pets.petOwn[i];
+        if (!pet.isEquip) continue;
+        engine::logger().debug("Pet isEquip: {}", i);
+        const int petLevel = SaveSystem::getPetLevel(pet.currentExp + exp);
+        if (petLevel > kPetLevelCap) continue;
+        pet.currentExp += exp;
+        changed = true;
+        engine::logger().debug("Save exp on pet falcon: {}", exp);
+        engine::logger().debug("Level Pet: {}", petLevel);
+    }
+    if (changed) SaveSystem::SavePet(pets.petOwn);
+}
+
+void GameManager::showItemsGot() {
+    const int ids[] = {itemIDGet1, itemIDGet2, itemIDGet3, itemIDGet4};
+    engine::ObjectRef* boxes[] = {&itemGetBox1, &itemGetBox2, &itemGetBox3, &itemGetBox4};
+    engine::ObjectRef* equips[] = {&itemGetEquip1, &itemGetEquip2, &itemGetEquip3, &itemGetEquip4};
+    engine::ObjectRef* types[] = {&itemGetType1, &itemGetType2, &itemGetType3, &itemGetType4};
+    const std::string* grades[] = {&boxGradeGreen, &boxGradeBlue, &boxGradeRed, &boxGradeYellow,
+                                   &boxGradePurple};
+
+    const std::vector<Item> catalogue = SaveSystem::getListItem();
+    int filled = 0;
+    for (int n = 0; n < 4; ++n) {
+        const int id = ids[n];
+        if (id < 0) continue;
+        ++filled;
+        if (id >= static_cast<int>(catalogue.size())) {
+            engine::logger().error("the battle got item {}, which is not in the catalogue", id);
+            continue;
+        }
+        const Item& item = catalogue[static_cast<std::size_t>(id)];
+        if (item.grade.size() == 1 && item.grade[0] >= '1' && item.grade[0] <= '5') {
+            showPicture(**boxes[n], *grades[item.grade[0] - '1']);
+        }
+        showPicture(**equips[n], ItemMasterData::getItemSprite(id, "icon"));
+        if (item.type == "ball") showPicture(**types[n], itemTypeBall);
+        if (item.type == "shield") showPicture(**types[n], itemTypeShield);
+        if (item.type == "soul") showPicture(**types[n], itemTypeSoul);
+    }
+
+    const BoxLayout& layout = kBoxLayouts[static_cast<std::size_t>(filled)];
+    for (int n = 0; n < 4; ++n) {
+        engine::Transform& box = (*boxes[n])->transform();
+        if (n < layout.shown) {
+            box.setLocalPosition({itemGetBoxStart.x + layout.offsets[static_cast<std::size_t>(n)],
+                                  itemGetBoxStart.y, itemGetBoxStart.z});
+            box.setLocalScale(1);
+        } else {
+            box.setLocalScale(0);
+        }
+    }
+}
+
+void GameManager::showEndButtonsAndShards() {
+    const bool noNextStage =
+        isDungeonBattle() || gameLocation == "metal" || (gameLocation == "cave" && gameStage == 20);
+    showPicture(*buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
+
+    if (halloweenMonths()) {
+        imageBGShard->setActive(true);
+        totalGetShard->setText("x" + std::to_string(totalShard));
+    } else {
+        imageBGShard->setActive(false);
+    }
 }
 
 void GameManager::winAfterLastLevel() {
-    if (winPanel->activeSelf()) return;
-    winSequence();
-    endTutorialAtWin();
+    winSequence(true);
 }
 
 void GameManager::waitgameOverBossDefeat() {
-    winSequence();
+    winSequence(false);
 }
 
 // A battle is won at most once; a win that comes due after a loss replaces the lose page.
-void GameManager::winSequence() {
+void GameManager::winSequence(bool afterLastLevel) {
     if (winPanel->activeSelf()) return;
     GameOver();
     winPanel->setActive(true);
@@ -39,6 +210,55 @@ void GameManager::winSequence() {
     startRoutine("GameManager.playWINMusic", playWINMusic());
     setAllBallinPlay();
     ballHold_ = {};
+
+    engine::Analytics& analytics = engine::Runtime::current().analytics();
+    if (afterLastLevel && prefs().getInt(PrefKeys::tutorialSeq) <= 1) {
+        buttonNextStage->setActive(false);
+        prefs().setInt(PrefKeys::tutorialSeq, 2);
+        analytics.send("tutorial", {{"step", "6"}});
+    }
+    prefs().setInt(PrefKeys::dailyTotalWIN, prefs().getInt(PrefKeys::dailyTotalWIN) + 1);
+    prefs().setInt(PrefKeys::weeklyTotalWIN, prefs().getInt(PrefKeys::weeklyTotalWIN) + 1);
+    setSaveStageProgress();
+    analytics.send("battle", {{"condition", "win"},
+                              {"location", gameLocation},
+                              {"stage", std::to_string(gameStage)},
+                              {"level", std::to_string(gameLevel)},
+                              {"star", std::to_string(starCount())},
+                              {"charLv", std::to_string(level)}});
+}
+
+int GameManager::starCount() const {
+    const float health = static_cast<float>(maxhp);
+    if (hp > static_cast<int>(std::ceil(health * 0.8f))) return 3;
+    if (hp > static_cast<int>(std::ceil(health * 0.5f))) return 2;
+    return 1;
+}
+
+void GameManager::setSaveStageProgress() {
+    StageData stages = SaveSystem::LoadStage();
+    const int stars = starCount();
+    starCompletion1->setBool("isShow", true);
+    starCompletion2->setBool("isShow", stars >= 2);
+    starCompletion3->setBool("isShow", stars >= 3);
+
+    // Stars are kept for the world stages only, and never lowered.
+    if (std::vector<std::int32_t>* row = worldStageStars(stages, gameLocation)) {
+        const auto index = static_cast<std::size_t>(gameStage - 1);
+        if (gameStage < 1 || index >= row->size()) {
+            engine::logger().error("no star place for {} stage {}", gameLocation, gameStage);
+        } else if (stars > (*row)[index]) {
+            (*row)[index] = stars;
+        }
+    }
+    SaveSystem::SaveStage(
+        stages.stage1, stages.stage2, stages.stage3, stages.stage4, stages.stage5, stages.stage6,
+        stages.stage7, stages.stage8, stages.stage9, stages.stage10, stages.stage11, stages.stage12,
+        stages.stage13, stages.stage14, stages.stage15, stages.stage16, stages.stage17,
+        stages.stage18, stages.stage19, stages.stage20, stages.stageEvent1, stages.stageEvent2,
+        stages.stageEvent3, stages.stageEvent4, stages.stageEvent5);
+
+    if (stars == 3 && gameStage > kRateAfterStage) prefs().setInt(PrefKeys::showRate, 1);
 }
 
 void GameManager::declareLoss() {

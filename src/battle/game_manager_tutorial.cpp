@@ -3,7 +3,6 @@
 
 #include "battle/game_manager.hpp"
 #include "data/localization_data.hpp"
-#include "data/pref_keys.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/runtime.hpp"
 
@@ -12,8 +11,6 @@ namespace {
 constexpr double kTutorialPopupSeconds = 1.5;
 constexpr double kThrowHintSeconds = 0.5;
 constexpr double kAimIndicatorSeconds = 2;
-// The tutorial step that the first won battle reaches.
-constexpr int kTutorialWon = 2;
 
 // The byte length of the UTF-8 character that starts at `at`, so a line never splits one.
 std::size_t characterLength(const std::string& text, std::size_t at) {
@@ -140,12 +137,4 @@ void GameManager::giveTutorialControl() {
 
 void GameManager::hideTutorialThrowBall() {
     if (tutorialSlideHand) tutorialSlideHand->setActive(false);
-}
-
-void GameManager::endTutorialAtWin() {
-    engine::Preferences& prefs = engine::Runtime::current().prefs();
-    if (prefs.getInt(PrefKeys::tutorialSeq) > 1) return;
-    buttonNextStage->setActive(false);
-    prefs.setInt(PrefKeys::tutorialSeq, kTutorialWon);
-    sendTutorialStep("6");
 }

@@ -136,12 +136,14 @@ TEST_F(LossFixture, TheLossSendsItsEventAndEndsPlay) {
     EXPECT_EQ(gm().hp, 0);
     EXPECT_TRUE(gm().gameOver);
     EXPECT_FALSE(gm().gameEnable);
-    EXPECT_EQ(gm().popup, "gameover");
+    // The level's 265 experience lifts the first-run character to level 6, which the event
+    // reports.
+    EXPECT_EQ(gm().popup, "levelup");
     const auto events = host.runtime().analytics().eventsNamed("battle");
     ASSERT_EQ(events.size(), 1u);
     const engine::AnalyticsData expected{{"condition", "lose"}, {"location", "river"},
                                          {"stage", "7"},        {"level", "1"},
-                                         {"star", "0"},         {"charLv", "1"}};
+                                         {"star", "0"},         {"charLv", "6"}};
     EXPECT_EQ(events[0].data, expected);
 }
 

@@ -100,7 +100,8 @@ TEST_F(BattleFixture, ClearingTheThirdLevelDeclaresTheWinOnce) {
     EXPECT_FALSE(gm().losePanel->activeSelf());
     EXPECT_TRUE(gm().gameOver);
     EXPECT_FALSE(gm().gameEnable);
-    EXPECT_EQ(gm().popup, "gameover");
+    // The stage's experience lifts the first-run character a level: the level-up popup is open.
+    EXPECT_EQ(gm().popup, "levelup");
     EXPECT_FALSE(ball().inPlay);
     stepSeconds(5);
     EXPECT_EQ(gm().gameLevel, 3);

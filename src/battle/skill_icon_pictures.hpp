@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+// The painted icons of the skills that float over the character when they act: a badge in the
+// colour of the skill's tree (HP, ATK, DEF, SPD) with the tree's sign and one pip per tier.
+namespace skill_icon_pictures {
+
+// A skill badge of no tree, shown for an id without an icon of its own.
+inline constexpr const char* kGeneric = "battle/skill/generic";
+
+// The key of a skill's icon: "battle/skill/hp4" for the skill id "hp4".
+std::string iconKey(const std::string& skill);
+
+// Defines the generic badge and the icons of hp1 to hp4, atk2 to atk4, def2 to def4 and spd1 to
+// spd4; icons already defined stay.
+void defineSkillIconPictures();
+
+}  // namespace skill_icon_pictures
