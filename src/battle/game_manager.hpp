@@ -320,6 +320,70 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
 
     // Computes the stars of the ending battle from the HP left, shows them and stores them.
     void setSaveStageProgress();
+    // ---- Chest drops and rare monsters (game_manager_drops.cpp) -------------------------------
+    // The three chest bricks, placed on third levels of world stages.
+    engine::ObjectRef chestNormal;
+    engine::ObjectRef chestSilver;
+    engine::ObjectRef chestGold;
+    // A chest's picture by its kind and the battle's location.
+    std::string chestNormalGrassland;
+    std::string chestNormalForest;
+    std::string chestNormalRiver;
+    std::string chestNormalDesert;
+    std::string chestNormalSnow;
+    std::string chestNormalGraveyard;
+    std::string chestNormalCave;
+    std::string chestSilverGrassland;
+    std::string chestSilverForest;
+    std::string chestSilverRiver;
+    std::string chestSilverDesert;
+    std::string chestSilverSnow;
+    std::string chestSilverGraveyard;
+    std::string chestSilverCave;
+    std::string chestGoldGrassland;
+    std::string chestGoldForest;
+    std::string chestGoldRiver;
+    std::string chestGoldDesert;
+    std::string chestGoldSnow;
+    std::string chestGoldGraveyard;
+    std::string chestGoldCave;
+    engine::ObjectRef chestPosition;  // the marker the last chest was placed at
+    engine::ObjectRef rarePosition;   // the marker the last rare monster was placed at
+    // The rare monsters.
+    engine::ObjectRef slimeBig;
+    engine::ObjectRef batBig;
+    engine::ObjectRef mushroomBig;
+    engine::ObjectRef snakeBig;
+    engine::ObjectRef fishBig;
+    engine::ObjectRef crabBig;
+    engine::ObjectRef wormBig;
+    engine::ObjectRef scorpioBig;
+    engine::ObjectRef walrus;
+    engine::ObjectRef polarBig;
+    engine::ObjectRef ghostBig;
+    engine::ObjectRef skullBig;
+    engine::ObjectRef moleBig;
+    engine::ObjectRef mandrakeBig;
+    engine::ObjectRef metalSlimeBig;
+    engine::ObjectRef metalSlime;
+    // Each rare monster's picture for its announcement.
+    std::string slimeBigImage;
+    std::string batBigImage;
+    std::string mushroomBigImage;
+    std::string snakeBigImage;
+    std::string fishBigImage;
+    std::string crabBigImage;
+    std::string wormBigImage;
+    std::string scorpioBigImage;
+    std::string walrusImage;
+    std::string polarBigImage;
+    std::string ghostBigImage;
+    std::string skullBigImage;
+    std::string moleBigImage;
+    std::string mandrakeBigImage;
+    std::string metalSlimeBigImage;
+    std::string metalSlimeImage;
+    engine::Ref<engine::Image> imageRareMonster;  // the picture inside the rare-monster popup
 
     // ---- Scene load, scene start, every frame (game_manager.cpp, game_manager_setup.cpp) ------
     // The label step: label texts from the text table, the menu music stopped, effect volumes.

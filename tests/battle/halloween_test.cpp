@@ -36,9 +36,10 @@ struct HalloweenFixture : BattleFixture {
     std::string shadowOf(engine::GameObject& piece) {
         return shownPicture(*piece.findChild("shadow"));
     }
-    // A new level deals its ability cards (seven draws) before it rolls for the monster.
+    // A new level draws its chest roll and deals its ability cards (seven draws) before it
+    // rolls for the monster.
     void queueRollAfterTheDeal(int roll) {
-        host.runtime().logicRandom().queueInts({0, 0, 0, 0, 0, 0, 0, roll});
+        host.runtime().logicRandom().queueInts({100, 0, 0, 0, 0, 0, 0, 0, roll});
     }
 };
 

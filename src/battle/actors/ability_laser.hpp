@@ -13,7 +13,7 @@ class GameManager;
 // The "laser" card's effect: at a level's first launch a beam rises from the paddle for a
 // second and destroys every brick it touches, with a broken brick's drops. The strength (which
 // of three beams shows) is the number of card slots holding "laser". Monsters are untouched.
-// It sits on the beam object, whose trigger collider reports the bricks it meets.
+// It sits on the beam's body, whose trigger collider meets the bricks while a beam shows.
 class AbilityLaser : public engine::Cloneable<AbilityLaser, engine::Behaviour>,
                      public engine::ContactHandler {
   public:
@@ -39,4 +39,7 @@ class AbilityLaser : public engine::Cloneable<AbilityLaser, engine::Behaviour>,
   private:
     engine::Routine endBeam();
     static std::string beamParameter(int level);
+
+    // Beams still showing: the collider meets bricks only while one shows.
+    int beamsShowing_ = 0;
 };

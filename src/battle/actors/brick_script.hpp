@@ -15,7 +15,6 @@ class DamageSprite;
 class BrickScript : public engine::Cloneable<BrickScript, engine::Behaviour> {
   public:
     BrickScript();
-    BrickScript(const BrickScript& other);
 
     std::string brickID;  // kind of brick: explosion colour, chest and event behaviour
     int points = 0;       // gold credited when a destroyed brick drops a coin

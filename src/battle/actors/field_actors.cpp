@@ -1,3 +1,7 @@
 #include "battle/actors/field_actors.hpp"
 
-void addFieldActors(engine::Scene&) {}
+#include "battle/actors/brick_side_actors.hpp"
+
+void addFieldActors(engine::Scene& scene) {
+    addBrickSideActors(scene);
+}

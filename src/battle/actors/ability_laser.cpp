@@ -1,0 +1,71 @@
+#include "battle/actors/ability_laser.hpp"
+
+#include "battle/actors/brick_drops.hpp"
+#include "battle/actors/brick_script.hpp"
+#include "battle/actors/card_slots.hpp"
+#include "battle/game_manager.hpp"
+#include "data/pref_keys.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/platform/runtime.hpp"
+
+namespace {
+
+constexpr int kBeamDamage = 99;
+constexpr double kExplosionSeconds = 1;
+
+}  // namespace
+
+void AbilityLaser::onStart() {
+    gm = scene().findObjectOfType<GameManager>();
+    const bool sound = engine::Runtime::current().prefs().getInt(PrefKeys::soundEnable) == 1;
+    audioLaser->setVolume(sound ? 1.0f : 0.0f);
+}
+
+std::string AbilityLaser::beamParameter(int level) {
+    switch (level) {
+        case 1:
+            return "FireLaser";
+        case 2:
+            return "FireLaser2";
+        case 3:
+            return "FireLaser3";
+        default:
+            return "";
+    }
+}
+
+void AbilityLaser::fireLaser() {
+    laserPos->transform().setPosition(paddle->transform().position());
+    laserLevel = countCardSlots(*gm, "laser");
+    const std::string parameter = beamParameter(laserLevel);
+    if (!parameter.empty()) {
+        animatorLaser->setBool(parameter, true);
+        beamsShowing_ += 1;
+        gameObject().component<engine::Collider2D>()->setEnabled(true);
+    }
+    audioLaser->play();
+    startRoutine("AbilityLaser.endBeam", endBeam());
+}
+
+engine::Routine AbilityLaser::endBeam() {
+    co_await engine::seconds(kBeamSeconds);
+    const std::string parameter = beamParameter(laserLevel);
+    if (!parameter.empty()) animatorLaser->setBool(parameter, false);
+    if (beamsShowing_ > 0 && --beamsShowing_ == 0) {
+        gameObject().component<engine::Collider2D>()->setEnabled(false);
+    }
+}
+
+void AbilityLaser::onTriggerEnter(const engine::Trigger2D& trigger) {
+    if (trigger.tag != "brick" || !trigger.other || trigger.other->isDestroyed()) return;
+    engine::GameObject& brickObject = *trigger.other;
+    BrickScript& brick = *brickObject.component<BrickScript>();
+    GameManager& g = *gm;
+    brick.BreakBrick(kBeamDamage);
+    dropBrickLoot(g, brick, {dropCoin, dropLife, dropItem});
+    if (isChestBrick(brick)) g.playGetItemSoul();
+    showBrickExplosion(g, brick, explosion, kExplosionSeconds);
+    g.UpdateNumberOfBricks();
+    scene().destroy(brickObject);
+}

@@ -1,0 +1,15 @@
+#include "battle/actors/brick_side_actors.hpp"
+
+#include <stdexcept>
+
+#include "battle/actors/battle_actor_builders.hpp"
+#include "battle/actors/brick_side_templates.hpp"
+#include "battle/actors/laser_beam.hpp"
+#include "battle/game_manager.hpp"
+
+void addBrickSideActors(engine::Scene& scene) {
+    engine::Ref<GameManager> gm = scene.findObjectOfType<GameManager>();
+    if (!gm) throw std::runtime_error("the brick side needs the battle's GameManager");
+    addBrickSideTemplates(scene, *gm, battleActorBuilders());
+    buildAbilityLaser(scene);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+// The pictures of the brick side of the field: pickups, burn flames, the chests of every
+// location, the pumpkin brick and monster, the rare monsters and the laser's beams.
+namespace brick_pictures {
+
+inline constexpr const char* kCoin = "brickFx/coin";
+inline constexpr const char* kHeart = "brickFx/heart";
+inline constexpr const char* kFlame = "brickFx/flame";
+inline constexpr const char* kPumpkinBrick = "halloween/pumpkinBrick";
+inline constexpr const char* kPumpkinMonster = "halloween/pumpkinMonster";
+inline constexpr const char* kPumpkinShadow = "halloween/shadow";
+inline constexpr const char* kPumpkinSeed = "halloween/seed";
+
+// The item pickup of a grade 1 to 5.
+std::string itemPickup(int grade);
+// A chest of a kind ("Normal", "Silver", "Gold") in a world location ("Grassland" ...).
+std::string chest(const std::string& kind, const std::string& location);
+// A rare monster's figure, by its template's name ("slimeBig" ... "metalSlime").
+std::string rareMonster(const std::string& name);
+// The laser's beam of a strength 1 to 3.
+std::string beam(int strength);
+
+// Defines every picture above; the later calls do nothing.
+void defineBrickSidePictures();
+
+}  // namespace brick_pictures

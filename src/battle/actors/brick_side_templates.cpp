@@ -1,0 +1,251 @@
+#include "battle/actors/brick_side_templates.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/actors/brick_builder.hpp"
+#include "battle/actors/brick_data.hpp"
+#include "battle/actors/brick_side_pictures.hpp"
+#include "battle/game_manager.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
+
+namespace {
+
+namespace pic = brick_pictures;
+using PictureField = std::string GameManager::*;
+using ObjectField = engine::ObjectRef GameManager::*;
+
+// A brick fills a 0.7 by 0.45 cell but for a thin seam, as the layouts' bricks do.
+constexpr engine::Vec2 kCell{0.7f, 0.45f};
+constexpr engine::Vec2 kBrickSize{0.66f, 0.42f};
+constexpr int kBrickOrder = 10;
+constexpr int kShadowOrder = 9;
+
+struct ChestKind {
+    const char* id;
+    const char* kind;  // as the pictures name it
+    ObjectField field;
+    int hits;
+    std::vector<PictureField> pictures;  // by location, in map order
+};
+
+const std::vector<ChestKind>& chestKinds() {
+    using G = GameManager;
+    static const std::vector<ChestKind> kKinds = {
+        {"chestNormal",
+         "Normal",
+         &G::chestNormal,
+         6,
+         {&G::chestNormalGrassland, &G::chestNormalForest, &G::chestNormalRiver,
+          &G::chestNormalDesert, &G::chestNormalSnow, &G::chestNormalGraveyard,
+          &G::chestNormalCave}},
+        {"chestSilver",
+         "Silver",
+         &G::chestSilver,
+         10,
+         {&G::chestSilverGrassland, &G::chestSilverForest, &G::chestSilverRiver,
+          &G::chestSilverDesert, &G::chestSilverSnow, &G::chestSilverGraveyard,
+          &G::chestSilverCave}},
+        {"chestGold",
+         "Gold",
+         &G::chestGold,
+         16,
+         {&G::chestGoldGrassland, &G::chestGoldForest, &G::chestGoldRiver, &G::chestGoldDesert,
+          &G::chestGoldSnow, &G::chestGoldGraveyard, &G::chestGoldCave}},
+    };
+    return kKinds;
+}
+
+constexpr const char* kChestLocations[] = {"Grassland", "Forest",    "River", "Desert",
+                                           "Snow",      "Graveyard", "Cave"};
+
+struct RareKind {
+    const char* name;  // the template's field
+    ObjectField monster;
+    PictureField image;
+    std::map<std::string, std::string> fields;  // the monster's, as a level file gives them
+    std::map<std::string, std::string> attack;
+};
+
+const std::vector<RareKind>& rareKinds() {
+    using G = GameManager;
+    auto a = [](const char* type, const char* speed, const char* picture) {
+        std::map<std::string, std::string> m{{"type", type}, {"speed", speed}};
+        m["picture"] = std::string("attack/") + picture;
+        if (std::string(type) == "wave") {
+            m["gap"] = "0.7";
+            m["dir"] = "left";
+        }
+        return m;
+    };
+    auto f = [](const char* id, const char* hp, const char* atk, const char* spd, const char* gold,
+                const char* exp, const char* drop, const char* move) {
+        return std::map<std::string, std::string>{
+            {"id", id},   {"hp", hp},     {"atk", atk},   {"spd", spd},         {"gold", gold},
+            {"exp", exp}, {"drop", drop}, {"move", move}, {"size", "1.05,1.05"}};
+    };
+    static const std::vector<RareKind> kKinds = {
+        {"slimeBig", &G::slimeBig, &G::slimeBigImage,
+         f("slimeBig", "40", "5", "3", "15", "12", "20", "leftright_small"),
+         a("straight", "0.035", "slimeBlob")},
+        {"batBig", &G::batBig, &G::batBigImage,
+         f("batBig", "120", "14", "2", "30", "24", "15", "leftright_medium"),
+         a("wave", "0.04", "batWave")},
+        {"mushroomBig", &G::mushroomBig, &G::mushroomBigImage,
+         f("mushroomBig", "70", "9", "2.5", "20", "16", "20", "leftright_small"),
+         a("wave", "0.035", "mushroomSpore")},
+        {"snakeBig", &G::snakeBig, &G::snakeBigImage,
+         f("snakeBig", "160", "20", "2", "36", "28", "15", "leftright_medium"),
+         a("straight", "0.045", "snakeSpit")},
+        {"fishBig", &G::fishBig, &G::fishBigImage,
+         f("fishBig", "90", "12", "2.5", "24", "20", "20", "leftright_medium"),
+         a("wave", "0.04", "fishBubble")},
+        {"crabBig", &G::crabBig, &G::crabBigImage,
+         f("crabBig", "260", "30", "2", "44", "34", "15", "leftright_small"),
+         a("straight", "0.045", "crabClaw")},
+        {"wormBig", &G::wormBig, &G::wormBigImage,
+         f("wormBig", "130", "17", "2.5", "30", "24", "20", "leftright_small"),
+         a("wave", "0.04", "wormSand")},
+        {"scorpioBig", &G::scorpioBig, &G::scorpioBigImage,
+         f("scorpioBig", "300", "36", "1.5", "50", "38", "15", "leftright_medium"),
+         a("target", "0.05", "scorpioSting")},
+        {"walrus", &G::walrus, &G::walrusImage,
+         f("walrus", "170", "22", "2.5", "36", "28", "20", "leftright_small"),
+         a("straight", "0.04", "sealSnow")},
+        {"polarBig", &G::polarBig, &G::polarBigImage,
+         f("polarBig", "420", "44", "2", "60", "46", "15", "leftright_small"),
+         a("target", "0.05", "polarClaw")},
+        {"ghostBig", &G::ghostBig, &G::ghostBigImage,
+         f("ghostBig", "220", "28", "2", "44", "34", "20", "leftright_medium"),
+         a("wave", "0.04", "ghostWisp")},
+        {"skullBig", &G::skullBig, &G::skullBigImage,
+         f("skullBig", "480", "50", "2", "66", "50", "15", "leftright_small"),
+         a("straight", "0.05", "skullBone")},
+        {"moleBig", &G::moleBig, &G::moleBigImage,
+         f("moleBig", "260", "33", "2", "50", "40", "20", "leftright_small"),
+         a("straight", "0.045", "moleDirt")},
+        {"mandrakeBig", &G::mandrakeBig, &G::mandrakeBigImage,
+         f("mandrakeBig", "520", "54", "1.5", "72", "54", "15", "leftright_medium"),
+         a("wave", "0.045", "mandrakeCry")},
+        {"metalSlimeBig", &G::metalSlimeBig, &G::metalSlimeBigImage,
+         f("slimeBigMetal", "12", "40", "2", "150", "120", "10", "leftright_medium"),
+         a("straight", "0.05", "slimeMetalBlob")},
+        {"metalSlime", &G::metalSlime, &G::metalSlimeImage,
+         f("slimeMetal", "6", "30", "2", "80", "60", "9", "leftright_medium"),
+         a("straight", "0.05", "slimeMetalBlob")},
+    };
+    return kKinds;
+}
+
+engine::GameObject& brickTemplate(engine::Scene& scene, const std::string& name,
+                                  const std::string& id, int hits, int points,
+                                  const std::string& picture) {
+    engine::GameObject& brick = scene.createTemplate(name);
+    brick.setTag("brick");
+    auto& data = brick.addComponent<BrickData>();
+    data.brickID = id;
+    data.hitsToBreak = hits;
+    data.points = points;
+    data.size = kBrickSize;
+    auto& sprite = brick.addComponent<engine::SpriteRenderer>(picture);
+    sprite.setSize(kBrickSize);
+    sprite.setSortingOrder(kBrickOrder);
+    addBrickBehaviour(brick);
+    return brick;
+}
+
+// The shadow under a Halloween piece, which takes the location's character shadow.
+void addShadow(engine::Scene& scene, engine::GameObject& piece, float below) {
+    engine::GameObject& shadow = scene.createObject("shadow", &piece);
+    shadow.setTag("monsterShadow");
+    shadow.transform().setLocalPosition({0, -below});
+    auto& sprite = shadow.addComponent<engine::SpriteRenderer>(pic::kPumpkinShadow);
+    sprite.setSize({0.6f, 0.16f});
+    sprite.setSortingOrder(kShadowOrder);
+}
+
+engine::GameObject& monsterTemplate(engine::Scene& scene, engine::GameObject& holder,
+                                    const LevelPieceBuilders& builders,
+                                    std::map<std::string, std::string> fields,
+                                    const std::string& attackName,
+                                    std::map<std::string, std::string> attackFields,
+                                    const std::string& location) {
+    AttackTemplates attacks;
+    engine::GameObject& attack = builders.buildAttack(
+        scene, AttackSpec{attackName, PieceFields(std::move(attackFields), attackName)}, location);
+    attacks.add(attackName, attack.ref());
+    fields["slow"] = attackName;
+    const std::string where = fields.at("id");
+    const PieceFields pieceFields(std::move(fields), where);
+    static const std::vector<PieceFields> kNoParts;
+    const PieceContext context{scene,    holder, {0, 0},   pieceFields,
+                               kNoParts, kCell,  builders, attacks};
+    return builders.build("monster", context);
+}
+
+engine::Image* findImage(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return root.getComponent<engine::Image>();
+    for (engine::GameObject* child : root.children()) {
+        if (engine::Image* found = findImage(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
+                           const LevelPieceBuilders& builders) {
+    pic::defineBrickSidePictures();
+    for (const ChestKind& kind : chestKinds()) {
+        gm.*kind.field = brickTemplate(scene, kind.id, kind.id, kind.hits, 0,
+                                       pic::chest(kind.kind, kChestLocations[0]))
+                             .ref();
+        for (std::size_t i = 0; i < kind.pictures.size(); ++i) {
+            gm.*kind.pictures[i] = pic::chest(kind.kind, kChestLocations[i]);
+        }
+    }
+
+    engine::GameObject& pumpkin =
+        brickTemplate(scene, "halloweenPumpkin", "halloweenpumpkin", 6, 3, pic::kPumpkinBrick);
+    addShadow(scene, pumpkin, 0.24f);
+    gm.halloweenObj = pumpkin.ref();
+
+    // The monsters are made inside one inactive holder; each copy leaves the holder behind.
+    engine::GameObject& holder = scene.createTemplate("BrickSideMonsters");
+    engine::GameObject& pumpkinMonster = monsterTemplate(
+        scene, holder, builders,
+        {{"id", "halloweenpumpkin"},
+         {"hp", "30"},
+         {"atk", "6"},
+         {"spd", "3"},
+         {"gold", "10"},
+         {"exp", "8"},
+         {"drop", "10"},
+         {"move", "leftright_small"},
+         {"size", "0.7,0.7"},
+         {"picture", pic::kPumpkinMonster}},
+        "pumpkinSeed", {{"type", "straight"}, {"speed", "0.035"}, {"picture", pic::kPumpkinSeed}},
+        "grassland");
+    pumpkinMonster.setName("halloweenMonster");
+    addShadow(scene, pumpkinMonster, 0.36f);
+    gm.halloweenMonster = pumpkinMonster.ref();
+
+    for (const RareKind& kind : rareKinds()) {
+        std::map<std::string, std::string> fields = kind.fields;
+        fields["picture"] = pic::rareMonster(kind.name);
+        engine::GameObject& monster = monsterTemplate(
+            scene, holder, builders, fields, std::string(kind.name) + "Shot", kind.attack, "rare");
+        monster.setName(kind.name);
+        monster.setTag("monsterRare");
+        gm.*kind.monster = monster.ref();
+        gm.*kind.image = pic::rareMonster(kind.name);
+    }
+
+    if (gm.popupRareMonster) {
+        if (engine::Image* image = findImage(*gm.popupRareMonster, "imageRareMonster")) {
+            gm.imageRareMonster = image->refAs<engine::Image>();
+        }
+    }
+}

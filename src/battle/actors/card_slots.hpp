@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+class GameManager;
+
+// How many of the three ability card slots hold the card.
+int countCardSlots(const GameManager& gm, const std::string& card);
