@@ -513,10 +513,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // (game_manager_cards.cpp, game_manager_result_buttons.cpp, game_manager_video_actions.cpp,
     // game_manager_gear_draft.cpp, game_manager_pause.cpp)
 
-    // The result page's earnings texts, which the doubled reward raises.
-    engine::Ref<engine::Text> EarnedBattleResultExpText;
-    engine::Ref<engine::Text> EarnedBattleResultGoldText;
-    engine::Ref<engine::Text> EarnedBattleResultGemText;
     // Card faces.
     std::string abilityCardATKUP;
     std::string abilityCardHEAL;
@@ -591,16 +587,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::Text> randomEqSoulStat2;
     engine::ObjectRef buttonRerandomItem;
     // Gear-draft pictures.
-    std::string boxGradeGreen;
-    std::string boxGradeBlue;
-    std::string boxGradeRed;
-    std::string boxGradeYellow;
-    std::string boxGradePurple;
     std::string boxBlankColor;
     std::string blank;
-    std::string itemTypeBall;
-    std::string itemTypeShield;
-    std::string itemTypeSoul;
 
     // The card deal.
     void CardSupportSelect1();
