@@ -15,6 +15,7 @@
 #include "battle/battle_result_popups.hpp"
 #include "battle/battle_sounds.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/projectile_pictures.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -115,6 +116,7 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     gm.buttonEnabledGreen = bp::kButtonGreen;
     gm.buttonEnabledYellow = bp::kButtonYellow;
     gm.abilityCardBase = bp::kCardBase;
+    setProjectilePictures(gm);
     addSoundSources(scene, gm);
     buildBattleFigures(scene, gm);
     buildBattleEffects(scene, gm);

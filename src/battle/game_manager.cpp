@@ -19,6 +19,7 @@ GameManager::GameManager() {
     registerCall("ShowAbilityCardNew", &GameManager::ShowAbilityCardNew);
     registerCall("ShowIndicatorThrow", &GameManager::ShowIndicatorThrow);
     registerCall("waitgameOverBossDefeat", &GameManager::waitgameOverBossDefeat);
+    registerCall("gameOverBossDefeat", &GameManager::gameOverBossDefeat);
     registerCall("hideStartTutorial", &GameManager::hideStartTutorial);
     registerCall("showPopupTutorial", &GameManager::showPopupTutorial);
     registerCall("showPopupTutorialThrowBall", &GameManager::showPopupTutorialThrowBall);

@@ -384,6 +384,77 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string metalSlimeBigImage;
     std::string metalSlimeImage;
     engine::Ref<engine::Image> imageRareMonster;  // the picture inside the rare-monster popup
+    // ---- Projectile pictures (game_manager_attack_pictures.cpp) -------------------------------
+    // The picture a monster gives its projectiles, by the monster's kind; set by the scene.
+    std::string monsterAttackSlime;
+    std::string monsterAttackWolf;
+    std::string monsterAttackBat;
+    std::string monsterAttackGolem;
+    std::string monsterAttackMushroom;
+    std::string monsterAttackSnake;
+    std::string monsterAttackRaflesia;
+    std::string monsterAttackSlimeBig;
+    std::string monsterAttackBatBig;
+    std::string monsterAttackMushroomBig;
+    std::string monsterAttackSnakeBig;
+    std::string monsterAttackBird;
+    std::string monsterAttackFish;
+    std::string monsterAttackFishBig;
+    std::string monsterAttackFrog;
+    std::string monsterAttackCrab;
+    std::string monsterAttackCrabBig;
+    std::string monsterAttackNessie;
+    std::string monsterAttackSlimeRed;
+    std::string monsterAttackSlimeBigRed;
+    std::string monsterAttackBatRed;
+    std::string monsterAttackBatBigRed;
+    std::string monsterAttackElementalRed;
+    std::string monsterAttackElementalBigRed;
+    std::string monsterAttackBlazeFire;
+    std::string monsterAttackSlimeMetal;
+    std::string monsterAttackSlimeMetalBig;
+    std::string monsterAttackSpider;
+    std::string monsterAttackWorm;
+    std::string monsterAttackWormBig;
+    std::string monsterAttackScorpio;
+    std::string monsterAttackScorpioBig;
+    std::string monsterAttackBasilisk;
+    std::string monsterAttackSeal;
+    std::string monsterAttackWalrus;
+    std::string monsterAttackPenguin;
+    std::string monsterAttackPolar;
+    std::string monsterAttackPolarBig;
+    std::string monsterAttackYeti;
+    std::string monsterAttackSlimeYellow;
+    std::string monsterAttackSlimeYellowBig;
+    std::string monsterAttackSnakeYellow;
+    std::string monsterAttackSnakeYellowBig;
+    std::string monsterAttackElementalYellow;
+    std::string monsterAttackElementalYellowBig;
+    std::string monsterAttackBoltFire;
+    std::string monsterAttackGhost;
+    std::string monsterAttackGhostBig;
+    std::string monsterAttackSkull;
+    std::string monsterAttackSkullBig;
+    std::string monsterAttackOwl;
+    std::string monsterAttackTerror;
+    std::string monsterAttackSlimeGreen;
+    std::string monsterAttackSlimeBigGreen;
+    std::string monsterAttackMushroomGreen;
+    std::string monsterAttackMushroomBigGreen;
+    std::string monsterAttackElementalGreen;
+    std::string monsterAttackElementalGreenBig;
+    std::string monsterAttackGaiaFire;
+    std::string monsterAttackElementalBlue;
+    std::string monsterAttackElementalBlueBig;
+    std::string monsterAttackLeviFire;
+    std::string monsterAttackMole;
+    std::string monsterAttackMoleBig;
+    std::string monsterAttackHedgehog;
+    std::string monsterAttackMandrake;
+    std::string monsterAttackMandrakeBig;
+    std::string monsterAttackCyclop;
+    std::string monsterAttackHalloween;
 
     // ---- Scene load, scene start, every frame (game_manager.cpp, game_manager_setup.cpp) ------
     // The label step: label texts from the text table, the menu music stopped, effect volumes.

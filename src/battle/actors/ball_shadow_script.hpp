@@ -11,6 +11,7 @@ class Rigidbody2D;
 }  // namespace engine
 
 class BallScript;
+class BrickScript;
 class GameManager;
 class PaddleScript;
 
@@ -41,6 +42,8 @@ class BallShadowScript : public engine::Cloneable<BallShadowScript, FieldShadowB
     engine::ObjectRef trail;
     int shadowDamage = 0;
     int ShadowBallLevel = 1;
+    // Set by the main ball's launch request while the shadow ball stands by.
+    bool touchLaunch = false;
 
     // ---- Operations ----
     void shadowLauchBall();
@@ -54,6 +57,8 @@ class BallShadowScript : public engine::Cloneable<BallShadowScript, FieldShadowB
 
   private:
     void brickHit(engine::GameObject& brick);
-    void destroyBrick(engine::GameObject& brick);
+    void destroyBrick(BrickScript& brick);
+    void trackVertical();
+    void takePart(bool present);
     void pushVertical(float force);
 };

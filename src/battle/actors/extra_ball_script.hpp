@@ -13,6 +13,7 @@ class Rigidbody2D;
 }  // namespace engine
 
 class BallScript;
+class BrickScript;
 class GameManager;
 
 // One extra ball of a multi-ball throw: it rests at its own offset beside the paddle, leaves
@@ -52,7 +53,7 @@ class ExtraBallScript : public engine::Behaviour, public engine::ContactHandler 
   private:
     void initiate(int total);
     void brickHit(engine::GameObject& brick);
-    void destroyBrick(engine::GameObject& brick);
+    void destroyBrick(BrickScript& brick);
     void playOwnSound();
     Offsets offsets_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
@@ -8,6 +9,8 @@
 
 class GameManager;
 class DamageSprite;
+struct MonsterDeathEnding;
+struct MonsterVolley;
 
 // One monster on the battle field, or one part of a boss: it takes the hits of balls and pet
 // shots, shows its damage numbers and HP bar, burns while a fire card is held, walks its patrol,
@@ -142,4 +145,12 @@ class MonsterScript : public engine::Cloneable<MonsterScript, engine::Behaviour>
     void dieByHit();
     void dieByBurn();
     void creditRewards(bool byBurn);
+    void endAs(const MonsterDeathEnding& ending);
+    void countRareKill();
+    // Grants the kind's soul; returns the grade its pickup shows.
+    int grantSoul();
+    void showSoulPickup(int grade);
+    void fireVolley(const MonsterVolley& volley);
+
+    std::vector<engine::ObjectRef> burnEffects_;
 };

@@ -16,8 +16,6 @@ class Ball4Script;
 // finger asks the resting ball to launch along the aim.
 class PaddleScript : public engine::Cloneable<PaddleScript, FieldPaddle> {
   public:
-    PaddleScript();
-
     // ---- Fields, in the order the battle knows them ----
     float rightScreenEdge = 2.5f;
     float leftScreenEdge = -2.5f;

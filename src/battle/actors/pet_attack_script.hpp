@@ -21,4 +21,9 @@ class PetAttackScript : public engine::Cloneable<PetAttackScript, engine::Behavi
     void onCreate() override;
     void onUpdate() override;
     void onTriggerEnter(const engine::Trigger2D& other) override;
+
+  private:
+    void spend();
+
+    bool spent_ = false;
 };

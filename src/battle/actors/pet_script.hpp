@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/behaviour.hpp"
@@ -37,6 +38,7 @@ class PetScript : public engine::Cloneable<PetScript, engine::Behaviour> {
     // Fires one shot.
     void petAttackFire();
 
-    // Whether the pet list holds an equipped pet: the pet object joins the battle only then.
-    static bool anyPetEquipped();
+    // The id of the pet that goes into battle (the last equipped one in the list), if any: the
+    // pet object joins the battle only then. A pet list that cannot be read counts as none.
+    static std::optional<std::int32_t> equippedPetID();
 };

@@ -7,6 +7,14 @@
 
 class GameManager;
 
+// What one projectile did to the character: the HP change asked of the battle (the battle may
+// still refuse it, e.g. while paused), or a dodge that asks for none.
+struct CharacterHit {
+    enum class Outcome { Taken, Dodged, Blocked };
+    Outcome outcome = Outcome::Taken;
+    int hpChange = 0;
+};
+
 // The player's character as a target: a monster projectile that touches it costs HP after the
 // character's defence and the Armor skill, unless the Evade skill dodges it or the Counter
 // Recovery skill turns it into a heal. Every hit shakes the camera and removes the projectile.
@@ -21,7 +29,7 @@ class ShieldCharScript : public engine::Cloneable<ShieldCharScript, engine::Beha
     void onTriggerEnter(const engine::Trigger2D& other) override;
 
     // One projectile of this attack reaching the character.
-    void hitBy(int attack);
+    CharacterHit hitBy(int attack);
 
     // HP a projectile of `attack` costs against `def` with the Armor skill at `armorLevel`:
     // at least 1, then cut by the skill's share and rounded up.

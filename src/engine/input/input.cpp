@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <unordered_set>
 
 namespace engine {
@@ -16,6 +17,11 @@ const Touch& Input::touch(int index) const {
 
 bool Input::keyDown(Key key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+bool Input::buttonDown(std::string_view name) const {
+    if (name == "Jump") return launchPressed();
+    throw std::invalid_argument("no input button is named \"" + std::string(name) + "\"");
 }
 
 void Input::fingerDown(int finger, Vec2 position) {

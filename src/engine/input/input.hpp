@@ -24,6 +24,9 @@ class Input {
 
     // Space: the launch button, also known to game code as "Jump".
     bool launchPressed() const { return keyDown(Key::Space); }
+    // A named button went down during this frame: "Jump" is the launch button. Throws
+    // std::invalid_argument for a name no button answers to.
+    bool buttonDown(std::string_view name) const;
     // Escape or the platform's back button.
     bool backPressed() const { return keyDown(Key::Escape) || keyDown(Key::Back); }
     // The key went down during this frame (held keys and key repeats do not count).

@@ -1,0 +1,349 @@
+#include "battle/actors/ball_script.hpp"
+
+#include <cmath>
+
+#include "battle/actors/ability_laser.hpp"
+#include "battle/actors/ball_contact_target.hpp"
+#include "battle/actors/ball_shadow_script.hpp"
+#include "battle/actors/ball_skills.hpp"
+#include "battle/actors/brick_drops.hpp"
+#include "battle/actors/brick_script.hpp"
+#include "battle/actors/monster_script.hpp"
+#include "battle/actors/paddle_script.hpp"
+#include "battle/game_manager.hpp"
+#include "data/save_system.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/platform/runtime.hpp"
+
+namespace {
+
+constexpr float kSpinPerFrame = 15;
+constexpr int kStuckFrames = 150;
+constexpr float kShadowOffset = 0.2f;
+constexpr float kDashStep = 0.5f;
+constexpr double kHouseHitSeconds = 0.5;
+constexpr double kExplosionSeconds = 1;
+
+int roll() {
+    return engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
+}
+
+bool slotHolds(const GameManager& gm, const char* card) {
+    return gm.ability1 == card || gm.ability2 == card || gm.ability3 == card;
+}
+
+void setShown(const engine::ObjectRef& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+BallScript::BallScript() {
+    registerCall("returnHouseHitAnimation", &BallScript::returnHouseHitAnimation);
+}
+
+void BallScript::onStart() {
+    engine::Scene& s = scene();
+    gm = s.findObjectOfType<GameManager>();
+    if (!laser) laser = s.findObjectOfType<AbilityLaser>();
+    if (!ballShadowScript) ballShadowScript = s.findObjectOfType<BallShadowScript>();
+    if (!paddlescript) paddlescript = s.findObjectOfType<PaddleScript>();
+    rb = gameObject().component<engine::Rigidbody2D>();
+    setShown(trail, false);
+    skillCount1 = 0;
+    skillCount2 = 0;
+    const SkillData skills = SaveSystem::LoadSkill();
+    if (skills.skillSPD3 > 0) setShown(ballBlink, true);
+    if (skills.skillSPD4 > 0) gm->isShadow = true;
+}
+
+void BallScript::onUpdate() {
+    if (gm->gameOver) return;
+    if (!inPlay) {
+        const engine::Vec3 rest = paddle->transform().position();
+        if (!gm->isShadow) {
+            transform().setPosition(rest);
+        } else if (ballShadowScript && ballShadowScript->ShadowStandby) {
+            transform().setPosition({rest.x - kShadowOffset, rest.y, 0});
+        }
+        if (engine::Input::of(manager()).buttonDown("Jump") || touchLaunch) launchStep();
+    }
+    if (isPause) {
+        rb->setVelocity({0, 0});
+        if (ballShadowScript) ballShadowScript->isPause = true;
+    }
+    if (inPlay && !isPause) flightStep();
+}
+
+void BallScript::touchLaunchBall() {
+    if (inPlay || !gm->gameEnable) return;
+    touchLaunch = true;
+    setShown(trail, true);
+    if (gm->isShadow && ballShadowScript && ballShadowScript->ShadowStandby) {
+        ballShadowScript->touchLaunch = true;
+        setShown(ballShadowScript->trail, true);
+    }
+}
+
+void BallScript::launchStep() {
+    ++gm->numberFire;
+    const SkillData skills = SaveSystem::LoadSkill();
+    if (skills.skillSPD3 >= 1) rechargeBreakBall(true);
+    if (skills.skillSPD4 >= 1 && ballShadowScript) ballShadowScript->shadowLauchBall();
+    if (slotHolds(*gm, "laser") && gm->numberFire == 1) {
+        laser->fireLaser();
+        paddlescript->isControlable = false;
+        // The lift that asked for this launch is spent here, so it launches once.
+        touchLaunch = false;
+        startRoutine("paddleMovementWithDelay", paddleMovementWithDelay());
+    } else {
+        inPlay = true;
+        speed = gm->speed;
+        rb->setVelocity({0, 0});
+        const float r = paddlescript->curRot * 3.1415927f / 180.0f;
+        rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
+        gm->hideTutorialThrowBall();
+        touchLaunch = false;
+    }
+    bounceATK = 0;
+}
+
+engine::Routine BallScript::paddleMovementWithDelay() {
+    co_await engine::seconds(0);
+    inPlay = true;
+    speed = gm->speed;
+    rb->setVelocity({0, 0});
+    rb->addForce({0, speed});
+    touchLaunch = false;
+    paddlescript->isControlable = true;
+}
+
+void BallScript::flightStep() {
+    rb->setRotation(rb->rotation() - kSpinPerFrame);
+    const engine::Vec2 v = rb->velocity();
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    if (length > 0) {
+        const float wanted =
+            breakATK != 0 ? ball_skills::kChargedFlightSpeed : ball_skills::flightSpeed(gm->spd);
+        rb->setVelocity(v * (wanted / length));
+    }
+    const engine::Vec3 at = transform().position();
+    if (at.x == posBallX && at.y == posBallY) {
+        ++countSamePos;
+    } else {
+        countSamePos = 0;
+    }
+    if (countSamePos == kStuckFrames) pushVertical(speed);
+    posBallX = at.x;
+    posBallY = at.y;
+}
+
+void BallScript::pushVertical(float force) {
+    if (Ydirection == "down") {
+        rb->addForce({0, -force});
+    } else if (Ydirection == "up") {
+        rb->addForce({0, force});
+    }
+}
+
+void BallScript::returnFromPause() {
+    pushVertical(speed);
+    if (gm->isShadow && ballShadowScript) {
+        ballShadowScript->returnFromPause();
+        ballShadowScript->isPause = false;
+    }
+}
+
+void BallScript::checkBreakBallActive() {
+    if (SaveSystem::LoadSkill().skillSPD3 > 0) setShown(ballBlink, true);
+}
+
+void BallScript::trackVertical() {
+    const float y = transform().position().y;
+    Ygap = Yprevious - y;
+    Yprevious = y;
+    if (Ygap < 0) {
+        Ygap = -Ygap;
+        Ydirection = "up";
+    } else {
+        Ydirection = "down";
+    }
+}
+
+void BallScript::onCollisionEnter(const engine::Collision2D& collision) {
+    trackVertical();
+    const std::string& tag = collision.tag;
+    if (tag == "brick") {
+        if (collision.other) brickHit(*collision.other);
+    } else if (tag == "monster" || tag == "monsterRare") {
+        if (collision.other) monsterHit(*collision.other);
+    } else if (tag == "wallMainLeft" || tag == "wallMainRight") {
+        if (!inPlay) return;
+        sideWallPush();
+        gm->playBounceBrick();
+    } else if (tag == "wallMainUpper") {
+        gm->playBounceBrick();
+    } else if (tag == "paddle") {
+        if (!inPlay) return;
+        gm->playBounceBrick();
+        if (auto step = ball_skills::bounceChainStep(SaveSystem::LoadSkill().skillATK3)) {
+            bounceATK += *step;
+        }
+    }
+}
+
+void BallScript::sideWallPush() {
+    if (Ygap <= minimumGapForce) pushVertical(speed / 2);
+}
+
+int BallScript::criticalDamage() {
+    const int damage = gm->damage;
+    if (auto rule = ball_skills::critical(SaveSystem::LoadSkill().skillSPD2)) {
+        if (roll() < rule->below || skillCount1 >= rule->afterHits) {
+            gm->respawnSkillIcon("spd2");
+            skillCount1 = 0;
+            return bounceATK + 2 * damage + breakATK;
+        }
+    }
+    ++skillCount1;
+    return bounceATK + damage + breakATK;
+}
+
+void BallScript::brickHit(engine::GameObject& touched) {
+    BrickScript* brick = contactTarget<BrickScript>(touched);
+    // A brick another hit destroyed in this frame is already spent.
+    if (!brick || brick->gameObject().isDestroyed()) return;
+    const int dealt = criticalDamage();
+    if (dealt < brick->hitsToBreak) {
+        brick->BreakBrick(dealt);
+        brick->showDamageBoxBrick(dealt);
+        gm->playBounceBrick();
+        brick->setCondition();
+    } else {
+        const bool chest = isChestBrick(*brick);
+        destroyBrick(brick->gameObject());
+        brick->showDamageBoxBrick(dealt);
+        if (slotHolds(*gm, "fire")) gm->playBurn();
+        gm->playDestroyBrick();
+        if (chest) gm->playGetItemSoul();
+    }
+    spendBreakBall();
+}
+
+void BallScript::monsterHit(engine::GameObject& touched) {
+    MonsterScript* monster = contactTarget<MonsterScript>(touched);
+    if (!monster) return;
+    gm->playBounceMonster();
+    if (monster->hp > 0) {
+        if (auto heal = ball_skills::vampireHeal(SaveSystem::LoadSkill().skillHP2, gm->damage)) {
+            gm->UpdateLives(*heal);
+            gm->respawnSkillIcon("hp2");
+        }
+    }
+    monster->MonsterDamage(criticalDamage(), "ball");
+    spendBreakBall();
+}
+
+void BallScript::spendBreakBall() {
+    if (SaveSystem::LoadSkill().skillSPD3 <= 0) return;
+    breakATK = 0;
+    setShown(ballBlink, false);
+}
+
+void BallScript::rechargeBreakBall(bool withIcon) {
+    const int level = SaveSystem::LoadSkill().skillSPD3;
+    if (level < 1) return;
+    if (auto charge = ball_skills::breakBallCharge(level, gm->damage)) breakATK = *charge;
+    if (withIcon) gm->respawnSkillIcon("spd3");
+    setShown(ballBlink, true);
+}
+
+void BallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
+    const std::string& tag = trigger.tag;
+    if (tag == "bottom") {
+        if (slotHolds(*gm, "multi")) {
+            multiBallFall();
+        } else {
+            ballLost();
+        }
+    } else if ((tag == "dashUp" || tag == "dashDown") && trigger.other) {
+        dash(*trigger.other, tag == "dashUp" ? 1.0f : -1.0f);
+    }
+}
+
+void BallScript::ballLost() {
+    rb->setVelocity({0, 0});
+    inPlay = false;
+    gm->UpdateLives(-gm->stageDamage);
+    paddlescript->setActiveIndicator();
+    setShown(trail, false);
+    bounceATK = 0;
+    if (gm->gameEnable) playHouseHit();
+    rechargeBreakBall(false);
+}
+
+void BallScript::multiBallFall() {
+    engine::logger().debug("Ball hit the bottom screen multi");
+    --gm->ballInPlay;
+    rb->setVelocity({0, 0});
+    if (gm->ballInPlay <= 0) {
+        inPlay = false;
+        gm->UpdateLives(-gm->stageDamage);
+        gm->ballInPlay = totalMulti + 1;
+        gm->setAllBallinPlay();
+        if (gm->gameEnable) playHouseHit();
+    }
+    bounceATK = 0;
+    rechargeBreakBall(false);
+}
+
+void BallScript::playHouseHit() {
+    if (houseAnimator) houseAnimator->setBool("isHit", true);
+    invoke("returnHouseHitAnimation", kHouseHitSeconds);
+}
+
+void BallScript::returnHouseHitAnimation() {
+    if (houseAnimator) houseAnimator->setBool("isHit", false);
+}
+
+void BallScript::dash(const engine::GameObject& pad, float direction) {
+    gm->playGetItemSoul();
+    rb->setVelocity({0, 0});
+    rb->addForce({0, direction * speed});
+    const engine::Vec3 at = transform().position();
+    transform().setPosition({pad.transform().position().x, at.y + direction * kDashStep, 0});
+}
+
+void BallScript::destroyAndDropBrick(const engine::Collision2D& collision) {
+    if (collision.other) destroyBrick(*collision.other);
+}
+
+void BallScript::destroyAndDropBrickFromAttackPet(const engine::Collider2D& brickCollider) {
+    destroyBrick(brickCollider.gameObject());
+}
+
+void BallScript::destroyBrick(engine::GameObject& touched) {
+    BrickScript* brick = contactTarget<BrickScript>(touched);
+    if (!brick) {
+        throw std::runtime_error("no brick to destroy on \"" + touched.path() + "\"");
+    }
+    dropBrickLoot(*gm, *brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
+    if (auto heal = ball_skills::regenerationHeal(SaveSystem::LoadSkill().skillHP3)) {
+        if (roll() <= ball_skills::kRegenerationRoll ||
+            skillCount2 >= ball_skills::kRegenerationAfter) {
+            gm->UpdateLives(*heal);
+            skillCount2 = 0;
+            gm->respawnSkillIcon("hp3");
+        } else {
+            ++skillCount2;
+        }
+    }
+    showBrickExplosion(*gm, *brick, explosion, kExplosionSeconds);
+    scene().destroy(brick->gameObject());
+    gm->UpdateNumberOfBricks();
+}

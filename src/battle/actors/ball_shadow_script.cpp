@@ -1,0 +1,163 @@
+#include "battle/actors/ball_shadow_script.hpp"
+
+#include <cmath>
+
+#include "battle/actors/ball_contact_target.hpp"
+#include "battle/actors/ball_script.hpp"
+#include "battle/actors/ball_skills.hpp"
+#include "battle/actors/brick_drops.hpp"
+#include "battle/actors/brick_script.hpp"
+#include "battle/actors/monster_script.hpp"
+#include "battle/actors/paddle_script.hpp"
+#include "battle/game_manager.hpp"
+#include "data/save_system.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace {
+
+constexpr float kSpinPerFrame = 15;
+constexpr float kRestOffset = 0.2f;
+constexpr double kExplosionSeconds = 1;
+
+void setShown(const engine::ObjectRef& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void BallShadowScript::onStart() {
+    engine::Scene& s = scene();
+    gm = s.findObjectOfType<GameManager>();
+    rb = gameObject().component<engine::Rigidbody2D>();
+    if (!ballScript) ballScript = s.findObjectOfType<BallScript>();
+    if (!paddlescript) paddlescript = s.findObjectOfType<PaddleScript>();
+    setShown(trail, false);
+    ShadowStandby = true;
+    const int level = SaveSystem::LoadSkill().skillSPD4;
+    if (level >= 1 && level <= 3) ShadowBallLevel = level;
+}
+
+void BallShadowScript::onUpdate() {
+    takePart(gm->isShadow);
+    if (gm->gameOver || !gm->isShadow) return;
+    if (!inPlay) {
+        initiateSetShadowBall();
+        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, gm->damage)) {
+            shadowDamage = *value;
+        }
+    }
+    if (isPause) rb->setVelocity({0, 0});
+    if (inPlay && !isPause) {
+        rb->setRotation(rb->rotation() - kSpinPerFrame);
+        const engine::Vec2 v = rb->velocity();
+        const float length = std::sqrt(v.x * v.x + v.y * v.y);
+        if (length > 0) rb->setVelocity(v * (ball_skills::flightSpeed(gm->spd) / length));
+    }
+}
+
+void BallShadowScript::takePart(bool present) {
+    // Without the skill the shadow ball is neither seen nor touched: it would otherwise drift
+    // about the field when the paddle nudges it.
+    if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) {
+        sprite->setEnabled(present);
+    }
+    if (auto* collider = gameObject().getComponent<engine::Collider2D>()) {
+        collider->setEnabled(present);
+    }
+    if (rb->enabled() != present) rb->setEnabled(present);
+}
+
+void BallShadowScript::initiateSetShadowBall() {
+    const engine::Vec3 rest = paddle->transform().position();
+    transform().setPosition({rest.x + kRestOffset, rest.y, 0});
+    ShadowStandby = true;
+}
+
+void BallShadowScript::shadowLauchBall() {
+    if (inPlay) return;
+    inPlay = true;
+    speed = gm->speed;
+    rb->setVelocity({0, 0});
+    const float r = paddlescript->curRot * 3.1415927f / 180.0f;
+    rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
+    touchLaunch = false;
+}
+
+void BallShadowScript::pushVertical(float force) {
+    if (Ydirection == "down") {
+        rb->addForce({0, -force});
+    } else if (Ydirection == "up") {
+        rb->addForce({0, force});
+    }
+}
+
+void BallShadowScript::returnFromPause() {
+    pushVertical(speed);
+}
+
+void BallShadowScript::trackVertical() {
+    const float y = transform().position().y;
+    Ygap = Yprevious - y;
+    Yprevious = y;
+    if (Ygap < 0) {
+        Ygap = -Ygap;
+        Ydirection = "up";
+    } else {
+        Ydirection = "down";
+    }
+}
+
+void BallShadowScript::onCollisionEnter(const engine::Collision2D& collision) {
+    trackVertical();
+    const std::string& tag = collision.tag;
+    if (tag == "brick") {
+        if (collision.other) brickHit(*collision.other);
+    } else if (tag == "monster" || tag == "monsterRare") {
+        MonsterScript* monster =
+            collision.other ? contactTarget<MonsterScript>(*collision.other) : nullptr;
+        if (!monster) return;
+        gm->playBounceMonster();
+        monster->MonsterDamage(shadowDamage, "ball");
+    } else if (tag == "wallMainLeft" || tag == "wallMainRight") {
+        if (!inPlay) return;
+        if (Ygap <= minimumGapForce) pushVertical(speed);
+        gm->playBounceBrick();
+    } else if (tag == "wallMainUpper") {
+        gm->playBounceBrick();
+    } else if (tag == "paddle") {
+        if (inPlay) gm->playBounceBrick();
+    }
+}
+
+void BallShadowScript::brickHit(engine::GameObject& touched) {
+    BrickScript* brick = contactTarget<BrickScript>(touched);
+    if (!brick || brick->gameObject().isDestroyed()) return;
+    if (shadowDamage >= brick->hitsToBreak) {
+        const bool chest = isChestBrick(*brick);
+        destroyBrick(*brick);
+        brick->showDamageBoxBrick(shadowDamage);
+        gm->playDestroyBrick();
+        if (chest) gm->playGetItemSoul();
+    } else {
+        brick->BreakBrick(shadowDamage);
+        brick->showDamageBoxBrick(shadowDamage);
+        gm->playBounceBrick();
+    }
+}
+
+void BallShadowScript::destroyBrick(BrickScript& brick) {
+    dropBrickLoot(*gm, brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
+    showBrickExplosion(*gm, brick, explosion, kExplosionSeconds);
+    scene().destroy(brick.gameObject());
+    gm->UpdateNumberOfBricks();
+}
+
+void BallShadowScript::onTriggerEnter(const engine::Trigger2D& trigger) {
+    if (trigger.tag != "bottom") return;
+    rb->setVelocity({0, 0});
+    inPlay = false;
+    setShown(trail, false);
+}

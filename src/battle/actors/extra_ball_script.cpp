@@ -1,0 +1,148 @@
+#include "battle/actors/extra_ball_script.hpp"
+
+#include "battle/actors/ball_contact_target.hpp"
+#include "battle/actors/ball_script.hpp"
+#include "battle/actors/brick_script.hpp"
+#include "battle/actors/monster_script.hpp"
+#include "battle/game_manager.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/platform/runtime.hpp"
+#include "engine/render/particle_system.hpp"
+
+namespace {
+
+constexpr int kCoinRoll = 50;
+constexpr int kLifeRoll = 5;
+constexpr double kCoinSeconds = 1.5;
+constexpr double kExplosionSeconds = 1;
+
+engine::GameObject& placeCopy(engine::Scene& scene, const engine::GameObject& original,
+                              engine::Vec3 at, float turn) {
+    engine::GameObject& copy = scene.instantiate(original, at);
+    copy.transform().setRotation(turn);
+    return copy;
+}
+
+int roll() {
+    return engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
+}
+
+bool holdsMulti(const GameManager& gm) {
+    return gm.ability1 == "multi" || gm.ability2 == "multi" || gm.ability3 == "multi";
+}
+
+}  // namespace
+
+void ExtraBallScript::onStart() {
+    engine::Scene& s = scene();
+    gm = s.findObjectOfType<GameManager>();
+    rb = gameObject().component<engine::Rigidbody2D>();
+    if (!ballScript) ballScript = s.findObjectOfType<BallScript>();
+}
+
+void ExtraBallScript::onUpdate() {
+    if (inPlay) return;
+    if (totalMulti >= 1 && totalMulti <= 3) {
+        if (auto offset = offsets_[static_cast<std::size_t>(totalMulti - 1)]) {
+            const engine::Vec3 rest = paddle->transform().position();
+            transform().setPosition({rest.x + *offset, rest.y, 0});
+        }
+    }
+    if (totalMulti > 0 && (engine::Input::of(manager()).buttonDown("Jump") || touchLaunch)) {
+        ++gm->numberFire;
+        inPlay = true;
+        speed = gm->speed;
+        rb->addForce({0, speed});
+        touchLaunch = false;
+    }
+}
+
+void ExtraBallScript::touchLaunchBall() {
+    if (!inPlay && gm->gameEnable) touchLaunch = true;
+}
+
+void ExtraBallScript::initiateMulti2() {
+    initiate(1);
+}
+void ExtraBallScript::initiateMulti3() {
+    initiate(2);
+}
+void ExtraBallScript::initiateMulti4() {
+    initiate(3);
+}
+
+void ExtraBallScript::initiate(int total) {
+    auto offset = offsets_[static_cast<std::size_t>(total - 1)];
+    if (!offset) return;
+    totalMulti = total;
+    const engine::Vec3 rest = paddle->transform().position();
+    transform().setPosition({rest.x + *offset, rest.y, 0});
+}
+
+void ExtraBallScript::onCollisionEnter(const engine::Collision2D& collision) {
+    if (!collision.other) return;
+    if (collision.tag == "brick") {
+        brickHit(*collision.other);
+    } else if (collision.tag == "monster") {
+        if (auto* monster = contactTarget<MonsterScript>(*collision.other)) {
+            monster->MonsterDamage(gm->damage, "ball");
+        }
+    }
+}
+
+void ExtraBallScript::brickHit(engine::GameObject& touched) {
+    BrickScript* brick = contactTarget<BrickScript>(touched);
+    if (!brick || brick->gameObject().isDestroyed()) return;
+    const int damage = gm->damage;
+    if (damage < brick->hitsToBreak) {
+        brick->BreakBrick(damage);
+        brick->showDamageBoxBrick(damage);
+        playOwnSound();
+        brick->setCondition();
+    } else {
+        destroyBrick(*brick);
+        brick->showDamageBoxBrick(damage);
+        playOwnSound();
+    }
+}
+
+void ExtraBallScript::destroyBrick(BrickScript& brick) {
+    engine::Scene& s = scene();
+    const engine::Vec3 at = brick.transform().position();
+    const float turn = brick.transform().rotation();
+    if (roll() <= kCoinRoll) {
+        gm->UpdateGold(brick.points);
+        if (dropCoin) s.destroy(placeCopy(s, *dropCoin, at, turn), kCoinSeconds);
+    }
+    if (roll() <= kLifeRoll && dropLife) placeCopy(s, *dropLife, at, turn);
+    if (explosion) {
+        engine::GameObject& effect = placeCopy(s, *explosion, at, turn);
+        if (auto* particles = effect.getComponent<engine::ParticleSystem>()) {
+            particles->setStartColor(gm->getBrickExplodeColor(brick.brickID));
+        }
+        s.destroy(effect, kExplosionSeconds);
+    }
+    s.destroy(brick.gameObject());
+    gm->UpdateNumberOfBricks();
+}
+
+void ExtraBallScript::playOwnSound() {
+    if (audio) audio->play();
+}
+
+void ExtraBallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
+    if (trigger.tag != "bottom" || !holdsMulti(*gm)) return;
+    engine::logger().debug("Ball hit the bottom screen");
+    --gm->ballInPlay;
+    rb->setVelocity({0, 0});
+    if (gm->ballInPlay > 0) return;
+    inPlay = false;
+    gm->UpdateLives(-1);
+    gm->ballInPlay = totalMulti + 1;
+    gm->setAllBallinPlay();
+}

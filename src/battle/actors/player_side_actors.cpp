@@ -1,0 +1,243 @@
+#include "battle/actors/player_side_actors.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/actors/ball_script.hpp"
+#include "battle/actors/ball_shadow_script.hpp"
+#include "battle/actors/drop_script.hpp"
+#include "battle/actors/paddle_script.hpp"
+#include "battle/actors/player_side_pictures.hpp"
+#include "battle/actors/shield_script.hpp"
+#include "battle/game_manager.hpp"
+#include "engine/physics/box_collider_2d.hpp"
+#include "engine/physics/circle_collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/animator.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+namespace {
+
+namespace pics = player_side_pictures;
+
+constexpr float kBallRadius = 0.18f;
+constexpr engine::Vec2 kRestPoint{0, 0.4f};
+constexpr engine::Vec2 kShieldSize{1.4f, 0.42f};
+constexpr float kPaddleEdge = 2.5f;
+// Side-wall contacts that rose or fell less than this since the previous contact get a push.
+constexpr float kMinimumGapForce = 0.3f;
+constexpr float kLifeFallSpeed = 2.0f;
+constexpr float kCoinFallSpeed = 1.0f;
+
+constexpr int kHouseFlashOrder = -9;
+constexpr int kTrailOrder = 5;
+constexpr int kGlowOrder = 7;
+constexpr int kIndicatorOrder = 9;
+constexpr int kAuraOrder = 7;
+constexpr int kPickupOrder = 10;
+constexpr int kExplosionOrder = 11;
+
+engine::GameObject& need(engine::Scene& scene, const char* path) {
+    engine::GameObject* found = scene.findByPath(path);
+    if (!found) throw std::runtime_error(std::string("the battle scene has no \"") + path + "\"");
+    return *found;
+}
+
+engine::SpriteRenderer& sprite(engine::GameObject& object, const std::string& picture,
+                               engine::Vec2 size, int order) {
+    auto& s = object.addComponent<engine::SpriteRenderer>(picture);
+    s.setSize(size);
+    s.setSortingOrder(order);
+    return s;
+}
+
+engine::GameObject& child(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                          engine::Vec2 position) {
+    engine::GameObject& o = scene.createObject(name, &parent);
+    o.transform().setLocalPosition(position);
+    return o;
+}
+
+// Two pictures in turn, as long as the object shows.
+void pulse(engine::GameObject& object, const char* a, const char* b, float framesPerSecond) {
+    object.addComponent<engine::Animator>().addState("pulse", {a, b}, framesPerSecond);
+}
+
+void ballBody(engine::GameObject& ball) {
+    auto& body = ball.addComponent<engine::Rigidbody2D>();
+    body.setGravityScale(0);
+    body.setBullet(true);
+    body.setFixedRotation(true);
+    auto& collider = ball.addComponent<engine::CircleCollider2D>();
+    collider.setRadius(kBallRadius);
+    collider.setLayer("ball");
+    collider.setBounciness(1);
+    collider.setFriction(0);
+}
+
+// A steady stream of fading dots left behind in the world while the ball flies.
+engine::GameObject& trail(engine::Scene& scene, engine::GameObject& ball, engine::Color colour) {
+    engine::GameObject& t = child(scene, ball, "Trail", {0, 0});
+    auto& particles = t.addComponent<engine::ParticleSystem>();
+    auto& s = particles.settings();
+    s.loop = true;
+    s.bursts.clear();
+    s.ratePerSecond = 40;
+    s.lifetimeMin = 0.2f;
+    s.lifetimeMax = 0.3f;
+    s.speedMin = 0;
+    s.speedMax = 0.1f;
+    s.sizeMin = 0.28f;
+    s.sizeMax = 0.32f;
+    s.shrink = true;
+    s.picture = pics::kTrail;
+    s.sortingOrder = kTrailOrder;
+    particles.setStartColor(colour);
+    t.setActive(false);
+    return t;
+}
+
+engine::GameObject& explosionTemplate(engine::Scene& scene) {
+    engine::GameObject& e = scene.createTemplate("BrickExplosion");
+    auto& particles = e.addComponent<engine::ParticleSystem>();
+    auto& s = particles.settings();
+    s.bursts = {engine::ParticleBurst{0, 18}};
+    s.speedMin = 1.5f;
+    s.speedMax = 3.5f;
+    s.gravity = 4;
+    s.sizeMin = 0.08f;
+    s.sizeMax = 0.2f;
+    s.sortingOrder = kExplosionOrder;
+    return e;
+}
+
+engine::GameObject& coinTemplate(engine::Scene& scene) {
+    engine::GameObject& coin = scene.createTemplate("DropCoin");
+    sprite(coin, pics::kCoinDrop, {0.34f, 0.34f}, kPickupOrder);
+    pulse(coin, pics::kCoinDrop, pics::kCoinDropTurned, 8);
+    coin.addComponent<DropScript>().speed = kCoinFallSpeed;
+    return coin;
+}
+
+engine::GameObject& lifeTemplate(engine::Scene& scene) {
+    engine::GameObject& life = scene.createTemplate("DropLife");
+    life.setTag("extraLife");
+    sprite(life, pics::kLifeDrop, {0.4f, 0.4f}, kPickupOrder);
+    pulse(life, pics::kLifeDrop, pics::kLifeDropBeat, 4);
+    life.addComponent<DropScript>().speed = kLifeFallSpeed;
+    life.addComponent<engine::Rigidbody2D>().makeSensorMover();
+    auto& collider = life.addComponent<engine::CircleCollider2D>();
+    collider.setRadius(0.2f);
+    collider.setLayer("pickup");
+    return life;
+}
+
+engine::GameObject& itemTemplate(engine::Scene& scene) {
+    engine::GameObject& item = scene.createTemplate("DropItem");
+    sprite(item, pics::itemDrop(1), {0.5f, 0.5f}, kPickupOrder);
+    auto& animator = item.addComponent<engine::Animator>();
+    for (int grade = 1; grade <= 5; ++grade) {
+        animator.addState("grade" + std::to_string(grade), {pics::itemDrop(grade)})
+            .whenEquals("grade", grade);
+    }
+    animator.addState("plain", {pics::itemDrop(1)});
+    return item;
+}
+
+engine::Ref<engine::Animator> houseHitFlash(engine::Scene& scene, GameManager& gm) {
+    engine::GameObject& flash = child(scene, *gm.houses, "HitFlash", {0, 0});
+    sprite(flash, pics::kHouseCalm, {3.2f, 1.07f}, kHouseFlashOrder);
+    auto& animator = flash.addComponent<engine::Animator>();
+    animator.addState("hit", {pics::kHouseHit, pics::kHouseHitSmoke}, 8).whenTrue("isHit");
+    animator.addState("calm", {pics::kHouseCalm});
+    return animator.refAs<engine::Animator>();
+}
+
+void buildPaddle(engine::Scene& scene, engine::GameObject& paddle) {
+    engine::GameObject& indicator = child(scene, paddle, "Indicator", kRestPoint);
+    sprite(child(scene, indicator, "Arrow", {0, 0.78f}), pics::kAimArrow, {0.26f, 1.04f},
+           kIndicatorOrder);
+    indicator.setActive(false);
+    engine::GameObject& laserShot = child(scene, paddle, "LaserIndicator", {0.95f, 0.45f});
+    sprite(laserShot, pics::kLaserShotNone, {0.4f, 0.4f}, kIndicatorOrder);
+    laserShot.setActive(false);
+
+    auto& script = paddle.addComponent<PaddleScript>();
+    script.leftScreenEdge = -kPaddleEdge;
+    script.rightScreenEdge = kPaddleEdge;
+    script.indicator = indicator.ref();
+    script.laserIndicator = laserShot.ref();
+    script.laserx0 = pics::kLaserShotNone;
+    script.laserx1 = pics::kLaserShotOne;
+
+    engine::GameObject& shield = need(scene, "Paddle/Shield");
+    shield.setTag("paddle");
+    auto& collider = shield.addComponent<engine::BoxCollider2D>();
+    collider.setSize(kShieldSize);
+    collider.setLayer("paddle");
+    collider.setBounciness(1);
+    collider.setFriction(0);
+    engine::GameObject& aura = child(scene, shield, "Aura", {0, 0});
+    sprite(aura, pics::kAura, {1.9f, 0.86f}, kAuraOrder);
+    pulse(aura, pics::kAura, pics::kAuraBright, 5);
+    aura.setActive(false);
+    shield.addComponent<ShieldScript>().invincibleAura = aura.ref();
+}
+
+struct Drops {
+    engine::ObjectRef explosion;
+    engine::ObjectRef coin;
+    engine::ObjectRef life;
+    engine::ObjectRef item;
+};
+
+void buildBall(engine::Scene& scene, GameManager& gm, const Drops& drops,
+               const engine::ObjectRef& restPoint) {
+    engine::GameObject& ball = need(scene, "Ball");
+    ball.setTag("ball");
+    ballBody(ball);
+    engine::GameObject& glow = child(scene, ball, "BreakGlow", {0, 0});
+    sprite(glow, pics::kBreakGlow, {0.62f, 0.62f}, kGlowOrder);
+    pulse(glow, pics::kBreakGlow, pics::kBreakGlowBright, 6);
+    glow.setActive(false);
+
+    auto& script = ball.addComponent<BallScript>();
+    script.paddle = restPoint;
+    script.minimumGapForce = kMinimumGapForce;
+    script.explosion = drops.explosion;
+    script.dropLife = drops.life;
+    script.dropCoin = drops.coin;
+    script.dropItem = drops.item;
+    script.trail = trail(scene, ball, {255, 248, 220, 200}).ref();
+    script.ballBlink = glow.ref();
+    script.houseAnimator = houseHitFlash(scene, gm);
+}
+
+void buildShadowBall(engine::Scene& scene, const Drops& drops, const engine::ObjectRef& restPoint) {
+    engine::GameObject& shadow = need(scene, "ShadowBall");
+    shadow.setTag("ball");
+    ballBody(shadow);
+    auto& script = shadow.addComponent<BallShadowScript>();
+    script.paddle = restPoint;
+    script.minimumGapForce = kMinimumGapForce;
+    script.explosion = drops.explosion;
+    script.dropLife = drops.life;
+    script.dropCoin = drops.coin;
+    script.dropItem = drops.item;
+    script.trail = trail(scene, shadow, {90, 60, 140, 170}).ref();
+}
+
+}  // namespace
+
+void addPlayerSideActors(engine::Scene& scene) {
+    pics::definePlayerSidePictures();
+    GameManager& gm = *scene.findObjectOfType<GameManager>();
+    engine::GameObject& paddle = need(scene, "Paddle");
+    const engine::ObjectRef restPoint = child(scene, paddle, "BallPoint", kRestPoint).ref();
+    const Drops drops{explosionTemplate(scene).ref(), coinTemplate(scene).ref(),
+                      lifeTemplate(scene).ref(), itemTemplate(scene).ref()};
+    buildPaddle(scene, paddle);
+    buildBall(scene, gm, drops, restPoint);
+    buildShadowBall(scene, drops, restPoint);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+// The painted pictures of the player's side of the field: the aim and laser-shot indicators,
+// the ball's trail and Break Ball glow, the shield's aura, the pickups and the hit houses.
+namespace player_side_pictures {
+
+inline constexpr const char* kAimArrow = "field/aimArrow";
+inline constexpr const char* kLaserShotNone = "field/laserx0";
+inline constexpr const char* kLaserShotOne = "field/laserx1";
+inline constexpr const char* kTrail = "field/ballTrail";
+inline constexpr const char* kBreakGlow = "field/breakGlow";
+inline constexpr const char* kBreakGlowBright = "field/breakGlowBright";
+inline constexpr const char* kAura = "field/invincibleAura";
+inline constexpr const char* kAuraBright = "field/invincibleAuraBright";
+inline constexpr const char* kCoinDrop = "field/coinDrop";
+inline constexpr const char* kCoinDropTurned = "field/coinDropTurned";
+inline constexpr const char* kLifeDrop = "field/lifeDrop";
+inline constexpr const char* kLifeDropBeat = "field/lifeDropBeat";
+inline constexpr const char* kHouseCalm = "field/houseCalm";
+inline constexpr const char* kHouseHit = "field/houseHit";
+inline constexpr const char* kHouseHitSmoke = "field/houseHitSmoke";
+
+// The chest item pickup of a grade "1" to "5".
+std::string itemDrop(int grade);
+
+// Defines every picture above (once per run).
+void definePlayerSidePictures();
+
+}  // namespace player_side_pictures

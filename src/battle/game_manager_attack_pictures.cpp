@@ -1,0 +1,121 @@
+#include <map>
+#include <string>
+
+#include "battle/game_manager.hpp"
+
+namespace {
+
+using PictureField = std::string GameManager::*;
+
+// The projectile picture field of each monster kind; a kind not listed fires the slime's.
+const std::map<std::string, PictureField>& attackPictureFields() {
+    static const std::map<std::string, PictureField> kFields = {
+        {"wolf", &GameManager::monsterAttackWolf},
+        {"bat", &GameManager::monsterAttackBat},
+        {"mushroom", &GameManager::monsterAttackMushroom},
+        {"snake", &GameManager::monsterAttackSnake},
+        {"slime", &GameManager::monsterAttackSlime},
+        {"slimeBig", &GameManager::monsterAttackSlimeBig},
+        {"batBig", &GameManager::monsterAttackBatBig},
+        {"mushroomBig", &GameManager::monsterAttackMushroomBig},
+        {"snakeBig", &GameManager::monsterAttackSnakeBig},
+        {"bird", &GameManager::monsterAttackBird},
+        {"fish", &GameManager::monsterAttackFish},
+        {"fishBig", &GameManager::monsterAttackFishBig},
+        {"frog", &GameManager::monsterAttackFrog},
+        {"crab", &GameManager::monsterAttackCrab},
+        {"crabBig", &GameManager::monsterAttackCrabBig},
+        {"slimeRed", &GameManager::monsterAttackSlimeRed},
+        {"slimeBigRed", &GameManager::monsterAttackSlimeBigRed},
+        {"batRed", &GameManager::monsterAttackBatRed},
+        {"batBigRed", &GameManager::monsterAttackBatBigRed},
+        {"elementalRed", &GameManager::monsterAttackElementalRed},
+        {"elementalBigRed", &GameManager::monsterAttackElementalBigRed},
+        {"spider", &GameManager::monsterAttackSpider},
+        {"slimeMetal", &GameManager::monsterAttackSlimeMetal},
+        {"worm", &GameManager::monsterAttackWorm},
+        {"wormBig", &GameManager::monsterAttackWormBig},
+        {"scorpio", &GameManager::monsterAttackScorpio},
+        {"scorpioBig", &GameManager::monsterAttackScorpioBig},
+        {"seal", &GameManager::monsterAttackSeal},
+        {"walrus", &GameManager::monsterAttackWalrus},
+        {"penguin", &GameManager::monsterAttackPenguin},
+        {"polar", &GameManager::monsterAttackPolar},
+        {"polarBig", &GameManager::monsterAttackPolarBig},
+        {"slimeYellow", &GameManager::monsterAttackSlimeYellow},
+        {"slimeYellowBig", &GameManager::monsterAttackSlimeYellowBig},
+        {"snakeYellow", &GameManager::monsterAttackSnakeYellow},
+        {"snakeYellowBig", &GameManager::monsterAttackSnakeYellowBig},
+        {"elementalYellow", &GameManager::monsterAttackElementalYellow},
+        {"elementalYellowBig", &GameManager::monsterAttackElementalYellowBig},
+        {"ghost", &GameManager::monsterAttackGhost},
+        {"ghostBig", &GameManager::monsterAttackGhostBig},
+        {"owl", &GameManager::monsterAttackOwl},
+        {"skull", &GameManager::monsterAttackSkull},
+        {"skullBig", &GameManager::monsterAttackSkullBig},
+        {"slimeGreen", &GameManager::monsterAttackSlimeGreen},
+        {"slimeBigGreen", &GameManager::monsterAttackSlimeBigGreen},
+        {"mushroomGreen", &GameManager::monsterAttackMushroomGreen},
+        {"mushroomBigGreen", &GameManager::monsterAttackMushroomBigGreen},
+        {"elementalGreen", &GameManager::monsterAttackElementalGreen},
+        {"elementalGreenBig", &GameManager::monsterAttackElementalGreenBig},
+        {"elementalBlue", &GameManager::monsterAttackElementalBlue},
+        {"elementalBlueBig", &GameManager::monsterAttackElementalBlueBig},
+        {"mole", &GameManager::monsterAttackMole},
+        {"moleBig", &GameManager::monsterAttackMoleBig},
+        {"hedgehog", &GameManager::monsterAttackHedgehog},
+        {"mandrake", &GameManager::monsterAttackMandrake},
+        {"mandrakeBig", &GameManager::monsterAttackMandrakeBig},
+        {"golemBody", &GameManager::monsterAttackGolem},
+        {"golemArm", &GameManager::monsterAttackGolem},
+        {"raflesiaBody", &GameManager::monsterAttackRaflesia},
+        {"raflesiaFlower", &GameManager::monsterAttackRaflesia},
+        {"raflesiaRoot", &GameManager::monsterAttackRaflesia},
+        {"slimeBlue", &GameManager::monsterAttackSlime},
+        {"slimeBigBlue", &GameManager::monsterAttackSlimeBig},
+        {"fishBlue", &GameManager::monsterAttackFish},
+        {"fishBigBlue", &GameManager::monsterAttackFishBig},
+        {"nessieBody", &GameManager::monsterAttackNessie},
+        {"nessieTail", &GameManager::monsterAttackNessie},
+        {"nessieHand", &GameManager::monsterAttackNessie},
+        {"blazeHead", &GameManager::monsterAttackBlazeFire},
+        {"blazeClaw", &GameManager::monsterAttackBlazeFire},
+        {"blazeWing", &GameManager::monsterAttackBlazeFire},
+        {"blazeBody", &GameManager::monsterAttackBlazeFire},
+        {"slimeBigMetal", &GameManager::monsterAttackSlimeMetalBig},
+        {"basiliskHead", &GameManager::monsterAttackBasilisk},
+        {"basiliskTail", &GameManager::monsterAttackBasilisk},
+        {"basiliskSickle", &GameManager::monsterAttackBasilisk},
+        {"yetiHead", &GameManager::monsterAttackYeti},
+        {"yetiWood", &GameManager::monsterAttackYeti},
+        {"yetiBody", &GameManager::monsterAttackYeti},
+        {"yetiHand", &GameManager::monsterAttackYeti},
+        {"boltHead", &GameManager::monsterAttackBoltFire},
+        {"boltClaw", &GameManager::monsterAttackBoltFire},
+        {"boltWing", &GameManager::monsterAttackBoltFire},
+        {"boltBody", &GameManager::monsterAttackBoltFire},
+        {"terrorHead", &GameManager::monsterAttackTerror},
+        {"terrorHand", &GameManager::monsterAttackTerror},
+        {"gaiaHead", &GameManager::monsterAttackGaiaFire},
+        {"gaiaClaw", &GameManager::monsterAttackGaiaFire},
+        {"gaiaWing", &GameManager::monsterAttackGaiaFire},
+        {"gaiaBody", &GameManager::monsterAttackGaiaFire},
+        {"leviHead", &GameManager::monsterAttackLeviFire},
+        {"leviClaw", &GameManager::monsterAttackLeviFire},
+        {"leviWing", &GameManager::monsterAttackLeviFire},
+        {"leviBody", &GameManager::monsterAttackLeviFire},
+        {"cyclopBody", &GameManager::monsterAttackCyclop},
+        {"cyclopLeg", &GameManager::monsterAttackCyclop},
+        {"cyclopHand", &GameManager::monsterAttackCyclop},
+        {"halloweenpumpkin", &GameManager::monsterAttackHalloween},
+    };
+    return kFields;
+}
+
+}  // namespace
+
+std::string GameManager::getAttackMonster(const std::string& monster) const {
+    const auto& fields = attackPictureFields();
+    const auto found = fields.find(monster);
+    return found != fields.end() ? this->*(found->second) : monsterAttackSlime;
+}
