@@ -6,6 +6,7 @@
 
 #include "battle/actors/attack_data.hpp"
 #include "battle/actors/battle_actor_builders.hpp"
+#include "battle/actors/camera_script.hpp"
 #include "battle/actors/character_target.hpp"
 #include "battle/actors/monster_attack_script.hpp"
 #include "battle/battle_fixture.hpp"
@@ -36,6 +37,19 @@ struct CharacterHitTest : battle_test::BattleFixture {
     }
 
     ShieldCharScript& character() { return *scene().findObjectOfType<ShieldCharScript>(); }
+
+    // Live objects showing this picture: the floating numbers and icons over the character.
+    int shown(const std::string& picture) {
+        int n = 0;
+        for (const auto& object : scene().objects()) {
+            const auto* sprite = object->getComponent<engine::SpriteRenderer>();
+            if (object->activeInHierarchy() && !object->isDestroyed() && sprite != nullptr &&
+                sprite->picture() == picture) {
+                ++n;
+            }
+        }
+        return n;
+    }
     engine::ScriptedRandom& logic() { return host.runtime().logicRandom(); }
 };
 
@@ -151,6 +165,44 @@ TEST_F(CharacterHitTest, DodgeComesFirstAndABlockLeavesTheEvadeCountAlone) {
     EXPECT_EQ(character().hitBy(10).outcome, Outcome::Taken);
     EXPECT_EQ(character().skillCount1, 1);
     EXPECT_EQ(character().skillCount2, 1);
+}
+
+struct SparedCase {
+    const char* name;
+    Skills skills;
+    std::vector<int> draws;
+    Outcome outcome;
+    int hpChange;
+    bool missShown;
+};
+
+TEST_F(CharacterHitTest, EveryHitShakesTheCameraAndShowsTheArmorIconWhateverFollows) {
+    playFirstLevel();
+    const std::vector<SparedCase> cases = {
+        {"taken", {1, 0, 0}, {}, Outcome::Taken, -11, false},  // 11 x 0.95 rounds up to 11
+        {"dodged", {1, 1, 0}, {1}, Outcome::Dodged, 0, true},
+        {"blocked", {1, 0, 5}, {1}, Outcome::Blocked, 7, false},
+    };
+    for (const SparedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        learn(c.skills);
+        gm().def = 1;
+        gm().maxhp = 100;
+        gm().hp = 80;
+        const int hpBefore = gm().hp;
+        const int iconsBefore = shown(gm().skillIconDEF2);
+        const int missesBefore = shown(gm().hitSpriteDamageMiss);
+        const int shakesBefore = gm().cameraShake->runningShakes();
+        for (int draw : c.draws) logic().queueInts({draw});
+
+        const CharacterHit hit = character().hitBy(12);
+        EXPECT_EQ(hit.outcome, c.outcome);
+        EXPECT_EQ(gm().hp - hpBefore, c.hpChange);
+        EXPECT_EQ(shown(gm().skillIconDEF2), iconsBefore + 1);
+        EXPECT_EQ(shown(gm().hitSpriteDamageMiss), missesBefore + (c.missShown ? 1 : 0));
+        EXPECT_EQ(gm().cameraShake->runningShakes(), shakesBefore + 1);
+        host.step(30);
+    }
 }
 
 TEST_F(CharacterHitTest, TouchingProjectileGoesButTheRestOfItsGroupStays) {
