@@ -3,9 +3,11 @@
 #include "battle/actors/brick_side_actors.hpp"
 #include "battle/actors/character_target.hpp"
 #include "battle/actors/monster_actor.hpp"
+#include "battle/actors/player_side_actors.hpp"
 
 void addFieldActors(engine::Scene& scene) {
     addBrickSideActors(scene);
+    addPlayerSideActors(scene);
     addCharacterTarget(scene);
     addMonsterSceneData(scene);
 }
