@@ -252,12 +252,6 @@ void bindResultButtons(engine::Scene& scene, GameManager& gm) {
                &GameManager::ButtonDoubleReward);
     bindButton(scene, std::string(kWinPage) + "/ButtonNextStage", gm,
                &GameManager::ButtonNextStage);
-    gm.EarnedBattleResultExpText =
-        at(scene, std::string(kWinPage) + "/RowValue1").component<Text>();
-    gm.EarnedBattleResultGoldText =
-        at(scene, std::string(kWinPage) + "/RowValue2").component<Text>();
-    gm.EarnedBattleResultGemText =
-        at(scene, std::string(kWinPage) + "/RowValue3").component<Text>();
 
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonFree", gm,
                &GameManager::ButtonFreeNextOrRetry);
