@@ -137,9 +137,12 @@ void Scene::goLive() {
 template <class Fn>
 void Scene::forEachBehaviour(Fn&& fn) {
     // Objects and components added while this runs wait for the next frame.
+    // Only active objects start and update, and a scene holds many inactive templates (every
+    // level layout of the battle), so those are passed over before their components are looked at.
     std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& o = *objects_[i];
+        if (!o.activeInHierarchy()) continue;
         std::size_t components = o.components_.size();
         for (std::size_t k = 0; k < components; ++k) {
             if (auto* b = dynamic_cast<Behaviour*>(o.components_[k].get())) fn(o, *b);
