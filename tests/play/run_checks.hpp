@@ -65,6 +65,29 @@ inline void noteAfter(BattleOutcome& out, PlayRun& run) {
     out.record = run.record();
 }
 
+// The experience at which a character level starts: the steps i^3 + 5 below it.
+inline int experienceOfLevel(int level) {
+    int exp = 0;
+    for (int i = 1; i < level; ++i) exp += i * i * i + 5;
+    return exp;
+}
+
+// A character of the level with every status point spent: each HP point gives 5 HP, each of the
+// others one point of its stat.
+struct Build {
+    int level = 1;
+    int hpPoints = 0;
+    int atkPoints = 0;
+    int defPoints = 0;
+};
+
+inline void grow(const Build& b) {
+    const int spent = b.hpPoints + b.atkPoints + b.defPoints;
+    ASSERT_EQ(spent, b.level - 1) << "every point of the level is spent";
+    SaveSystem::PlayerStatusChanges(experienceOfLevel(b.level), 5 * b.hpPoints, b.atkPoints,
+                                    b.defPoints, 0, 0, -spent, 0, 0, 0, 0, false, false);
+}
+
 // The stars of a win: more than 80 % of HP left gives 3, more than half 2, else 1.
 inline int starsFor(int hp, int maxhp) {
     if (hp > (maxhp * 8 + 9) / 10) return 3;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/battle_scene.hpp"
-#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/frame_clock.hpp"
 
@@ -142,7 +141,6 @@ void ScriptedPlayer::fieldStep(GameManager& gm) {
     if (!wasInPlay_) {
         wasInPlay_ = true;
         framesWithoutBreak_ = 0;
-        nudges_ = 0;
         lastPieces_ = piecesLeft();
     }
     ++framesWithoutBreak_;
@@ -150,7 +148,6 @@ void ScriptedPlayer::fieldStep(GameManager& gm) {
         const int pieces = piecesLeft();
         if (pieces != lastPieces_) {
             framesWithoutBreak_ = 0;
-            nudges_ = 0;
         }
         lastPieces_ = pieces;
     }
@@ -162,18 +159,7 @@ void ScriptedPlayer::fieldStep(GameManager& gm) {
         fingerAt(ballAt.x > 0 ? -kAsideX : kAsideX);
         return;
     }
-    const auto* body = ball->gameObject().getComponent<engine::Rigidbody2D>();
-    const float vy = body ? body->velocity().y : 0;
-    if (vy > 0 && lastBallVy_ <= 0 && nudging_) {
-        nudging_ = false;
-        ++nudges_;
-    }
-    lastBallVy_ = vy;
-    const auto nudgeDue = engine::framesForSeconds(style_.nudgeSeconds * (nudges_ + 1));
-    if (vy < 0 && framesWithoutBreak_ >= nudgeDue) nudging_ = true;
-    float offset = 0;
-    if (nudging_) offset = ballAt.x > 0 ? style_.cornerOffset : -style_.cornerOffset;
-    fingerAt(ballAt.x + offset);
+    fingerAt(ballAt.x);
 }
 
 float ScriptedPlayer::aimAngle() {

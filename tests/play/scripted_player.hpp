@@ -21,14 +21,9 @@ struct PlayStyle {
     int cardPlace = 1;
     // The gear offer the player picks in a dungeon, 1 to 4.
     int gearPlace = 1;
-    // A flight that breaks nothing for this long is bent: the ball is met with the shield's
-    // corner, which sends it off at a new angle towards the middle of the field.
-    double nudgeSeconds = 5;
-    // Where the corner meets the ball: the ball's centre this far from the shield's centre.
-    float cornerOffset = 0.78f;
     // A flight that breaks nothing for this long is given up: the paddle steps aside, the
     // ball falls, and the next launch takes the next angle.
-    double givingUpSeconds = 25;
+    double givingUpSeconds = 15;
 };
 
 // A player for whole battles headless: it plays through the test host's touches and taps only,
@@ -81,9 +76,6 @@ class ScriptedPlayer {
     bool careless_ = false;
     int lastPieces_ = -1;
     int framesWithoutBreak_ = 0;
-    int nudges_ = 0;
-    bool nudging_ = false;
-    float lastBallVy_ = 0;
 };
 
 }  // namespace play_test
