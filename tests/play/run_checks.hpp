@@ -88,6 +88,15 @@ inline void grow(const Build& b) {
                                     b.defPoints, 0, 0, -spent, 0, 0, 0, 0, false, false);
 }
 
+// Wears exactly the given catalogue items, each granted as a new copy; no ids: nothing worn.
+inline void wear(const std::vector<int>& catalogueIds) {
+    const std::size_t owned = SaveSystem::LoadItemOwn().itemOwn.size();
+    for (int id : catalogueIds) SaveSystem::GetItemTarget(id);
+    ItemData items = SaveSystem::LoadItemOwn();
+    for (std::size_t i = 0; i < items.itemOwn.size(); ++i) items.itemOwn[i].isEquip = i >= owned;
+    SaveSystem::SaveItem(items.itemOwn);
+}
+
 // The stars of a win: more than 80 % of HP left gives 3, more than half 2, else 1.
 inline int starsFor(int hp, int maxhp) {
     if (hp > (maxhp * 8 + 9) / 10) return 3;
