@@ -70,16 +70,8 @@ void setPictures(GameManager& gm) {
     gm.abilityCardEXPUP = cp::kCardExpUp;
     gm.abilityCardGOLDUP = cp::kCardGoldUp;
     gm.abilityCardNO = cp::kCardNo;
-    gm.boxGradeGreen = cp::kGradeGreen;
-    gm.boxGradeBlue = cp::kGradeBlue;
-    gm.boxGradeRed = cp::kGradeRed;
-    gm.boxGradeYellow = cp::kGradeYellow;
-    gm.boxGradePurple = cp::kGradePurple;
     gm.boxBlankColor = cp::kGradeBlank;
     gm.blank = bp::kTransparent;
-    gm.itemTypeBall = cp::kTypeBall;
-    gm.itemTypeShield = cp::kTypeShield;
-    gm.itemTypeSoul = cp::kTypeSoul;
 }
 
 // Each card shows its face under a back that the turn lifts, with a glow while it is turned.
@@ -208,7 +200,7 @@ void completeGearDraft(engine::Scene& scene, GameManager& gm) {
                 ui::picture(scene, frame, "Type", {-46, 46}, {40, 40}, bp::kTransparent)
                     .refAs<Image>();
         }
-        Text& set = ui::label(scene, *frame.parent(), "randomSet" + n, {p.x, p.y - 210}, {146, 70},
+        Text& set = ui::label(scene, *frame.parent(), "randomSet" + n, {p.x, p.y - 232}, {146, 70},
                               17, ui::kTextDark, false);
         set.setAlignment(engine::TextAlign::UpperCenter);
         set.setWrap(false);
@@ -252,7 +244,6 @@ void bindResultButtons(engine::Scene& scene, GameManager& gm) {
                &GameManager::ButtonDoubleReward);
     bindButton(scene, std::string(kWinPage) + "/ButtonNextStage", gm,
                &GameManager::ButtonNextStage);
-
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonFree", gm,
                &GameManager::ButtonFreeNextOrRetry);
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonOK", gm,

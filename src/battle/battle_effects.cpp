@@ -16,7 +16,7 @@ namespace si = skill_icon_pictures;
 
 // Over every figure and piece of the field.
 constexpr int kFloatingOrder = 14;
-constexpr float kNumberHeight = 0.34f;
+constexpr float kNumberHeight = 0.42f;
 constexpr float kIconSize = 0.48f;
 // Where the skill icons rise: just above the character's head.
 constexpr engine::Vec2 kSkillPos{0.45f, -4.55f};

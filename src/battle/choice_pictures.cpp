@@ -130,61 +130,19 @@ void defineCards() {
     define(kCardShine, std::move(shine));
 }
 
-// A grade frame: a ring of the grade's colour around the item's icon, glowing outwards.
-Recipe gradeRing(Color c) {
-    Recipe r(128, 128);
-    r.roundedBox({2, 2, 124, 124}, 26).fill(c.withAlpha(120)).soft(6);
-    r.roundedBox({6, 6, 116, 116}, 22)
-        .fill(Paint::vertical(brightness(c, 1.3f), brightness(c, 0.7f)))
-        .hollow(8)
-        .outline(brightness(c, 0.45f), 2);
-    return r;
-}
-
-void defineGradeFrames() {
-    define(kGradeGreen, gradeRing({84, 190, 72}));
-    define(kGradeBlue, gradeRing({60, 140, 232}));
-    define(kGradeRed, gradeRing({226, 66, 70}));
-    define(kGradeYellow, gradeRing({246, 194, 46}));
-    define(kGradePurple, gradeRing({164, 84, 222}));
-
+// The frame of an empty soul slot: a dim, open box where an item's grade frame would be.
+void defineEmptyFrame() {
     Recipe empty(128, 128);
     empty.roundedBox({6, 6, 116, 116}, 22).fill(Color{70, 50, 36, 140});
     empty.roundedBox({6, 6, 116, 116}, 22).fill(Color{200, 180, 150, 200}).hollow(5);
     define(kGradeBlank, std::move(empty));
 }
 
-Recipe typeBadge(Color c) {
-    Recipe r(48, 48);
-    r.circle({24, 25}, 22).fill(kBlack.withAlpha(70)).soft(2);
-    r.circle({24, 24}, 22)
-        .fill(Paint::vertical(brightness(c, 1.2f), brightness(c, 0.75f)))
-        .outline({255, 244, 220}, 3);
-    return r;
-}
-
-void defineTypeIcons() {
-    Recipe ball = typeBadge({210, 120, 50});
-    ball.circle({24, 24}, 11).fill(Paint::radial({255, 240, 220}, {190, 150, 110}, {0.35f, 0.3f}));
-    define(kTypeBall, std::move(ball));
-
-    Recipe shield = typeBadge({70, 120, 200});
-    shield.polygon({{13, 13}, {35, 13}, {35, 25}, {24, 37}, {13, 25}})
-        .fill(Paint::vertical({240, 244, 255}, {170, 190, 220}));
-    define(kTypeShield, std::move(shield));
-
-    Recipe soul = typeBadge({150, 80, 200});
-    soul.polygon({{24, 11}, {32, 22}, {30, 32}, {24, 37}, {18, 32}, {16, 22}})
-        .fill(Paint::vertical({250, 230, 255}, {200, 160, 240}));
-    define(kTypeSoul, std::move(soul));
-}
-
 }  // namespace
 
 void defineChoicePictures() {
     defineCards();
-    defineGradeFrames();
-    defineTypeIcons();
+    defineEmptyFrame();
 }
 
 }  // namespace choice_pictures

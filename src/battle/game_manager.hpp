@@ -657,7 +657,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::Text> randomEqSoulStat1;
     engine::Ref<engine::Text> randomEqSoulStat2;
     engine::ObjectRef buttonRerandomItem;
-    // Gear-draft pictures.
+    // Gear-draft pictures beside the grade frames and type icons it shares with the result page.
     std::string boxBlankColor;
     std::string blank;
 

@@ -205,34 +205,42 @@ void GameManager::CardSupportSelectOK() {
 
 void GameManager::ButtonAbility1() {
     takeCard("fire");
+    closeCardChoice();
 }
 void GameManager::ButtonAbility2() {
     takeCard("laser");
+    closeCardChoice();
 }
 void GameManager::ButtonAbility3() {
     takeCard("expUP");
     abilityExp += 1;
+    closeCardChoice();
 }
 void GameManager::ButtonAbility4() {
     takeCard("goldUP");
     abilityGold += 1;
+    closeCardChoice();
 }
 void GameManager::ButtonAbility5() {
     takeCard("atkUP");
     damage += stageDamage;
+    closeCardChoice();
 }
+// The heal comes while play is still off, so it is let through once.
 void GameManager::ButtonAbility6() {
     takeCard("heal");
     int amount = static_cast<int>(std::ceil(static_cast<double>(maxhp) / 10));
     if (currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
     isHeal = true;
     UpdateLives(amount);
+    closeCardChoice();
 }
 void GameManager::NoAbilitySelected() {
     takeCard("no");
+    closeCardChoice();
 }
 
-// The card goes into the slot of the current level; the effect is the caller's.
+// Puts the card into the slot of the current level and shows it there.
 void GameManager::takeCard(const std::string& id) {
     std::string* slots[] = {&ability1, &ability2, &ability3};
     engine::Ref<engine::Image>* images[] = {&selectedAbility1, &selectedAbility2,
@@ -243,7 +251,6 @@ void GameManager::takeCard(const std::string& id) {
     const auto index = static_cast<std::size_t>(currentLevelIndex);
     *slots[index] = id;
     (*images[index])->setPicture(getImageAbility(id));
-    closeCardChoice();
 }
 
 void GameManager::closeCardChoice() {

@@ -21,6 +21,8 @@ struct BattleEndFixture : BattleFixture {
         const BattleLocation* where = findBattleLocation(location);
         if (where && where->kind == LocationKind::Dungeon) {
             playFirstDungeonStage();
+            // What a pick in the gear draft does before play starts.
+            gm().setCurrentdata();
         } else {
             playFirstLevel();
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,6 +155,25 @@ TEST_F(FloatingTest, HitsShakeTheBattleCameraAndLeaveItAtRest) {
     EXPECT_FLOAT_EQ(camera.transform().position().x, -0.05f);
     host.stepSeconds(0.3);
     EXPECT_EQ(camera.transform().position(), rest);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FloatingTest, PicturesOfTheFloatingNumbers) {
+    gm().maxhp = 300;
+    gm().hp = 200;
+    gm().UpdateLives(-7);
+    gm().UpdateLives(-128);
+    gm().UpdateLives(12);
+    gm().respawnSkillIcon("def3");
+    gm().respawnSkillIcon("spd1");
+    gm().showDamageMiss();
+    host.step();
+    std::filesystem::create_directories("screenshots");
+    host.screenshot("screenshots/battle_floating_numbers.png");
+    EXPECT_TRUE(std::filesystem::exists("screenshots/battle_floating_numbers.png"));
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/result_pictures.hpp"
+#include "battle/shown_picture.hpp"
+#include "battle_end_fixture.hpp"
+#include "data/item_master_data.hpp"
+#include "data/item_pictures.hpp"
+#include "data/pref_keys.hpp"
+#include "engine/platform/log.hpp"
+
+using battle_test::BattleEndFixture;
+namespace rp = result_pictures;
+
+namespace {
+
+struct ResultPageTest : BattleEndFixture {
+    std::vector<engine::GameObject*> boxes() {
+        GameManager& g = gm();
+        return {g.itemGetBox1.get(), g.itemGetBox2.get(), g.itemGetBox3.get(), g.itemGetBox4.get()};
+    }
+};
+
+TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
+    // Catalogue ids: a grade 1 shield, a grade 2 ball, a grade 3 soul, a grade 4 ball and a
+    // grade 5 shield.
+    const std::vector<int> got = {0, 5, 9, 7, 34};
+    struct Shown {
+        int id;
+        const char* frame;
+        const char* type;
+    };
+    const Shown look[] = {{0, rp::kGradeGreen, rp::kTypeShield},
+                          {5, rp::kGradeBlue, rp::kTypeBall},
+                          {9, rp::kGradeRed, rp::kTypeSoul},
+                          {7, rp::kGradeYellow, rp::kTypeBall},
+                          {34, rp::kGradePurple, rp::kTypeShield}};
+    struct LayoutCase {
+        std::size_t items;
+        std::vector<float> offsets;  // of the boxes shown; the others are scaled to 0
+        std::size_t firstShown;      // the first of the items got that the boxes show
+    };
+    const LayoutCase cases[] = {
+        {0, {}, 0},
+        {1, {0}, 0},
+        {2, {-110, 110}, 0},
+        {3, {0, -220, 220}, 0},
+        {4, {-330, -110, 110, 330}, 0},
+        {5, {-330, -110, 110, 330}, 1},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.items) + " items");
+        enter("graveyard", 3);
+        for (std::size_t i = 0; i < c.items; ++i) gm().updateGetItemID(got[i]);
+        gm().UpdateLives(-gm().hp);
+        const engine::Vec3 start = gm().itemGetBoxStart;
+        const auto shown = boxes();
+        for (std::size_t n = 0; n < 4; ++n) {
+            SCOPED_TRACE("box " + std::to_string(n + 1));
+            const engine::Transform& t = shown[n]->transform();
+            if (n >= c.offsets.size()) {
+                EXPECT_EQ(t.localScale(), (engine::Vec3{0, 0, 0}));
+                continue;
+            }
+            EXPECT_EQ(t.localScale(), (engine::Vec3{1, 1, 1}));
+            EXPECT_EQ(t.localPosition(), (engine::Vec3{start.x + c.offsets[n], start.y, start.z}));
+            const Shown& item = look[c.firstShown + n];
+            EXPECT_EQ(shownPicture(*shown[n]), item.frame);
+            const engine::ObjectRef* equips[] = {&gm().itemGetEquip1, &gm().itemGetEquip2,
+                                                 &gm().itemGetEquip3, &gm().itemGetEquip4};
+            const engine::ObjectRef* types[] = {&gm().itemGetType1, &gm().itemGetType2,
+                                                &gm().itemGetType3, &gm().itemGetType4};
+            EXPECT_EQ(shownPicture(**equips[n]), ItemMasterData::getItemSprite(item.id, "icon"));
+            EXPECT_EQ(shownPicture(**types[n]), item.type);
+        }
+    }
+}
+
+TEST_F(ResultPageTest, AnItemOutsideTheCatalogueIsReportedAndTheOthersStillShow) {
+    engine::LogCapture log;
+    enter("graveyard", 3);
+    gm().updateGetItemID(9);
+    gm().updateGetItemID(500);
+    gm().UpdateLives(-gm().hp);
+    EXPECT_TRUE(log.contains("500"));
+    EXPECT_EQ(shownPicture(*gm().itemGetBox1), rp::kGradeRed);
+    EXPECT_EQ(gm().itemGetBox2->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_TRUE(gm().losePanel->activeSelf());
+    EXPECT_EQ(player().gold, 100);
+}
+
+TEST_F(ResultPageTest, TheNextStageButtonIsGreyWhereNoStageFollows) {
+    struct NextCase {
+        const char* location;
+        int stage;
+        bool offered;
+    };
+    const NextCase cases[] = {
+        {"grassland", 5, true}, {"cave", 19, true},  {"cave", 20, false},
+        {"snow", 20, true},     {"metal", 1, false}, {"leviathan", 1, false},
+    };
+    for (const NextCase& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + " " + std::to_string(c.stage));
+        enter(c.location, c.stage);
+        gm().waitgameOverBossDefeat();
+        EXPECT_EQ(shownPicture(*gm().buttonNextStage),
+                  c.offered ? gm().buttonEnabledYellow : gm().buttonDisabled);
+    }
+}
+
+TEST_F(ResultPageTest, TheShardLineShowsInOctoberAndNovemberOnly) {
+    struct MonthCase {
+        int month;
+        bool shown;
+    };
+    const MonthCase cases[] = {{9, false}, {10, true}, {11, true}, {12, false}};
+    for (const MonthCase& c : cases) {
+        SCOPED_TRACE(c.month);
+        host.runtime().clock().set(engine::DateTime::at(2026, c.month, 15, 12, 0, 0));
+        enter("desert", 6);
+        gm().totalShard = 6;
+        gm().UpdateLives(-gm().hp);
+        EXPECT_EQ(gm().imageBGShard->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(gm().totalGetShard->text(), "x6");
+        }
+    }
+}
+
+TEST_F(ResultPageTest, TheFirstWinAfterTheLastLevelEndsTheTutorial) {
+    struct TutorialCase {
+        const char* name;
+        int tutorialSeq;
+        bool afterLastLevel;
+        int tutorialSeqAfter;
+    };
+    const TutorialCase cases[] = {
+        {"first win", 1, true, 2},
+        {"first win at step 0", 0, true, 2},
+        {"a later win", 4, true, 4},
+        {"a boss win", 1, false, 1},
+    };
+    for (const TutorialCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter("grassland", 1);
+        host.runtime().analytics().clear();
+        prefs().setInt(PrefKeys::tutorialSeq, c.tutorialSeq);
+        if (c.afterLastLevel) {
+            gm().winAfterLastLevel();
+        } else {
+            gm().waitgameOverBossDefeat();
+        }
+        const bool ends = c.tutorialSeqAfter != c.tutorialSeq;
+        EXPECT_EQ(prefs().getInt(PrefKeys::tutorialSeq), c.tutorialSeqAfter);
+        EXPECT_EQ(gm().buttonNextStage->activeSelf(), !ends);
+        const auto steps = host.runtime().analytics().eventsNamed("tutorial");
+        ASSERT_EQ(steps.size(), ends ? 1u : 0u);
+        if (ends) {
+            EXPECT_EQ(steps[0].data, (engine::AnalyticsData{{"step", "6"}}));
+        }
+        // The tutorial step goes first, the win's own event after it.
+        const auto& all = host.runtime().analytics().events();
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all.back().name, "battle");
+    }
+}
+
+TEST_F(ResultPageTest, PicturesOfTheResultPage) {
+    registerItemPictures();
+    host.runtime().clock().set(engine::DateTime::at(2026, 10, 15, 12, 0, 0));
+    enter("grassland", 7);
+    for (int id : {0, 5, 9}) gm().updateGetItemID(id);
+    gm().UpdateExp(30);
+    gm().UpdateGold(25);
+    gm().UpdateGem(1);
+    gm().totalShard = 3;
+    gm().hp = gm().maxhp - 3;
+    gm().winAfterLastLevel();
+    host.step();
+    std::filesystem::create_directories("screenshots");
+    host.screenshot("screenshots/battle_result_levelup.png");
+    gm().popupLvUp->setActive(false);
+    host.step();
+    host.screenshot("screenshots/battle_result_win.png");
+    EXPECT_TRUE(std::filesystem::exists("screenshots/battle_result_win.png"));
+}
+
+}  // namespace
