@@ -244,6 +244,7 @@ void bindResultButtons(engine::Scene& scene, GameManager& gm) {
                &GameManager::ButtonDoubleReward);
     bindButton(scene, std::string(kWinPage) + "/ButtonNextStage", gm,
                &GameManager::ButtonNextStage);
+
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonFree", gm,
                &GameManager::ButtonFreeNextOrRetry);
     bindButton(scene, "PopupCanvas/PopupEnergyNotEnough/Box/ButtonOK", gm,

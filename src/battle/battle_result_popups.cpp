@@ -91,7 +91,7 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         GameObject& frame =
-            ui::picture(scene, items, "itemGetBox" + n, {0, 0}, {120, 120}, rp::kGradeGreen)
+            ui::picture(scene, items, "itemGetBox" + n, {0, 0}, {120, 120}, bp::kItemSlot)
                 .gameObject();
         frame.transform().setLocalScale(0);
         *boxes[i] = frame.ref();
@@ -99,9 +99,10 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
                                  ItemMasterData::kPlaceholder)
                          .gameObject()
                          .ref();
-        *types[i] = ui::picture(scene, frame, "itemGetType" + n, {42, -42}, {44, 44}, rp::kTypeBall)
-                        .gameObject()
-                        .ref();
+        *types[i] =
+            ui::picture(scene, frame, "itemGetType" + n, {42, -42}, {44, 44}, bp::kTransparent)
+                .gameObject()
+                .ref();
     }
     gm.boxGradeGreen = rp::kGradeGreen;
     gm.boxGradeBlue = rp::kGradeBlue;

@@ -258,9 +258,9 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::AudioSource> audioBattleWINLoop;
     engine::Ref<engine::AudioSource> audioBattleLOSE;
 
-    // ---- HP, floating numbers, camera shake, battle end (game_manager_lives.cpp, ----------
-    // game_manager_battle_end.cpp; the scene data from battle_effects.cpp and
-    // battle_result_popups.cpp)
+    // ---- HP, floating numbers, camera shake, battle end ----------------------------------------
+    // (game_manager_lives.cpp, game_manager_battle_end.cpp; scene data from battle_effects.cpp
+    // and battle_result_popups.cpp)
     engine::Ref<DamageSprite> ds;
     engine::Ref<CameraScript> cameraShake;
     // Templates of the floating number and skill icon over the character, and the icon's spawn

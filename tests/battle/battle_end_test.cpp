@@ -5,6 +5,7 @@
 
 #include "battle_end_fixture.hpp"
 #include "data/pref_keys.hpp"
+#include "engine/platform/log.hpp"
 
 using battle_test::BattleEndFixture;
 
@@ -105,6 +106,18 @@ TEST_F(BattleEndTest, EveryWinCountsForTheQuestsButOnlyWorldStagesKeepStars) {
     }
 }
 
+// "sel_stage" comes from the preferences file, which can hold anything.
+TEST_F(BattleEndTest, AWinOnAStageOffTheMapIsReportedAndStoresNoStars) {
+    const StageData before = SaveSystem::LoadStage();
+    engine::LogCapture log;
+    enter("grassland", 25);
+    gm().waitgameOverBossDefeat();
+    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(log.contains("grassland stage 25"));
+    EXPECT_EQ(SaveSystem::LoadStage(), before);
+    EXPECT_EQ(pref(PrefKeys::dailyTotalWIN), 1);
+}
+
 TEST_F(BattleEndTest, AThreeStarWinPastStageTenAsksForARating) {
     struct RateCase {
         const char* location;
@@ -151,67 +164,75 @@ TEST_F(BattleEndTest, ALostBattleSavesItsEarningsAndNoStars) {
 
 // After a revive the battle goes on; its next ending commits only what is new, pays a level's
 // experience only for a level index not yet paid, and grows the whole total by the cards again.
-TEST_F(BattleEndTest, LossReviveThenEndingSavesOnlyTheDelta) {
-    struct Step {
+TEST_F(BattleEndTest, ASecondEndingSavesOnlyWhatIsNew) {
+    struct Totals {
         int exp;
         int gold;
         int gem;
     };
+    enum class Second { LostAgain, WonAfterTheLastLevel, BossWinUnderTheLosePage };
     struct DeltaCase {
         const char* name;
-        int levelsClearedAfterRevive;
-        bool winsAtTheEnd;
-        PlayerData afterFirst;  // exp, gold and gem compared
-        PlayerData afterSecond;
+        Second second;
+        Totals saved;  // what the battle has added to the player record after its second ending
     };
     // forest 3 pays 90, 180, 270 by level index; one expUP and one goldUP card are taken.
-    // First ending: exp 10 + 90 = 100, + ceil(10.0) = 110; gold 20 + 2 = 22; gem 1.
+    // The loss on level index 0 commits exp 10 + 90 = 100 + ceil(10.0) = 110, gold 20 + 2 = 22
+    // and gem 1. After a revive the battle earns exp 5, gold 8 and gems 3 more.
     const DeltaCase cases[] = {
-        // Again on level index 0: exp 115 + ceil(11.5) = 127; gold 22 + 8 = 30 + 3 = 33.
-        {"lost again on the same level",
-         0,
-         false,
-         {110, 0, 0, 0, 0, 0, 0, 122, 1},
-         {127, 0, 0, 0, 0, 0, 0, 133, 4}},
-        // Won on level index 2: exp 115 + 270 = 385 + 39 = 424; gold 30 + 3 = 33.
-        {"won after the last level",
-         2,
-         true,
-         {110, 0, 0, 0, 0, 0, 0, 122, 1},
-         {424, 0, 0, 0, 0, 0, 0, 133, 4}},
+        // Level index 0 is paid already: exp 115 + ceil(11.5) = 127; gold 30 + 3 = 33.
+        {"lost again on the same level", Second::LostAgain, {127, 33, 4}},
+        // exp 115 + 270 = 385 + ceil(38.5) = 424; gold 30 + 3 = 33.
+        {"won after the last level", Second::WonAfterTheLastLevel, {424, 33, 4}},
+        // The boss win comes due a moment after the loss, with nothing new earned; the cards
+        // still grow the whole total: exp 110 + 11 = 121, gold 22 + 3 = 25.
+        {"a boss win under the lose page", Second::BossWinUnderTheLosePage, {121, 25, 1}},
     };
     for (const DeltaCase& c : cases) {
         SCOPED_TRACE(c.name);
         const PlayerData start = player();
+        auto added = [&start]() {
+            const PlayerData now = player();
+            return Totals{now.exp - start.exp, now.gold - start.gold, now.gem - start.gem};
+        };
         enter("forest", 3);
         gm().abilityExp = 1;
         gm().abilityGold = 1;
-        const Step before{10, 20, 1};
-        gm().UpdateExp(before.exp);
-        gm().UpdateGold(before.gold);
-        gm().UpdateGem(before.gem);
+        gm().UpdateExp(10);
+        gm().UpdateGold(20);
+        gm().UpdateGem(1);
         loseByHit();
-        EXPECT_EQ(player().exp - start.exp, c.afterFirst.exp);
-        EXPECT_EQ(player().gold - start.gold, c.afterFirst.gold - 100);
-        EXPECT_EQ(player().gem - start.gem, c.afterFirst.gem);
+        const Totals first = added();
+        EXPECT_EQ(first.exp, 110);
+        EXPECT_EQ(first.gold, 22);
+        EXPECT_EQ(first.gem, 1);
 
-        revive();
-        for (int i = 0; i < c.levelsClearedAfterRevive; ++i) clearAndPlayNextLevel();
-        const Step after{5, 8, 3};
-        gm().UpdateExp(after.exp);
-        gm().UpdateGold(after.gold);
-        gm().UpdateGem(after.gem);
-        if (c.winsAtTheEnd) {
-            clearLevel();
-            stepSeconds(1.5);
-            ASSERT_TRUE(gm().winPanel->activeSelf());
+        if (c.second == Second::BossWinUnderTheLosePage) {
+            gm().waitgameOverBossDefeat();
+            EXPECT_TRUE(gm().winPanel->activeSelf());
+            EXPECT_FALSE(gm().starCompletion2->getBool("isShow"));
         } else {
-            loseByHit();
+            revive();
+            if (c.second == Second::WonAfterTheLastLevel) {
+                clearAndPlayNextLevel();
+                clearAndPlayNextLevel();
+            }
+            gm().UpdateExp(5);
+            gm().UpdateGold(8);
+            gm().UpdateGem(3);
+            if (c.second == Second::WonAfterTheLastLevel) {
+                clearLevel();
+                stepSeconds(1.5);
+                ASSERT_TRUE(gm().winPanel->activeSelf());
+            } else {
+                loseByHit();
+            }
         }
-        EXPECT_EQ(player().exp - start.exp, c.afterSecond.exp);
-        EXPECT_EQ(player().gold - start.gold, c.afterSecond.gold - 100);
-        EXPECT_EQ(player().gem - start.gem, c.afterSecond.gem);
-        EXPECT_EQ(gm().EarnedBattleResultExpText->text(), std::to_string(c.afterSecond.exp));
+        const Totals second = added();
+        EXPECT_EQ(second.exp, c.saved.exp);
+        EXPECT_EQ(second.gold, c.saved.gold);
+        EXPECT_EQ(second.gem, c.saved.gem);
+        EXPECT_EQ(gm().EarnedBattleResultExpText->text(), std::to_string(c.saved.exp));
     }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/result_pictures.hpp"
 #include "battle/shown_picture.hpp"
 #include "battle_end_fixture.hpp"
 #include "data/item_master_data.hpp"
@@ -13,7 +12,6 @@
 #include "engine/platform/log.hpp"
 
 using battle_test::BattleEndFixture;
-namespace rp = result_pictures;
 
 namespace {
 
@@ -28,16 +26,17 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
     // Catalogue ids: a grade 1 shield, a grade 2 ball, a grade 3 soul, a grade 4 ball and a
     // grade 5 shield.
     const std::vector<int> got = {0, 5, 9, 7, 34};
+    using Picture = std::string GameManager::*;
     struct Shown {
         int id;
-        const char* frame;
-        const char* type;
+        Picture frame;
+        Picture type;
     };
-    const Shown look[] = {{0, rp::kGradeGreen, rp::kTypeShield},
-                          {5, rp::kGradeBlue, rp::kTypeBall},
-                          {9, rp::kGradeRed, rp::kTypeSoul},
-                          {7, rp::kGradeYellow, rp::kTypeBall},
-                          {34, rp::kGradePurple, rp::kTypeShield}};
+    const Shown look[] = {{0, &GameManager::boxGradeGreen, &GameManager::itemTypeShield},
+                          {5, &GameManager::boxGradeBlue, &GameManager::itemTypeBall},
+                          {9, &GameManager::boxGradeRed, &GameManager::itemTypeSoul},
+                          {7, &GameManager::boxGradeYellow, &GameManager::itemTypeBall},
+                          {34, &GameManager::boxGradePurple, &GameManager::itemTypeShield}};
     struct LayoutCase {
         std::size_t items;
         std::vector<float> offsets;  // of the boxes shown; the others are scaled to 0
@@ -68,13 +67,13 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
             EXPECT_EQ(t.localScale(), (engine::Vec3{1, 1, 1}));
             EXPECT_EQ(t.localPosition(), (engine::Vec3{start.x + c.offsets[n], start.y, start.z}));
             const Shown& item = look[c.firstShown + n];
-            EXPECT_EQ(shownPicture(*shown[n]), item.frame);
+            EXPECT_EQ(shownPicture(*shown[n]), gm().*item.frame);
             const engine::ObjectRef* equips[] = {&gm().itemGetEquip1, &gm().itemGetEquip2,
                                                  &gm().itemGetEquip3, &gm().itemGetEquip4};
             const engine::ObjectRef* types[] = {&gm().itemGetType1, &gm().itemGetType2,
                                                 &gm().itemGetType3, &gm().itemGetType4};
             EXPECT_EQ(shownPicture(**equips[n]), ItemMasterData::getItemSprite(item.id, "icon"));
-            EXPECT_EQ(shownPicture(**types[n]), item.type);
+            EXPECT_EQ(shownPicture(**types[n]), gm().*item.type);
         }
     }
 }
@@ -86,7 +85,7 @@ TEST_F(ResultPageTest, AnItemOutsideTheCatalogueIsReportedAndTheOthersStillShow)
     gm().updateGetItemID(500);
     gm().UpdateLives(-gm().hp);
     EXPECT_TRUE(log.contains("500"));
-    EXPECT_EQ(shownPicture(*gm().itemGetBox1), rp::kGradeRed);
+    EXPECT_EQ(shownPicture(*gm().itemGetBox1), gm().boxGradeRed);
     EXPECT_EQ(gm().itemGetBox2->transform().localScale(), (engine::Vec3{1, 1, 1}));
     EXPECT_TRUE(gm().losePanel->activeSelf());
     EXPECT_EQ(player().gold, 100);

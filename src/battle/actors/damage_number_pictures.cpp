@@ -28,7 +28,7 @@ void define(const std::string& key, Recipe recipe) {
     if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
 }
 
-Recipe numberRecipe(const std::string& digits) {
+Recipe digitsRecipe(const std::string& digits) {
     Recipe r(kWidth, kHeight);
     const float middle = static_cast<float>(kWidth) / 2;
     r.text(digits, {middle + 2, 39}, kTextSize, true).fill(engine::kBlack.withAlpha(90));
@@ -47,18 +47,27 @@ Recipe missRecipe() {
     return r;
 }
 
-}  // namespace
-
-std::string numberKey(int value) {
+void checkShown(int value) {
     if (value < 1 || value > DamageSprite::kLargestShown) {
         throw std::out_of_range("no damage-number picture for " + std::to_string(value));
     }
+}
+
+}  // namespace
+
+std::string numberKey(int value) {
+    checkShown(value);
     return "battle/damage/" + std::to_string(value);
+}
+
+Recipe numberRecipe(int value) {
+    checkShown(value);
+    return digitsRecipe(std::to_string(value));
 }
 
 void defineDamageNumberPictures() {
     for (int value = 1; value <= DamageSprite::kLargestShown; ++value) {
-        define(numberKey(value), numberRecipe(std::to_string(value)));
+        define(numberKey(value), numberRecipe(value));
     }
     define(kMiss, missRecipe());
 }

@@ -152,4 +152,14 @@ TEST_F(CameraShakeTest, AShakeCutShortWithItsControllerStillPutsTheCameraBack) {
     }
 }
 
+TEST_F(CameraShakeTest, LeavingTheSceneDuringAShakeEndsItQuietly) {
+    startAt({0, 0, -5});
+    host.registerScene("Next", [](engine::Scene& scene) { scene.createObject("Map"); });
+    shaker().shake(0.5f, 0.2f, 0.3f);
+    host.step(2);
+    host.load("Next");
+    host.step(3);
+    EXPECT_NE(host.scene().findByPath("Map"), nullptr);
+}
+
 }  // namespace
