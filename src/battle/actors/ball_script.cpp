@@ -1,6 +1,8 @@
 #include "battle/actors/ball_script.hpp"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "battle/actors/ability_laser.hpp"
 #include "battle/actors/ball_contact_target.hpp"

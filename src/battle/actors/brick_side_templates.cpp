@@ -180,8 +180,9 @@ engine::GameObject& monsterTemplate(engine::Scene& scene, engine::GameObject& ho
     const std::string where = fields.at("id");
     const PieceFields pieceFields(std::move(fields), where);
     static const std::vector<PieceFields> kNoParts;
-    const PieceContext context{scene,    holder, {0, 0},   pieceFields,
-                               kNoParts, kCell,  builders, attacks};
+    // The fields give every number, so the kind table is not asked.
+    const PieceContext context{scene,    holder,  {0, 0},   pieceFields, kNoParts, kCell,
+                               builders, attacks, location, 1,           false};
     return builders.build("monster", context);
 }
 

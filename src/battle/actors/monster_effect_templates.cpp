@@ -28,7 +28,7 @@ MonsterEffectTemplates::MonsterEffectTemplates(engine::Scene& scene) {
     damageBox = number.ref();
 
     engine::GameObject& flame = scene.createTemplate("MonsterBurn");
-    sprite(flame, monster_pictures::kBurn, kBurnOrder).setSize({0.4f, 0.48f});
+    sprite(flame, monster_pictures::kBurn, kBurnOrder).setSize({0.3f, 0.36f});
     auto& embers = flame.addComponent<engine::ParticleSystem>();
     auto& e = embers.settings();
     e.loop = true;

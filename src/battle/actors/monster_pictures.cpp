@@ -60,10 +60,10 @@ Recipe burn() {
     Recipe r(40, 48);
     r.ellipse({20, 40}, {14, 6}).fill(Color{255, 120, 40, 90}).soft(3);
     r.polygon({{6, 40}, {10, 22}, {16, 30}, {20, 6}, {26, 26}, {31, 18}, {34, 40}})
-        .fill(Paint::vertical(Color{255, 210, 90, 230}, Color{240, 80, 40, 230}))
+        .fill(Paint::vertical(Color{255, 210, 90, 190}, Color{240, 80, 40, 190}))
         .soft(1.5f);
     r.polygon({{13, 40}, {17, 28}, {20, 33}, {23, 22}, {27, 40}})
-        .fill(Color{255, 244, 170, 230})
+        .fill(Color{255, 244, 170, 200})
         .soft(1);
     return r;
 }

@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_shadow_script.hpp"
+#include "battle/actors/brick_effects.hpp"
+#include "battle/actors/character_walk.hpp"
 #include "battle/actors/drop_script.hpp"
 #include "battle/actors/paddle_script.hpp"
 #include "battle/actors/player_side_pictures.hpp"
@@ -35,8 +38,6 @@ constexpr int kTrailOrder = 5;
 constexpr int kGlowOrder = 7;
 constexpr int kIndicatorOrder = 9;
 constexpr int kAuraOrder = 7;
-constexpr int kPickupOrder = 10;
-constexpr int kExplosionOrder = 11;
 
 engine::GameObject& need(engine::Scene& scene, const char* path) {
     engine::GameObject* found = scene.findByPath(path);
@@ -98,51 +99,13 @@ engine::GameObject& trail(engine::Scene& scene, engine::GameObject& ball, engine
     return t;
 }
 
-engine::GameObject& explosionTemplate(engine::Scene& scene) {
-    engine::GameObject& e = scene.createTemplate("BrickExplosion");
-    auto& particles = e.addComponent<engine::ParticleSystem>();
-    auto& s = particles.settings();
-    s.bursts = {engine::ParticleBurst{0, 18}};
-    s.speedMin = 1.5f;
-    s.speedMax = 3.5f;
-    s.gravity = 4;
-    s.sizeMin = 0.08f;
-    s.sizeMax = 0.2f;
-    s.sortingOrder = kExplosionOrder;
-    return e;
-}
-
-engine::GameObject& coinTemplate(engine::Scene& scene) {
-    engine::GameObject& coin = scene.createTemplate("DropCoin");
-    sprite(coin, pics::kCoinDrop, {0.34f, 0.34f}, kPickupOrder);
-    pulse(coin, pics::kCoinDrop, pics::kCoinDropTurned, 8);
-    coin.addComponent<DropScript>().speed = kCoinFallSpeed;
-    return coin;
-}
-
-engine::GameObject& lifeTemplate(engine::Scene& scene) {
-    engine::GameObject& life = scene.createTemplate("DropLife");
-    life.setTag("extraLife");
-    sprite(life, pics::kLifeDrop, {0.4f, 0.4f}, kPickupOrder);
-    pulse(life, pics::kLifeDrop, pics::kLifeDropBeat, 4);
-    life.addComponent<DropScript>().speed = kLifeFallSpeed;
-    life.addComponent<engine::Rigidbody2D>().makeSensorMover();
-    auto& collider = life.addComponent<engine::CircleCollider2D>();
-    collider.setRadius(0.2f);
-    collider.setLayer("pickup");
-    return life;
-}
-
-engine::GameObject& itemTemplate(engine::Scene& scene) {
-    engine::GameObject& item = scene.createTemplate("DropItem");
-    sprite(item, pics::itemDrop(1), {0.5f, 0.5f}, kPickupOrder);
-    auto& animator = item.addComponent<engine::Animator>();
-    for (int grade = 1; grade <= 5; ++grade) {
-        animator.addState("grade" + std::to_string(grade), {pics::itemDrop(grade)})
-            .whenEquals("grade", grade);
+// The pickups that destroyed bricks leave fall down the field; only the extra life is caught.
+void letPickupsFall(engine::Scene& scene) {
+    const BrickEffects& effects = scene.system<BrickEffects>();
+    for (auto [pickup, speed] : {std::pair{effects.dropLife, kLifeFallSpeed},
+                                 std::pair{effects.dropCoin, kCoinFallSpeed}}) {
+        if (!pickup->getComponent<DropScript>()) pickup->addComponent<DropScript>().speed = speed;
     }
-    animator.addState("plain", {pics::itemDrop(1)});
-    return item;
 }
 
 engine::Ref<engine::Animator> houseHitFlash(engine::Scene& scene, GameManager& gm) {
@@ -185,14 +148,7 @@ void buildPaddle(engine::Scene& scene, engine::GameObject& paddle) {
     shield.addComponent<ShieldScript>().invincibleAura = aura.ref();
 }
 
-struct Drops {
-    engine::ObjectRef explosion;
-    engine::ObjectRef coin;
-    engine::ObjectRef life;
-    engine::ObjectRef item;
-};
-
-void buildBall(engine::Scene& scene, GameManager& gm, const Drops& drops,
+void buildBall(engine::Scene& scene, GameManager& gm, const BrickEffects& drops,
                const engine::ObjectRef& restPoint) {
     engine::GameObject& ball = need(scene, "Ball");
     ball.setTag("ball");
@@ -206,15 +162,16 @@ void buildBall(engine::Scene& scene, GameManager& gm, const Drops& drops,
     script.paddle = restPoint;
     script.minimumGapForce = kMinimumGapForce;
     script.explosion = drops.explosion;
-    script.dropLife = drops.life;
-    script.dropCoin = drops.coin;
-    script.dropItem = drops.item;
+    script.dropLife = drops.dropLife;
+    script.dropCoin = drops.dropCoin;
+    script.dropItem = drops.dropItem;
     script.trail = trail(scene, ball, {255, 248, 220, 200}).ref();
     script.ballBlink = glow.ref();
     script.houseAnimator = houseHitFlash(scene, gm);
 }
 
-void buildShadowBall(engine::Scene& scene, const Drops& drops, const engine::ObjectRef& restPoint) {
+void buildShadowBall(engine::Scene& scene, const BrickEffects& drops,
+                     const engine::ObjectRef& restPoint) {
     engine::GameObject& shadow = need(scene, "ShadowBall");
     shadow.setTag("ball");
     ballBody(shadow);
@@ -222,9 +179,9 @@ void buildShadowBall(engine::Scene& scene, const Drops& drops, const engine::Obj
     script.paddle = restPoint;
     script.minimumGapForce = kMinimumGapForce;
     script.explosion = drops.explosion;
-    script.dropLife = drops.life;
-    script.dropCoin = drops.coin;
-    script.dropItem = drops.item;
+    script.dropLife = drops.dropLife;
+    script.dropCoin = drops.dropCoin;
+    script.dropItem = drops.dropItem;
     script.trail = trail(scene, shadow, {90, 60, 140, 170}).ref();
 }
 
@@ -235,9 +192,12 @@ void addPlayerSideActors(engine::Scene& scene) {
     GameManager& gm = *scene.findObjectOfType<GameManager>();
     engine::GameObject& paddle = need(scene, "Paddle");
     const engine::ObjectRef restPoint = child(scene, paddle, "BallPoint", kRestPoint).ref();
-    const Drops drops{explosionTemplate(scene).ref(), coinTemplate(scene).ref(),
-                      lifeTemplate(scene).ref(), itemTemplate(scene).ref()};
+    letPickupsFall(scene);
+    const BrickEffects& drops = scene.system<BrickEffects>();
     buildPaddle(scene, paddle);
     buildBall(scene, gm, drops, restPoint);
     buildShadowBall(scene, drops, restPoint);
+    auto& walk = need(scene, "Character").addComponent<CharacterWalk>();
+    walk.animator = gm.animatorPaddleChar;
+    walk.body = gm.equipedArmor;
 }

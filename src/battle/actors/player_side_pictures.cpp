@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/grade_frame.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/painter.hpp"
 
@@ -69,58 +68,6 @@ Recipe aura(std::uint8_t strength) {
     return r;
 }
 
-// A gold coin, face on or turned edgewise for its spin.
-Recipe coin(bool turned) {
-    Recipe r(48, 48);
-    const Vec2 radii = turned ? Vec2{9, 21} : Vec2{21, 21};
-    r.ellipse({24, 25}, radii).fill(kBlack.withAlpha(60)).soft(2);
-    r.ellipse({24, 23}, radii)
-        .fill(Paint::radial({255, 236, 130}, {222, 160, 30}))
-        .outline({150, 96, 20}, 2.5f);
-    if (!turned) {
-        r.ellipse({24, 23}, {13, 13}).fill(kClear).outline({176, 118, 24}, 2);
-        r.highlight({12, 7, 24, 9}, 5, 120);
-    }
-    return r;
-}
-
-// A red heart, plain or swollen for its beat.
-Recipe heart(float grow) {
-    Recipe r(56, 56);
-    std::vector<Vec2> outline;
-    for (int i = 0; i < 48; ++i) {
-        const float t = static_cast<float>(i) / 48 * 2 * 3.1415927f;
-        const float x = 16 * std::pow(std::sin(t), 3.0f);
-        const float y =
-            13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-        outline.push_back({28 + x * grow * 1.45f, 27 - y * grow * 1.45f});
-    }
-    r.polygon(outline)
-        .fill(Paint::vertical({255, 110, 120}, {200, 30, 50}))
-        .outline({120, 16, 30}, 2.5f);
-    r.highlight({14, 12, 14, 10}, 5, 140);
-    return r;
-}
-
-// A gift box in the grade's colours inside the grade frame.
-Recipe itemBox(int grade) {
-    const std::string g = std::to_string(grade);
-    const GradeColors& colours = gradeColors(g);
-    Recipe r(96, 96);
-    paintGradeFrame(r, g);
-    r.roundedBox({28, 36, 40, 30}, 5)
-        .fill(Paint::vertical(colours.light, colours.base))
-        .outline(colours.dark, 2.5f);
-    r.roundedBox({24, 28, 48, 12}, 4)
-        .fill(Paint::vertical(shade(colours.light, 0.2f), colours.light))
-        .outline(colours.dark, 2.5f);
-    r.box({44, 28, 8, 38}).fill({255, 232, 120});
-    r.circle({42, 24}, 6).fill({255, 232, 120}).outline({190, 150, 40}, 2);
-    r.circle({54, 24}, 6).fill({255, 232, 120}).outline({190, 150, 40}, 2);
-    paintGradeFrameGloss(r);
-    return r;
-}
-
 // What shows over the houses when a ball gets past the shield: a red flash with dust puffs.
 Recipe houseHit(bool smoke) {
     Recipe r(320, 107);
@@ -142,10 +89,6 @@ Recipe nothing() {
 
 }  // namespace
 
-std::string itemDrop(int grade) {
-    return "field/itemDrop" + std::to_string(grade);
-}
-
 void definePlayerSidePictures() {
     define(kAimArrow, aimArrow());
     define(kLaserShotNone, laserShot(false));
@@ -155,14 +98,9 @@ void definePlayerSidePictures() {
     define(kBreakGlowBright, glow({255, 210, 90}, 230, 84));
     define(kAura, aura(120));
     define(kAuraBright, aura(190));
-    define(kCoinDrop, coin(false));
-    define(kCoinDropTurned, coin(true));
-    define(kLifeDrop, heart(1));
-    define(kLifeDropBeat, heart(1.12f));
     define(kHouseCalm, nothing());
     define(kHouseHit, houseHit(false));
     define(kHouseHitSmoke, houseHit(true));
-    for (int grade = 1; grade <= 5; ++grade) define(itemDrop(grade), itemBox(grade));
 }
 
 }  // namespace player_side_pictures

@@ -2,7 +2,7 @@
 #include <string>
 
 // The painted pictures of the player's side of the field: the aim and laser-shot indicators,
-// the ball's trail and Break Ball glow, the shield's aura, the pickups and the hit houses.
+// the ball's trail and Break Ball glow, the shield's aura and the hit houses.
 namespace player_side_pictures {
 
 inline constexpr const char* kAimArrow = "field/aimArrow";
@@ -13,16 +13,9 @@ inline constexpr const char* kBreakGlow = "field/breakGlow";
 inline constexpr const char* kBreakGlowBright = "field/breakGlowBright";
 inline constexpr const char* kAura = "field/invincibleAura";
 inline constexpr const char* kAuraBright = "field/invincibleAuraBright";
-inline constexpr const char* kCoinDrop = "field/coinDrop";
-inline constexpr const char* kCoinDropTurned = "field/coinDropTurned";
-inline constexpr const char* kLifeDrop = "field/lifeDrop";
-inline constexpr const char* kLifeDropBeat = "field/lifeDropBeat";
 inline constexpr const char* kHouseCalm = "field/houseCalm";
 inline constexpr const char* kHouseHit = "field/houseHit";
 inline constexpr const char* kHouseHitSmoke = "field/houseHitSmoke";
-
-// The chest item pickup of a grade "1" to "5".
-std::string itemDrop(int grade);
 
 // Defines every picture above (once per run).
 void definePlayerSidePictures();

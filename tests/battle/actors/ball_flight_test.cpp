@@ -162,9 +162,12 @@ TEST_F(PlayerSideFixture, AFallenBallRestsOnThePaddleAgainWithTheAimShownAndTheH
     paddle().transform().setPosition({2.5f, -4.2f, 0});
     ballBody().setPosition({-1.5f, -3});
     ballBody().setVelocity({0, -6});
+    const int hp = gm().hp;
+    ASSERT_EQ(gm().stageDamage, 2);
     int guard = 0;
     while (ball().inPlay && ++guard < 100) host.step();
     ASSERT_FALSE(ball().inPlay);
+    EXPECT_EQ(gm().hp, hp - 2);
     EXPECT_EQ(length(ballBody().velocity()), 0);
     EXPECT_TRUE(paddle().indicator->activeSelf());
     EXPECT_FALSE(ball().trail->activeSelf());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/platform/log.hpp"
 #include "monster_fixture.hpp"
 
 using monster_test::MonsterFixture;
-using monster_test::MonsterSpec;
+using monster_test::MonsterSetup;
 
 namespace {
 
@@ -172,4 +175,16 @@ TEST_F(MonsterFixture, KillerKillsByTheDrawOrTheMissCounterOfItsLevel) {
             EXPECT_FALSE(hpBar(m).activeSelf());
         }
     }
+}
+
+TEST_F(MonsterFixture, AnUnreadableSkillFileLeavesTheHitWithoutKiller) {
+    const auto path = host.runtime().dataDir() / SaveSystem::kSkillFile;
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path / "blocked");
+    engine::LogCapture log;
+    MonsterScript& m = place({.hp = 5});
+    m.MonsterDamage(2, "ball");
+    EXPECT_EQ(m.hp, 3);
+    EXPECT_TRUE(log.contains("skill file could not be read"));
+    std::filesystem::remove_all(path);
 }

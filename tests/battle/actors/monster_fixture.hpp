@@ -13,7 +13,7 @@
 namespace monster_test {
 
 // The numbers of a monster placed by a test; anything not given is a harmless default.
-struct MonsterSpec {
+struct MonsterSetup {
     std::string id = "slime";
     int hp = 10;
     int dropChance = 0;
@@ -46,28 +46,28 @@ struct MonsterFixture : battle_test::BattleFixture {
     engine::ScriptedRandom& logic() { return host.runtime().logicRandom(); }
 
     // Places a monster (inside `parent` when given) and runs the frame that places it.
-    MonsterScript& place(const MonsterSpec& spec, engine::GameObject* parent = nullptr) {
-        MonsterScript& m = build(spec, parent);
+    MonsterScript& place(const MonsterSetup& setup, engine::GameObject* parent = nullptr) {
+        MonsterScript& m = build(setup, parent);
         host.step();
         return m;
     }
 
-    MonsterScript& build(const MonsterSpec& spec, engine::GameObject* parent = nullptr) {
-        engine::GameObject& object = scene().createObject(spec.id, parent);
+    MonsterScript& build(const MonsterSetup& setup, engine::GameObject* parent = nullptr) {
+        engine::GameObject& object = scene().createObject(setup.id, parent);
         object.setTag("monster");
-        object.transform().setPosition(spec.at);
+        object.transform().setPosition(setup.at);
         auto& data = object.addComponent<MonsterData>();
-        data.monsterID = spec.id;
-        data.maxhp = spec.hp;
-        data.atk = spec.atk;
-        data.spd = spec.spd;
-        data.gold = spec.gold;
-        data.exp = spec.exp;
-        data.dropChance = spec.dropChance;
-        data.movementType = spec.move;
-        data.direction = spec.dir;
+        data.monsterID = setup.id;
+        data.maxhp = setup.hp;
+        data.atk = setup.atk;
+        data.spd = setup.spd;
+        data.gold = setup.gold;
+        data.exp = setup.exp;
+        data.dropChance = setup.dropChance;
+        data.movementType = setup.move;
+        data.direction = setup.dir;
         data.size = {0.6f, 0.6f};
-        object.addComponent<engine::SpriteRenderer>("monster/" + spec.id);
+        object.addComponent<engine::SpriteRenderer>("monster/" + setup.id);
         engine::GameObject& bar = scene().createObject("hpBar", &object);
         bar.addComponent<engine::SpriteRenderer>("");
         bar.setActive(false);
@@ -81,8 +81,8 @@ struct MonsterFixture : battle_test::BattleFixture {
         core->addComponent<engine::Animator>();
         return *core;
     }
-    MonsterScript& placePart(const MonsterSpec& spec, bool inCore = true) {
-        MonsterScript& part = build(spec, inCore ? core : nullptr);
+    MonsterScript& placePart(const MonsterSetup& setup, bool inCore = true) {
+        MonsterScript& part = build(setup, inCore ? core : nullptr);
         part.animatorMonsterCore = core->component<engine::Animator>();
         part.animatorWingOther = part.animatorMonsterCore;
         host.step();

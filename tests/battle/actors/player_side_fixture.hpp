@@ -7,22 +7,24 @@
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_shadow_script.hpp"
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/brick_builder.hpp"
+#include "battle/actors/brick_data.hpp"
 #include "battle/actors/brick_script.hpp"
+#include "battle/actors/damage_sprite.hpp"
+#include "battle/actors/field_actors.hpp"
 #include "battle/actors/paddle_script.hpp"
-#include "battle/actors/player_side_actors.hpp"
 #include "battle/actors/shield_script.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_manager.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
 #include "engine/app/test_host.hpp"
-#include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
 namespace player_side_test {
 
-// A real battle scene with the player's side of the field (ball, shadow ball, paddle, shield)
-// and a one-brick layout far out of the ball's way, so that no level clears by itself. Tests
+// A real battle scene with the field's actors (ball, shadow ball, paddle, shield, the brick
+// side) and a one-brick layout far out of the ball's way, so that no level clears by itself. Tests
 // place the bricks the ball is to meet.
 struct PlayerSideFixture : testing::Test {
     engine::TestHost host;
@@ -32,10 +34,20 @@ struct PlayerSideFixture : testing::Test {
         content.layouts = [](engine::Scene& scene, GameLevelEngine& tables) {
             fillLayouts(scene, tables);
         };
-        content.actors = [](engine::Scene& scene) { addPlayerSideActors(scene); };
+        content.actors = [](engine::Scene& scene) {
+            addFieldActors(scene);
+            if (!scene.findObjectOfType<DamageSprite>()) {
+                scene.createObject("DamageNumbers").addComponent<DamageSprite>();
+            }
+        };
         registerBattleScene(host.manager(), content);
         host.registerScene("WorldScene", [](engine::Scene& scene) { scene.createObject("Map"); });
         SaveSystem::LoadPlayer();
+    }
+
+    // No skill learned.
+    static void forgetSkills() {
+        SaveSystem::SaveSkill(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     }
 
     // Skills learned before the battle starts, as "spd2", "hp3" and so on, `level` times.
@@ -103,16 +115,13 @@ struct PlayerSideFixture : testing::Test {
         engine::GameObject& brick = scene().createObject("TestBrick");
         brick.setTag("brick");
         brick.transform().setPosition({at.x, at.y, 0});
-        auto& collider = brick.addComponent<engine::BoxCollider2D>();
-        collider.setSize({0.8f, 0.4f});
-        collider.setLayer("brick");
-        collider.setBounciness(1);
-        collider.setFriction(0);
-        auto& script = brick.addComponent<BrickScript>();
-        script.brickID = id;
-        script.points = points;
-        script.hitsToBreak = hitsToBreak;
-        return script;
+        auto& data = brick.addComponent<BrickData>();
+        data.brickID = id;
+        data.hitsToBreak = hitsToBreak;
+        data.points = points;
+        data.size = {0.8f, 0.4f};
+        addBrickBehaviour(brick);
+        return *brick.getComponent<BrickScript>();
     }
 
   private:
