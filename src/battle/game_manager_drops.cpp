@@ -1,4 +1,5 @@
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "battle/actors/battle_location.hpp"
@@ -105,7 +106,8 @@ LocationKind kindOf(const std::string& location) {
 
 // Copies a template where a marker stands, turned as the marker is, outside every layout.
 engine::GameObject& placeAt(engine::Scene& scene, const engine::ObjectRef& templ,
-                            const engine::ObjectRef& marker) {
+                            const engine::ObjectRef& marker, const std::string& what) {
+    if (!templ) throw std::runtime_error("GameManager has no template of the " + what);
     engine::GameObject& made = scene.instantiate(*templ, marker->transform().position());
     made.transform().setRotation(marker->transform().rotation());
     return made;
@@ -153,7 +155,7 @@ void GameManager::setRareMonsterAndChest() {
                 const engine::ObjectRef& templ = chestKind == "chestGold"     ? chestGold
                                                  : chestKind == "chestSilver" ? chestSilver
                                                                               : chestNormal;
-                engine::GameObject& chest = placeAt(scene(), templ, chestPosition);
+                engine::GameObject& chest = placeAt(scene(), templ, chestPosition, chestKind);
                 showPicture(chest, chestPicture(*this, chestKind));
                 if (chestKind == "chestSilver" && gameStage != 20) {
                     engine::logger().debug("======SET SILVER CHEST");
@@ -196,7 +198,7 @@ void GameManager::setRareMonsterAndChest() {
     }
     if (!chosen) return;
 
-    placeAt(scene(), this->*chosen->monster, rarePosition);
+    placeAt(scene(), this->*chosen->monster, rarePosition, "rare monster of " + gameLocation);
     isRareMonster = true;
     imageRareMonster->setPicture(this->*chosen->image);
 }

@@ -86,7 +86,7 @@ TEST_F(BrickFixture, DamageNumbersAlternateTheirOffsetAndLastHalfASecond) {
     const auto numbers = copiesNamed("damageBox");
     ASSERT_EQ(numbers.size(), 3u);
     const float offsets[] = {0.1f, 0.2f, 0.1f};
-    const char* pictures[] = {"number/4", "number/7", "number/255"};
+    const std::string pictures[] = {numberPicture(4), numberPicture(7), numberPicture(255)};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(numbers[i]->transform().position().x, 1 - offsets[i], 1e-6);

@@ -17,22 +17,31 @@
 namespace battle_test {
 
 // A battle with the brick side's templates and real bricks placed by hand, outside the
-// Halloween months, and numbered damage pictures ("number/1" ...).
+// Halloween months.
 struct BrickSideFixture : BattleFixture {
     void SetUp() override {
         BattleFixture::SetUp();
         host.runtime().clock().set(engine::DateTime::at(2026, 6, 10, 12, 0, 0));
     }
 
-    // Starts the battle and adds the templates and the damage pictures to its scene.
+    // Starts the battle and adds the templates to its scene, and the damage pictures when the
+    // scene has no store of its own.
     void startWithBrickSide(const std::string& location, int stage, int tutorialSeq = 4) {
         start(location, stage, tutorialSeq);
         addBrickSideTemplates(scene(), gm(), battleActorBuilders());
+        if (scene().findObjectOfType<DamageSprite>()) return;
         auto& numbers = scene().createObject("DamageSprite").addComponent<DamageSprite>();
         for (int n = 1; n <= DamageSprite::kLargestShown; ++n) {
             numbers.hitSpriteDamage[static_cast<std::size_t>(n - 1)] =
                 "number/" + std::to_string(n);
         }
+    }
+
+    // The picture the scene's store gives the value n.
+    std::string numberPicture(int n) {
+        return scene()
+            .findObjectOfType<DamageSprite>()
+            ->hitSpriteDamage[static_cast<std::size_t>(n - 1)];
     }
 
     // A brick as a layout places it, started on the next frame.

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/brick_side_pictures.hpp"
 #include "battle/actors/monster_data.hpp"
+#include "battle/actors/monster_script.hpp"
 #include "battle/shown_picture.hpp"
 #include "brick_side_fixture.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/painter.hpp"
 
 using battle_test::BrickSideFixture;
 using battle_test::LayoutShape;
@@ -205,7 +209,9 @@ TEST_F(PlacementFixture, TheRareTemplatesAreMonstersOfTheirKindTaggedRare) {
         ASSERT_NE(monster.getComponent<MonsterData>(), nullptr);
         EXPECT_EQ(monster.getComponent<MonsterData>()->monsterID, t.id);
         EXPECT_TRUE(monster.getComponent<MonsterData>()->attackSlow);
+        EXPECT_NE(monster.getComponent<MonsterScript>(), nullptr);
     }
+    EXPECT_NE(gm().halloweenMonster->getComponent<MonsterScript>(), nullptr);
     EXPECT_EQ(gm().halloweenMonster->getComponent<MonsterData>()->monsterID, "halloweenpumpkin");
     EXPECT_EQ(gm().halloweenMonster->tag(), "monster");
     EXPECT_EQ(gm().halloweenObj->getComponent<BrickScript>()->brickID, "halloweenpumpkin");
@@ -221,4 +227,30 @@ TEST_F(PlacementFixture, TheLevelFlowPlacesTheChestOnTheThirdLevelAndCountsIt) {
     clearAndPlayNextLevel();
     EXPECT_EQ(chestKind(), "chestGold");
     EXPECT_EQ(gm().numberOfBricks, 3);
+}
+
+TEST_F(PlacementFixture, EveryChestAndRareMonsterPictureTheControllerHoldsIsPainted) {
+    startAt("grassland", 1, 1);
+    GameManager& g = gm();
+    const std::string pictures[] = {
+        g.chestNormalGrassland, g.chestNormalForest,    g.chestNormalRiver,
+        g.chestNormalDesert,    g.chestNormalSnow,      g.chestNormalGraveyard,
+        g.chestNormalCave,      g.chestSilverGrassland, g.chestSilverForest,
+        g.chestSilverRiver,     g.chestSilverDesert,    g.chestSilverSnow,
+        g.chestSilverGraveyard, g.chestSilverCave,      g.chestGoldGrassland,
+        g.chestGoldForest,      g.chestGoldRiver,       g.chestGoldDesert,
+        g.chestGoldSnow,        g.chestGoldGraveyard,   g.chestGoldCave,
+        g.slimeBigImage,        g.batBigImage,          g.mushroomBigImage,
+        g.snakeBigImage,        g.fishBigImage,         g.crabBigImage,
+        g.wormBigImage,         g.scorpioBigImage,      g.walrusImage,
+        g.polarBigImage,        g.ghostBigImage,        g.skullBigImage,
+        g.moleBigImage,         g.mandrakeBigImage,     g.metalSlimeBigImage,
+        g.metalSlimeImage,
+    };
+    std::set<std::string> distinct;
+    for (const std::string& picture : pictures) {
+        EXPECT_TRUE(engine::Painter::isDefined(picture)) << picture;
+        distinct.insert(picture);
+    }
+    EXPECT_EQ(distinct.size(), std::size(pictures));
 }

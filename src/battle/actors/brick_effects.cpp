@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/actors/brick_side_pictures.hpp"
+#include "battle/actors/drop_script.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/animator.hpp"
@@ -20,6 +21,11 @@ constexpr int kParticleOrder = 15;
 constexpr int kPickupOrder = 16;
 constexpr int kNumberOrder = 22;
 constexpr int kGrades = 5;
+// Falling speeds of the pickups, units per second: the life falls fast enough to be worth
+// chasing, the coin and the item drift down while they show.
+constexpr float kLifeFallSpeed = 2.0f;
+constexpr float kCoinFallSpeed = 1.0f;
+constexpr float kItemFallSpeed = 0.6f;
 
 engine::GameObject& withSprite(engine::GameObject& object, const std::string& picture,
                                engine::Vec2 size, int order) {
@@ -74,6 +80,7 @@ engine::ObjectRef itemPickup(engine::Scene& scene) {
         animator.addState("grade" + std::to_string(grade), {pic::itemPickup(grade)})
             .whenEquals("grade", grade);
     }
+    item.addComponent<DropScript>().speed = kItemFallSpeed;
     return item.ref();
 }
 
@@ -86,6 +93,7 @@ engine::ObjectRef lifePickup(engine::Scene& scene) {
     collider.setRadius(0.17f);
     collider.setTrigger(true);
     collider.setLayer("pickup");
+    life.addComponent<DropScript>().speed = kLifeFallSpeed;
     return life.ref();
 }
 
@@ -102,6 +110,7 @@ BrickEffects::BrickEffects(engine::Scene& scene) {
     dropLife = lifePickup(scene);
     engine::GameObject& coin = scene.createTemplate("dropCoin");
     withSprite(coin, pic::kCoin, {0.3f, 0.3f}, kPickupOrder);
+    coin.addComponent<DropScript>().speed = kCoinFallSpeed;
     dropCoin = coin.ref();
     dropItem = itemPickup(scene);
 }

@@ -49,5 +49,4 @@ class BrickScript : public engine::Cloneable<BrickScript, engine::Behaviour> {
   private:
     void burnTick();
     void dieByBurning();
-    int fireSlots() const;
 };

@@ -263,14 +263,15 @@ Recipe rareOf(const RareLook& m) {
     return r;
 }
 
-// A rising column of light; stronger beams have a wider, whiter core.
-Recipe beamOf(int strength) {
+// A rising column of light; stronger beams have a wider, whiter core, which flickers between
+// two widths.
+Recipe beamOf(int strength, int frame) {
     Recipe r(70, 220);
     const Color colour = strength == 3   ? Color{255, 90, 200}
                          : strength == 2 ? Color{120, 200, 255}
                                          : Color{255, 110, 90};
     r.roundedBox({4, 0, 62, 220}, 28).fill(colour.withAlpha(110)).soft(8);
-    const float core = 6.0f + static_cast<float>(strength) * 6;
+    const float core = 6.0f + static_cast<float>(strength) * 6 - static_cast<float>(frame) * 2;
     r.roundedBox({35 - core, 0, core * 2, 220}, core)
         .fill(Paint::horizontal(colour.withAlpha(230), shade(colour, 0.7f)))
         .soft(3);
@@ -292,8 +293,8 @@ std::string rareMonster(const std::string& name) {
     return "rareMonster/" + name;
 }
 
-std::string beam(int strength) {
-    return "laser/beam" + std::to_string(strength);
+std::string beam(int strength, int frame) {
+    return "laser/beam" + std::to_string(strength) + (frame == 0 ? "" : "b");
 }
 
 void defineBrickSidePictures() {
@@ -311,7 +312,11 @@ void defineBrickSidePictures() {
     defineOnce(kPumpkinShadow, shadow());
     defineOnce(kPumpkinSeed, paintOrb(24, {238, 128, 40}));
     for (const RareLook& look : kRareLooks) defineOnce(rareMonster(look.name), rareOf(look));
-    for (int strength = 1; strength <= 3; ++strength) defineOnce(beam(strength), beamOf(strength));
+    for (int strength = 1; strength <= 3; ++strength) {
+        for (int frame = 0; frame < 2; ++frame) {
+            defineOnce(beam(strength, frame), beamOf(strength, frame));
+        }
+    }
 }
 
 }  // namespace brick_pictures

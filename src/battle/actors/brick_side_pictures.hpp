@@ -19,8 +19,8 @@ std::string itemPickup(int grade);
 std::string chest(const std::string& kind, const std::string& location);
 // A rare monster's figure, by its template's name ("slimeBig" ... "metalSlime").
 std::string rareMonster(const std::string& name);
-// The laser's beam of a strength 1 to 3.
-std::string beam(int strength);
+// The laser's beam of a strength 1 to 3, in its two flickering frames (0 and 1).
+std::string beam(int strength, int frame = 0);
 
 // Defines every picture above; the later calls do nothing.
 void defineBrickSidePictures();

@@ -6,8 +6,8 @@
 #include "battle/actors/player_side_actors.hpp"
 
 void addFieldActors(engine::Scene& scene) {
-    addBrickSideActors(scene);
-    addPlayerSideActors(scene);
     addCharacterTarget(scene);
     addMonsterSceneData(scene);
+    addPlayerSideActors(scene);
+    addBrickSideActors(scene);
 }

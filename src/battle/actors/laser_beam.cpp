@@ -19,6 +19,7 @@ namespace pic = brick_pictures;
 // The beam rises from the paddle to the top of the field.
 constexpr engine::Vec2 kBeamSize{0.7f, 11.0f};
 constexpr int kBeamOrder = 13;
+constexpr float kFlickerRate = 16;  // frames a second
 
 }  // namespace
 
@@ -44,9 +45,12 @@ AbilityLaser& buildAbilityLaser(engine::Scene& scene) {
     sprite.setSize(kBeamSize);
     sprite.setSortingOrder(kBeamOrder);
     auto& animator = beam.addComponent<engine::Animator>();
-    animator.addState("beam3", {pic::beam(3)}).whenTrue("FireLaser3");
-    animator.addState("beam2", {pic::beam(2)}).whenTrue("FireLaser2");
-    animator.addState("beam1", {pic::beam(1)}).whenTrue("FireLaser");
+    animator.addState("beam3", {pic::beam(3, 0), pic::beam(3, 1)}, kFlickerRate)
+        .whenTrue("FireLaser3");
+    animator.addState("beam2", {pic::beam(2, 0), pic::beam(2, 1)}, kFlickerRate)
+        .whenTrue("FireLaser2");
+    animator.addState("beam1", {pic::beam(1, 0), pic::beam(1, 1)}, kFlickerRate)
+        .whenTrue("FireLaser");
     animator.addState("idle", {battle_pictures::kTransparent});
 
     auto& source = laser.addComponent<engine::AudioSource>(kLaserSound);
