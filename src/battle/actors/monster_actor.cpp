@@ -14,6 +14,7 @@
 #include "battle/actors/monster_script.hpp"
 #include "battle/game_manager.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/animator.hpp"
 
 namespace {
@@ -22,7 +23,9 @@ namespace {
 constexpr float kColliderFill = 0.42f;
 constexpr int kColliderCorners = 8;
 
+// A patrolling monster is moved by its position, so its body is kinematic rather than static.
 void addCollider(engine::GameObject& monster, engine::Vec2 size) {
+    monster.addComponent<engine::Rigidbody2D>().setBodyType(engine::BodyType::Kinematic);
     std::vector<engine::Vec2> outline;
     for (int i = 0; i < kColliderCorners; ++i) {
         const float a = (static_cast<float>(i) + 0.5f) * 2 * 3.14159265f / kColliderCorners;
@@ -32,6 +35,8 @@ void addCollider(engine::GameObject& monster, engine::Vec2 size) {
     auto& collider = monster.addComponent<engine::PolygonCollider2D>();
     collider.setPoints(outline);
     collider.setLayer("monster");
+    collider.setBounciness(1);
+    collider.setFriction(0);
 }
 
 void joinBoss(MonsterScript& part, const engine::Ref<engine::Animator>& core) {

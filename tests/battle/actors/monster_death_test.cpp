@@ -89,7 +89,7 @@ struct RewardCase {
 
 }  // namespace
 
-TEST_F(MonsterFixture, ADeathPaysExperienceGoldGemsAndShardsInItsOrder) {
+TEST_F(MonsterFixture, ADeathPaysExperienceGoldGemsAndShardsByKindAndCause) {
     gm().ability1 = "fire";
     const RewardCase cases[] = {
         {"slime", Cause::Hit, 0, 0},
@@ -123,19 +123,20 @@ TEST_F(MonsterFixture, ADeathPaysExperienceGoldGemsAndShardsInItsOrder) {
         EXPECT_EQ(gm().totalShard, shards);
         EXPECT_EQ(SaveSystem::LoadConsume().item2, shards);
     }
-    // The destroy sound comes first and the coin sound of the gold last.
-    const auto events = audio();
+}
+
+TEST_F(MonsterFixture, ADeathSoundsTheDestroyThenTheSoulThenTheCoin) {
+    MonsterScript& m = place({.hp = 1, .dropChance = 100});
+    m.MonsterDamage(1, "ball");
     std::vector<std::string> order;
-    for (const auto& e : events) {
+    for (const auto& e : audio()) {
         if (e.kind != engine::AudioEventKind::Play) continue;
-        if (e.source == "GameManager/audioDestroyMonster" ||
-            e.source == "GameManager/audioGetCoin") {
-            order.push_back(e.source);
+        for (const char* source : {"audioDestroyMonster", "audioGetItemSoul", "audioGetCoin"}) {
+            if (e.source == std::string("GameManager/") + source) order.push_back(source);
         }
     }
-    ASSERT_GE(order.size(), 2u);
-    EXPECT_EQ(order[0], "GameManager/audioDestroyMonster");
-    EXPECT_EQ(order[1], "GameManager/audioGetCoin");
+    EXPECT_EQ(order, (std::vector<std::string>{"audioDestroyMonster", "audioGetItemSoul",
+                                               "audioGetCoin"}));
 }
 
 TEST_F(MonsterFixture, ADeadMonsterBurstsInItsColoursAndGoesHalfASecondLater) {

@@ -26,6 +26,31 @@ struct MonsterSetup {
     engine::Vec3 at{0, 1, 0};
 };
 
+// A monster object as a level layout makes it, with the battle's monster behaviour; it is
+// placed in the next frame.
+inline MonsterScript& buildMonster(engine::Scene& scene, const MonsterSetup& setup,
+                                   engine::GameObject* parent = nullptr) {
+    engine::GameObject& object = scene.createObject(setup.id, parent);
+    object.setTag("monster");
+    object.transform().setPosition(setup.at);
+    auto& data = object.addComponent<MonsterData>();
+    data.monsterID = setup.id;
+    data.maxhp = setup.hp;
+    data.atk = setup.atk;
+    data.spd = setup.spd;
+    data.gold = setup.gold;
+    data.exp = setup.exp;
+    data.dropChance = setup.dropChance;
+    data.movementType = setup.move;
+    data.direction = setup.dir;
+    data.size = {0.6f, 0.6f};
+    object.addComponent<engine::SpriteRenderer>("monster/" + setup.id);
+    engine::GameObject& bar = scene.createObject("hpBar", &object);
+    bar.addComponent<engine::SpriteRenderer>("");
+    bar.setActive(false);
+    return addMonsterBehaviour(object);
+}
+
 // A running battle with the player in control, a damage-number store, and monsters placed in
 // it by the tests with the battle's own monster behaviour.
 struct MonsterFixture : battle_test::BattleFixture {
@@ -53,25 +78,7 @@ struct MonsterFixture : battle_test::BattleFixture {
     }
 
     MonsterScript& build(const MonsterSetup& setup, engine::GameObject* parent = nullptr) {
-        engine::GameObject& object = scene().createObject(setup.id, parent);
-        object.setTag("monster");
-        object.transform().setPosition(setup.at);
-        auto& data = object.addComponent<MonsterData>();
-        data.monsterID = setup.id;
-        data.maxhp = setup.hp;
-        data.atk = setup.atk;
-        data.spd = setup.spd;
-        data.gold = setup.gold;
-        data.exp = setup.exp;
-        data.dropChance = setup.dropChance;
-        data.movementType = setup.move;
-        data.direction = setup.dir;
-        data.size = {0.6f, 0.6f};
-        object.addComponent<engine::SpriteRenderer>("monster/" + setup.id);
-        engine::GameObject& bar = scene().createObject("hpBar", &object);
-        bar.addComponent<engine::SpriteRenderer>("");
-        bar.setActive(false);
-        return addMonsterBehaviour(object);
+        return buildMonster(scene(), setup, parent);
     }
 
     // A boss core, tagged and animated as the boss builder makes it; parts go inside it.
