@@ -34,6 +34,8 @@ float MonsterAttackScript::targetSpeedFor(float d) {
 
 void MonsterAttackScript::onStart() {
     isFirst = true;
+    level_ = scene().findWithTag("stageLevel");
+    firedInLevel_ = static_cast<bool>(level_);
     if (type != "target") return;
     const engine::ObjectRef paddle = scene().findWithTag("paddle");
     if (!paddle) throw std::runtime_error("a target projectile found no object tagged 'paddle'");
@@ -43,6 +45,10 @@ void MonsterAttackScript::onStart() {
 }
 
 void MonsterAttackScript::onUpdate() {
+    if (firedInLevel_ && !level_.alive()) {
+        removeWithGroup();
+        return;
+    }
     engine::Vec3 at = transform().position();
     if (type == "wave") {
         countimer += kFrameTime;
@@ -80,7 +86,10 @@ void MonsterAttackScript::onUpdate() {
 }
 
 void MonsterAttackScript::onTriggerEnter(const engine::Trigger2D& other) {
-    if (other.tag != "bottom") return;
+    if (other.tag == "bottom") removeWithGroup();
+}
+
+void MonsterAttackScript::removeWithGroup() {
     engine::GameObject* parent = gameObject().parent();
     scene().destroy(isHaveParent && parent != nullptr ? *parent : gameObject());
 }

@@ -2,13 +2,15 @@
 #include <string>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"
 
 // One monster projectile on its way down to the character. The monster that fires it writes
 // `attack` (and may give its sprite another picture); the rest comes from the attack template
 // of the level file. It moves a fixed step per frame by its `type`, and goes (with its whole
-// group, when it belongs to one) when it reaches the floor trigger tagged "bottom". The
-// character removes it when it is hit (ShieldCharScript).
+// group, when it belongs to one) when it reaches the floor trigger tagged "bottom" or when the
+// level it was fired in is cleared away. The character removes it when it is hit
+// (ShieldCharScript).
 class MonsterAttackScript : public engine::Cloneable<MonsterAttackScript, engine::Behaviour>,
                             public engine::ContactHandler {
   public:
@@ -23,12 +25,20 @@ class MonsterAttackScript : public engine::Cloneable<MonsterAttackScript, engine
     float targetXSpeed = 0;     // sideways step per frame of a "target" projectile
     bool isHaveParent = false;  // belongs to a group that goes as a whole at the bottom
 
-    // Set-up when the projectile is made: the aim of a "target" projectile.
+    // Set-up when the projectile is made: the aim of a "target" projectile, and the level it
+    // belongs to.
     void onStart() override;
-    // The step of one frame.
+    // The step of one frame; a projectile whose level has been cleared away goes with it.
     void onUpdate() override;
     void onTriggerEnter(const engine::Trigger2D& other) override;
 
     // The sideways step per frame of a "target" projectile made `d` to the right of the paddle.
     static float targetSpeedFor(float d);
+
+  private:
+    // Removes the projectile, or its whole group when it belongs to one.
+    void removeWithGroup();
+
+    engine::ObjectRef level_;  // the level layout standing when the projectile was made
+    bool firedInLevel_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "battle/actors/attack_data.hpp"
@@ -10,6 +11,7 @@
 #include "battle/actors/character_target.hpp"
 #include "battle/actors/monster_attack_script.hpp"
 #include "battle/battle_fixture.hpp"
+#include "engine/platform/log.hpp"
 
 namespace {
 
@@ -165,6 +167,26 @@ TEST_F(CharacterHitTest, DodgeComesFirstAndABlockLeavesTheEvadeCountAlone) {
     EXPECT_EQ(character().hitBy(10).outcome, Outcome::Taken);
     EXPECT_EQ(character().skillCount1, 1);
     EXPECT_EQ(character().skillCount2, 1);
+}
+
+TEST_F(CharacterHitTest, UnreadableSkillFileCostsTheSkillsNotTheHit) {
+    playFirstLevel();
+    learn({5, 5, 5});
+    // The skill file is gone and cannot be written again: its load fails.
+    const std::filesystem::path dir = host.runtime().dataDir();
+    std::filesystem::remove(dir / SaveSystem::kSkillFile);
+    std::filesystem::create_directories(dir / (std::string(SaveSystem::kSkillFile) + ".tmp") / "x");
+    gm().maxhp = 100;
+    gm().hp = 80;
+    engine::LogCapture log;
+    const int shakes = gm().cameraShake->runningShakes();
+
+    const CharacterHit hit = character().hitBy(12);
+    EXPECT_EQ(hit.outcome, Outcome::Taken);
+    EXPECT_EQ(hit.hpChange, -12);
+    EXPECT_EQ(gm().hp, 68);
+    EXPECT_EQ(gm().cameraShake->runningShakes(), shakes + 1);
+    EXPECT_TRUE(log.contains("skills could not be read"));
 }
 
 struct SparedCase {
