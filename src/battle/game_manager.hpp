@@ -580,6 +580,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Routine TypeSentence(std::string sentence);
     // After the first lines: the throwing hint, the battle stats and the player's first control.
     void showPopupTutorialThrowBall();
+
     // ---- Ability cards, result buttons, video actions, gear draft, interstitial -----------------
     // (game_manager_cards.cpp, game_manager_result_buttons.cpp, game_manager_video_actions.cpp,
     // game_manager_gear_draft.cpp, game_manager_pause.cpp)
@@ -769,6 +770,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void performDialogStep(int step);
     void typeLine(const char* key);
     void giveTutorialControl();
+
     // ---- Ability cards, result buttons, video actions, gear draft, interstitial -----------------
     using Action = void (GameManager::*)();
     engine::Routine dealAnimation();
