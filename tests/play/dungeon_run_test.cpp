@@ -42,6 +42,8 @@ TEST(DungeonRun, ThreeStagesArePlayedAndTheFourthIsLost) {
     EXPECT_GT(out.earnedGold, 0);
     // Dungeons keep no stars.
     EXPECT_EQ(out.stagesAfter, out.stagesBefore);
+    // No rare monster comes in a dungeon, so no kill counter moves.
+    EXPECT_EQ(out.questAfter, out.questBefore);
 
     const auto battles = play_test::eventsNamed(out.record, "battle");
     ASSERT_EQ(battles.size(), 1u);
