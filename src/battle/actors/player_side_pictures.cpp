@@ -93,7 +93,7 @@ void definePlayerSidePictures() {
     define(kAimArrow, aimArrow());
     define(kLaserShotNone, laserShot(false));
     define(kLaserShotOne, laserShot(true));
-    define(kTrail, glow({255, 250, 220}, 160, 48));
+    define(kTrail, glow({255, 250, 220}, 230, 48));
     define(kBreakGlow, glow({255, 170, 60}, 170, 80));
     define(kBreakGlowBright, glow({255, 210, 90}, 230, 84));
     define(kAura, aura(120));

@@ -60,13 +60,14 @@ TEST_F(PlayerSideFixture, AHitAsStrongAsTheHitsLeftDestroysTheBrickOneLessLeaves
         SCOPED_TRACE(c.hitsToBreak);
         startPlaying();
         gm().damage = 7;
-        BrickScript& brick = addBrick({0, -2.2f}, c.hitsToBreak, "brick2", 4);
-        const engine::ObjectRef brickObject = brick.gameObject().ref();
+        const engine::Ref<BrickScript> brick =
+            addBrick({0, -2.2f}, c.hitsToBreak, "brick2", 4).gameObject().component<BrickScript>();
+        const engine::ObjectRef brickObject = brick->gameObject().ref();
         host.runtime().logicRandom().queueInts({1, kNoLuck});  // a coin, no extra life
         const int gold = gm().earnedGold;
         holdAim(0);
         launch();
-        for (int frame = 0; frame < 100 && brick.hitsToBreak == c.hitsToBreak; ++frame) {
+        for (int frame = 0; frame < 100 && brick && brick->hitsToBreak == c.hitsToBreak; ++frame) {
             host.step();
         }
         host.step();
@@ -75,7 +76,7 @@ TEST_F(PlayerSideFixture, AHitAsStrongAsTheHitsLeftDestroysTheBrickOneLessLeaves
             EXPECT_EQ(gm().earnedGold, gold + 4);
             EXPECT_EQ(scene().countWithTag("brick"), 1u);  // the layout's own brick alone
         } else {
-            EXPECT_EQ(brick.hitsToBreak, c.hitsLeft);
+            EXPECT_EQ(brick->hitsToBreak, c.hitsLeft);
             EXPECT_EQ(gm().earnedGold, gold);
         }
     }

@@ -10,6 +10,7 @@ using player_side_test::PlayerSideFixture;
 
 namespace {
 constexpr int kSturdy = 1000;
+constexpr int kNoLuck = 100;
 }  // namespace
 
 TEST_F(PlayerSideFixture, WithoutTheSkillTheShadowBallTakesNoPart) {
@@ -93,4 +94,19 @@ TEST_F(PlayerSideFixture, OnlyTheMainBallSetsABrickBurningWithAFireCard) {
         ASSERT_LT(frame, 200);
         EXPECT_EQ(!brick.gameObject().children().empty(), c.burns);
     }
+}
+
+TEST_F(PlayerSideFixture, ABrickBothBallsReachInOneStepIsDestroyedAndRolledOnce) {
+    learn("spd4", 3);
+    startPlaying();
+    gm().damage = 5;
+    addBrick({0, -2.2f}, 1, "brick1", 7);
+    host.runtime().logicRandom().queueInts({1, kNoLuck, 1, kNoLuck});  // a coin each time
+    const int gold = gm().earnedGold;
+    holdAim(0);
+    launch();
+    for (int frame = 0; frame < 100 && scene().countWithTag("brick") > 1; ++frame) host.step();
+    host.step(2);
+    EXPECT_EQ(scene().countWithTag("brick"), 1u);
+    EXPECT_EQ(gm().earnedGold, gold + 7);
 }
