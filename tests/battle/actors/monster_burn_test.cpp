@@ -29,7 +29,8 @@ TEST_F(MonsterBurnTest, ABallHitWithAFireCardBurnsFourTicksThreeSecondsApart) {
         host.step();  // 3 s after the last tick
         EXPECT_EQ(m.hp, 88 - 2 * (tick - 1));
         ASSERT_FALSE(numbers().empty());
-        EXPECT_EQ(numbers().back()->getComponent<engine::SpriteRenderer>()->picture(), "number/2");
+        EXPECT_EQ(numbers().back()->getComponent<engine::SpriteRenderer>()->picture(),
+                  numberPicture(2));
     }
     EXPECT_EQ(m.burnTime, 0);
     host.step();

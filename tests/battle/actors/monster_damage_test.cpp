@@ -53,7 +53,7 @@ TEST_F(MonsterFixture, NumbersAlternateTheirOffsetAndLeaveAfterHalfASecond) {
         EXPECT_FLOAT_EQ(shown[i]->transform().position().x, 1 - offsets[i]);
         EXPECT_FLOAT_EQ(shown[i]->transform().position().y, 2 - offsets[i]);
         EXPECT_EQ(shown[i]->getComponent<engine::SpriteRenderer>()->picture(),
-                  "number/" + std::to_string(3 + i));
+                  numberPicture(static_cast<int>(3 + i)));
     }
     host.step(24);
     EXPECT_EQ(numbers().size(), 3u);

@@ -60,10 +60,13 @@ struct MonsterFixture : battle_test::BattleFixture {
         BattleFixture::SetUp();
         start("grassland", 3);
         playFirstLevel();
-        auto& numbers = scene().createObject("DamageSprite").addComponent<DamageSprite>();
-        for (int n = 1; n <= DamageSprite::kLargestShown; ++n) {
-            numbers.hitSpriteDamage[static_cast<std::size_t>(n - 1)] =
-                "number/" + std::to_string(n);
+        // The scene's own store of number pictures, or one of the test's.
+        if (!scene().findObjectOfType<DamageSprite>()) {
+            auto& store = scene().createObject("DamageSprite").addComponent<DamageSprite>();
+            for (int n = 1; n <= DamageSprite::kLargestShown; ++n) {
+                store.hitSpriteDamage[static_cast<std::size_t>(n - 1)] =
+                    "number/" + std::to_string(n);
+            }
         }
         addMonsterSceneData(scene());
     }
@@ -98,6 +101,13 @@ struct MonsterFixture : battle_test::BattleFixture {
 
     static void learnSkills(int atk2) {
         SaveSystem::SaveSkill(0, 0, 0, 0, 0, 0, atk2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+
+    // The picture of the number n.
+    std::string numberPicture(int n) {
+        return scene()
+            .findObjectOfType<DamageSprite>()
+            ->hitSpriteDamage[static_cast<std::size_t>(n - 1)];
     }
 
     engine::GameObject& hpBar(MonsterScript& m) { return *m.gameObject().children().front(); }
