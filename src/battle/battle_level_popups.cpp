@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_pictures.hpp"
+#include "battle/battle_tutorial_hints.hpp"
 #include "battle/battle_ui.hpp"
 #include "data/localization_data.hpp"
 #include "engine/render/animator.hpp"
@@ -157,20 +158,7 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
 }
 
 void buildTutorial(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
-    GameObject& popup =
-        ui::panel(scene, canvas, "PopupTutorial", {0, 0},
-                  {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kTransparent);
-    GameObject& dialog = ui::panel(scene, popup, "Dialog", {0, -330}, {660, 240}, bp::kDialogBox);
-    ui::label(scene, dialog, "dialogName", {-180, 80}, {260, 50}, 30, ui::kTextGold);
-    Text& desc = ui::label(scene, dialog, "dialogDesc", {0, -20}, {600, 140}, 28);
-    desc.setAlignment(engine::TextAlign::UpperLeft);
-    popup.setActive(false);
-    gm.popupTutorial = popup.ref();
-
-    GameObject& slide =
-        ui::panel(scene, canvas, "tutorialSlideHand", {0, -200}, {600, 130}, bp::kDialogBox);
-    gm.textTutorialSwipe = textRef(ui::label(scene, slide, "Label", {0, 0}, {560, 110}, 28));
-    slide.setActive(false);
+    buildTutorialPopups(scene, canvas, gm);
 
     GameObject& loading =
         ui::panel(scene, canvas, "LoadTutorial", {0, 0},

@@ -22,6 +22,7 @@ GameManager::GameManager() {
     registerCall("gameOverBossDefeat", &GameManager::gameOverBossDefeat);
     registerCall("hideStartTutorial", &GameManager::hideStartTutorial);
     registerCall("showPopupTutorial", &GameManager::showPopupTutorial);
+    registerCall("showPopupTutorialThrowBall", &GameManager::showPopupTutorialThrowBall);
     registerCall("setAndShowPopupChosenCard", &GameManager::setAndShowPopupChosenCard);
 }
 

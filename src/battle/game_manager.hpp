@@ -568,6 +568,21 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void showPopupTutorial();
     void buttonDialogClick();
 
+    // ---- Tutorial battle (game_manager_tutorial.cpp) ------------------------------------------
+    // The dialog's texts: the speaker, fixed by the scene, and the typed line.
+    engine::Ref<engine::Text> dialogName;
+    engine::Ref<engine::Text> dialogDesc;
+    // The hints shown beside the lines: the bricks to clear, the ball and shield, the monster
+    // and the falling pickups.
+    engine::ObjectRef tutorial1Object;
+    engine::ObjectRef tutorial2Ball;
+    engine::ObjectRef tutorial3Monster;
+    engine::ObjectRef tutorial4Drop;
+    // Types one line into dialogDesc, a character a frame; taps wait while it runs.
+    engine::Routine TypeSentence(std::string sentence);
+    // After the first lines: the throwing hint, the battle stats and the player's first control.
+    void showPopupTutorialThrowBall();
+
     // ---- Ability cards, result buttons, video actions, gear draft, interstitial -----------------
     // (game_manager_cards.cpp, game_manager_result_buttons.cpp, game_manager_video_actions.cpp,
     // game_manager_gear_draft.cpp, game_manager_pause.cpp)
@@ -752,6 +767,11 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // The menus' music player on the surviving object tagged "BGM", if there is one.
     MusicScript* menuMusic() const;
     void playEffect(const engine::Ref<engine::AudioSource>& source);
+
+    // Tutorial battle.
+    void performDialogStep(int step);
+    void typeLine(const char* key);
+    void giveTutorialControl();
 
     // ---- Ability cards, result buttons, video actions, gear draft, interstitial -----------------
     using Action = void (GameManager::*)();

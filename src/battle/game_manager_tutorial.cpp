@@ -1,8 +1,31 @@
+#include <algorithm>
+#include <string>
+
 #include "battle/game_manager.hpp"
+#include "data/localization_data.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/platform/runtime.hpp"
 
 namespace {
 
 constexpr double kTutorialPopupSeconds = 1.5;
+constexpr double kThrowHintSeconds = 0.5;
+constexpr double kAimIndicatorSeconds = 2;
+
+// The byte length of the UTF-8 character that starts at `at`, so a line never splits one.
+std::size_t characterLength(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 1;
+    return std::min(length, text.size() - at);
+}
+
+void sendTutorialStep(const char* step) {
+    engine::Runtime::current().analytics().send("tutorial", {{"step", step}});
+}
 
 }  // namespace
 
@@ -20,11 +43,96 @@ void GameManager::showPopupTutorial() {
     buttonDialogClick();
 }
 
-// The dialog's steps by chatSeq are built with the tutorial battle; until then a tap only
-// moves the dialog on.
 void GameManager::buttonDialogClick() {
     if (isType) return;
+    performDialogStep(chatSeq);
     chatSeq += 1;
+}
+
+// Steps 1, 4 and 7 open levels 1, 2 and 3 without a tap; the others answer the player's taps.
+void GameManager::performDialogStep(int step) {
+    switch (step) {
+        case 1:
+            tutorial1Object->setActive(true);
+            typeLine("tutor_s10");
+            sendTutorialStep("1");
+            break;
+        case 2:
+            tutorial1Object->setActive(false);
+            tutorial2Ball->setActive(true);
+            typeLine("tutor_s11");
+            playEffect(audioButtonClick);
+            sendTutorialStep("2");
+            break;
+        case 3:
+            tutorial2Ball->setActive(false);
+            popupTutorial->setActive(false);
+            animatorPaddleChar->setBool("isEnter", true);
+            animatorPaddleChar->setBool("isExit", false);
+            invoke("showPopupTutorialThrowBall", kThrowHintSeconds);
+            playEffect(audioButtonClick);
+            break;
+        case 4:
+            tutorial3Monster->setActive(true);
+            typeLine("tutor_s13");
+            sendTutorialStep("3");
+            break;
+        case 5:
+            typeLine("tutor_s14");
+            playEffect(audioButtonClick);
+            sendTutorialStep("4");
+            break;
+        case 6:
+            tutorial3Monster->setActive(false);
+            giveTutorialControl();
+            popupTutorial->setActive(false);
+            playEffect(audioButtonClick);
+            break;
+        case 7:
+            tutorial4Drop->setActive(true);
+            typeLine("tutor_s15");
+            break;
+        case 9:
+            tutorial4Drop->setActive(false);
+            popupTutorial->setActive(false);
+            setAnimationAbility();
+            invoke("ShowAbilityCardNew", 0);
+            invoke("ShowIndicatorThrow", kAimIndicatorSeconds);
+            playEffect(audioButtonClick);
+            sendTutorialStep("5");
+            break;
+        default:
+            // Step 8 keeps the last line and its hint on screen; later taps do nothing.
+            break;
+    }
+}
+
+void GameManager::typeLine(const char* key) {
+    startRoutine("GameManager.TypeSentence", TypeSentence(LocalizationData::getText(key)));
+}
+
+engine::Routine GameManager::TypeSentence(std::string sentence) {
+    isType = true;
+    dialogDesc->setText("");
+    for (std::size_t at = 0; at < sentence.size();) {
+        const std::size_t length = characterLength(sentence, at);
+        dialogDesc->setText(dialogDesc->text() + sentence.substr(at, length));
+        at += length;
+        co_await engine::nextFrame();
+    }
+    isType = false;
+}
+
+void GameManager::showPopupTutorialThrowBall() {
+    tutorialSlideHand->setActive(true);
+    setCurrentdata();
+    giveTutorialControl();
+}
+
+void GameManager::giveTutorialControl() {
+    gameEnable = true;
+    if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
+    isEnterbattle = false;
 }
 
 void GameManager::hideTutorialThrowBall() {

@@ -137,6 +137,8 @@ void Scene::goLive() {
 template <class Fn>
 void Scene::forEachBehaviour(Fn&& fn) {
     // Objects and components added while this runs wait for the next frame.
+    // Only active objects start and update, and a scene holds many inactive templates (every
+    // level layout of the battle), so those are passed over before their components are looked at.
     std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& o = *objects_[i];
