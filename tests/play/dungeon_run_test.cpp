@@ -12,8 +12,8 @@ using play_test::PlayRun;
 
 constexpr double kRunLimitSeconds = 1200;
 constexpr const char* kDungeon = "blaze";
-// A character who has come as far as the dungeon expects: the end of the forest.
-constexpr play_test::Build kSeasoned{30, 10, 14, 5};
+// A character who has come as far as the dungeon expects: through the forest and into the river.
+constexpr play_test::Build kSeasoned{36, 14, 12, 9};
 
 // A dungeon played well through three stages (a gear pick, a card, a plain stage), then given
 // up on the fourth, where every ball falls.
