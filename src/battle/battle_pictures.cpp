@@ -19,10 +19,6 @@ using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
 
-void define(const char* key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 // A glossy rounded button of one colour, sliced so that it stretches to any width.
 Recipe buttonRecipe(Color base) {
     Recipe r(240, 96);
@@ -56,13 +52,13 @@ void defineBars() {
     top.box({0, 62, 180, 8}).fill({36, 22, 16});
     top.box({0, 0, 180, 4}).fill(Color{255, 230, 180, 90});
     top.slice({0, 8, 0, 10});
-    define(kTopBar, std::move(top));
+    engine::Painter::defineOnce(kTopBar, std::move(top));
 
     Recipe bottom(180, 60);
     bottom.roundedBox({0, 0, 180, 60}, 20).fill(Color{255, 230, 180, 90});
     bottom.roundedBox({2, 2, 176, 56}, 18).fill(Color{30, 20, 14, 190});
     bottom.slice({24, 24, 24, 24});
-    define(kBottomBar, std::move(bottom));
+    engine::Painter::defineOnce(kBottomBar, std::move(bottom));
 }
 
 void defineIcons() {
@@ -71,7 +67,7 @@ void defineIcons() {
     heart.circle({42, 24}, 14).fill({230, 60, 70});
     heart.polygon({{9, 30}, {55, 30}, {32, 56}}).fill({210, 40, 56});
     heart.circle({20, 20}, 5).fill(kWhite.withAlpha(150));
-    define(kHeart, std::move(heart));
+    engine::Painter::defineOnce(kHeart, std::move(heart));
 
     Recipe coin(64, 64);
     coin.circle({33, 34}, 26).fill(kBlack.withAlpha(70)).soft(3);
@@ -82,14 +78,14 @@ void defineIcons() {
         .fill(Paint::radial({250, 220, 110}, {226, 168, 48}, {0.4f, 0.35f}))
         .outline({190, 130, 30}, 3);
     coin.text("$", {32, 33}, 22, true).fill({170, 110, 20});
-    define(kCoin, std::move(coin));
+    engine::Painter::defineOnce(kCoin, std::move(coin));
 
     Recipe gem(64, 64);
     gem.polygon({{32, 6}, {56, 24}, {32, 58}, {8, 24}})
         .fill(Paint::vertical({150, 230, 255}, {60, 140, 230}))
         .outline({30, 80, 150}, 3);
     gem.polygon({{32, 10}, {48, 24}, {16, 24}}).fill(kWhite.withAlpha(120));
-    define(kGem, std::move(gem));
+    engine::Painter::defineOnce(kGem, std::move(gem));
 
     Recipe exp(64, 64);
     exp.circle({33, 34}, 26).fill(kBlack.withAlpha(70)).soft(3);
@@ -97,21 +93,21 @@ void defineIcons() {
         .fill(Paint::radial({170, 240, 150}, {60, 160, 80}, {0.35f, 0.3f}))
         .outline({30, 90, 40}, 3);
     exp.text("XP", {32, 33}, 22, true).fill(kWhite);
-    define(kExp, std::move(exp));
+    engine::Painter::defineOnce(kExp, std::move(exp));
 
     Recipe badge(180, 50);
     badge.roundedBox({2, 2, 176, 46}, 23)
         .fill(Paint::vertical({120, 190, 240}, {60, 120, 200}))
         .outline({30, 60, 110}, 3);
     badge.roundedBox({16, 6, 148, 14}, 7).fill(kWhite.withAlpha(60));
-    define(kLevelBadge, std::move(badge));
+    engine::Painter::defineOnce(kLevelBadge, std::move(badge));
 
     Recipe stage(180, 54);
     stage.roundedBox({2, 2, 176, 50}, 25)
         .fill(Paint::vertical({250, 210, 110}, {210, 150, 50}))
         .outline({120, 80, 20}, 3);
     stage.roundedBox({16, 6, 148, 15}, 7).fill(kWhite.withAlpha(70));
-    define(kStageBadge, std::move(stage));
+    engine::Painter::defineOnce(kStageBadge, std::move(stage));
 
     Recipe pause(72, 72);
     pause.circle({37, 38}, 32).fill(kBlack.withAlpha(80)).soft(3);
@@ -120,19 +116,19 @@ void defineIcons() {
         .outline({110, 60, 20}, 3);
     pause.roundedBox({24, 20, 9, 32}, 3).fill(kWhite);
     pause.roundedBox({39, 20, 9, 32}, 3).fill(kWhite);
-    define(kPauseButton, std::move(pause));
+    engine::Painter::defineOnce(kPauseButton, std::move(pause));
 
     Recipe slot(80, 80);
     slot.roundedBox({2, 2, 76, 76}, 14).fill(Color{255, 236, 190, 170});
     slot.roundedBox({5, 5, 70, 70}, 11).fill(Color{70, 50, 36, 230});
-    define(kItemSlot, std::move(slot));
+    engine::Painter::defineOnce(kItemSlot, std::move(slot));
 
     Recipe card(70, 96);
     card.roundedBox({3, 4, 64, 90}, 10).fill(kBlack.withAlpha(70)).soft(3);
     card.roundedBox({2, 2, 64, 90}, 10).fill(Color{255, 240, 200, 190});
     card.roundedBox({5, 5, 58, 84}, 8).fill(Color{80, 60, 44, 235});
     card.text("?", {34, 48}, 36, true).fill(Color{255, 240, 200, 150});
-    define(kCardBase, std::move(card));
+    engine::Painter::defineOnce(kCardBase, std::move(card));
 
     Recipe back(140, 192);
     back.roundedBox({5, 7, 130, 180}, 16).fill(kBlack.withAlpha(80)).soft(4);
@@ -143,15 +139,15 @@ void defineIcons() {
         .fill(Paint::vertical({108, 70, 156}, {80, 48, 130}))
         .outline(Color{250, 210, 110, 200}, 3);
     back.circle({69, 94}, 26).fill(Color{250, 210, 110, 200});
-    define(kCardBack, std::move(back));
+    engine::Painter::defineOnce(kCardBack, std::move(back));
 
-    define(kStar, starRecipe(96, {255, 210, 70}, {150, 100, 20}));
+    engine::Painter::defineOnce(kStar, starRecipe(96, {255, 210, 70}, {150, 100, 20}));
 }
 
 void definePanels() {
     Recipe shadeRecipe(8, 8);
     shadeRecipe.box({0, 0, 8, 8}).fill(Color{10, 8, 20, 150});
-    define(kShade, std::move(shadeRecipe));
+    engine::Painter::defineOnce(kShade, std::move(shadeRecipe));
 
     Recipe box(160, 160);
     box.roundedBox({4, 8, 152, 150}, 30).fill(kBlack.withAlpha(90)).soft(5);
@@ -162,7 +158,7 @@ void definePanels() {
         .fill(Paint::vertical({253, 240, 212}, {238, 218, 182}))
         .outline(Color{190, 150, 100}, 2);
     box.slice({40, 40, 40, 40});
-    define(kPopupBox, std::move(box));
+    engine::Painter::defineOnce(kPopupBox, std::move(box));
 
     Recipe ribbon(240, 80);
     ribbon.polygon({{0, 14}, {30, 14}, {30, 66}, {0, 66}, {14, 40}}).fill({170, 50, 50});
@@ -172,29 +168,29 @@ void definePanels() {
         .outline({120, 30, 30}, 3);
     ribbon.highlight({30, 10, 180, 20}, 8, 90);
     ribbon.slice({40, 20, 40, 20});
-    define(kRibbon, std::move(ribbon));
+    engine::Painter::defineOnce(kRibbon, std::move(ribbon));
 
     Recipe dialog(160, 120);
     dialog.roundedBox({2, 2, 156, 116}, 22)
         .fill(Color{30, 24, 40, 235})
         .outline({250, 220, 150}, 4);
     dialog.slice({30, 30, 30, 30});
-    define(kDialogBox, std::move(dialog));
+    engine::Painter::defineOnce(kDialogBox, std::move(dialog));
 
-    define(kButtonGreen, buttonRecipe({110, 200, 100}));
-    define(kButtonYellow, buttonRecipe({250, 196, 70}));
-    define(kButtonBlue, buttonRecipe({90, 150, 230}));
-    define(kButtonRed, buttonRecipe({226, 90, 80}));
-    define(kButtonDisabled, buttonRecipe({150, 150, 150}));
+    engine::Painter::defineOnce(kButtonGreen, buttonRecipe({110, 200, 100}));
+    engine::Painter::defineOnce(kButtonYellow, buttonRecipe({250, 196, 70}));
+    engine::Painter::defineOnce(kButtonBlue, buttonRecipe({90, 150, 230}));
+    engine::Painter::defineOnce(kButtonRed, buttonRecipe({226, 90, 80}));
+    engine::Painter::defineOnce(kButtonDisabled, buttonRecipe({150, 150, 150}));
 
     Recipe curtain(90, 160);
     curtain.box({0, 0, 90, 160}).fill(Paint::vertical({40, 30, 60}, {16, 12, 28}));
     curtain.circle({45, 80}, 20).fill(Color{60, 46, 86}).outline(Color{250, 220, 150, 140}, 3);
-    define(kCurtain, std::move(curtain));
+    engine::Painter::defineOnce(kCurtain, std::move(curtain));
 
     Recipe clear(8, 8);
     clear.box({0, 0, 8, 8}).fill(kWhite.withAlpha(0));
-    define(kTransparent, std::move(clear));
+    engine::Painter::defineOnce(kTransparent, std::move(clear));
 }
 
 void defineFieldDecor() {
@@ -211,7 +207,7 @@ void defineFieldDecor() {
         houses.box({x + 10, 70, 16, 16}).fill({250, 230, 140}).outline({110, 80, 50}, 2);
         houses.box({x + 64, 70, 16, 16}).fill({250, 230, 140}).outline({110, 80, 50}, 2);
     }
-    define(kHouses, std::move(houses));
+    engine::Painter::defineOnce(kHouses, std::move(houses));
 
     Recipe bubbles(180, 320);
     const Vec2 spots[] = {{30, 60}, {140, 40}, {90, 120}, {40, 200}, {150, 180}, {110, 280}};
@@ -222,7 +218,7 @@ void defineFieldDecor() {
         bubbles.circle({spots[i].x - sizes[i] / 3, spots[i].y - sizes[i] / 3}, sizes[i] / 4)
             .fill(kWhite.withAlpha(180));
     }
-    define(kBubbles, std::move(bubbles));
+    engine::Painter::defineOnce(kBubbles, std::move(bubbles));
 }
 
 }  // namespace

@@ -20,10 +20,6 @@ using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
 
-void define(const char* key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 // A tile in the grade's colours with a dark well, where the item's own icon sits.
 Recipe gradeTile(const std::string& grade) {
     const GradeColors& g = gradeColors(grade);
@@ -115,18 +111,18 @@ Recipe levelArrow() {
 }  // namespace
 
 void defineResultPictures() {
-    define(kGradeGreen, gradeTile("1"));
-    define(kGradeBlue, gradeTile("2"));
-    define(kGradeRed, gradeTile("3"));
-    define(kGradeYellow, gradeTile("4"));
-    define(kGradePurple, gradeTile("5"));
-    define(kTypeBall, ballBadge());
-    define(kTypeShield, shieldBadge());
-    define(kTypeSoul, soulBadge());
-    define(kStarUnlit, star({200, 190, 175}, {160, 150, 138}, {110, 100, 90}));
-    define(kShardLine, shardLine());
-    define(kShard, shard());
-    define(kLevelArrow, levelArrow());
+    engine::Painter::defineOnce(kGradeGreen, gradeTile("1"));
+    engine::Painter::defineOnce(kGradeBlue, gradeTile("2"));
+    engine::Painter::defineOnce(kGradeRed, gradeTile("3"));
+    engine::Painter::defineOnce(kGradeYellow, gradeTile("4"));
+    engine::Painter::defineOnce(kGradePurple, gradeTile("5"));
+    engine::Painter::defineOnce(kTypeBall, ballBadge());
+    engine::Painter::defineOnce(kTypeShield, shieldBadge());
+    engine::Painter::defineOnce(kTypeSoul, soulBadge());
+    engine::Painter::defineOnce(kStarUnlit, star({200, 190, 175}, {160, 150, 138}, {110, 100, 90}));
+    engine::Painter::defineOnce(kShardLine, shardLine());
+    engine::Painter::defineOnce(kShard, shard());
+    engine::Painter::defineOnce(kLevelArrow, levelArrow());
 }
 
 }  // namespace result_pictures

@@ -14,10 +14,6 @@ using engine::kWhite;
 using engine::Paint;
 using engine::Recipe;
 
-void define(const char* key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 constexpr Color kSkin{255, 224, 196};
 constexpr Color kHair{255, 196, 90};
 constexpr Color kDress{120, 200, 170};
@@ -117,12 +113,12 @@ Recipe hintFrame() {
 }  // namespace
 
 void defineTutorialPictures() {
-    define(kFairy, fairy());
-    define(kNamePlate, namePlate());
-    define(kHand, hand());
-    define(kArrowUp, arrowUp());
-    define(kArrowSides, arrowSides());
-    define(kHintFrame, hintFrame());
+    engine::Painter::defineOnce(kFairy, fairy());
+    engine::Painter::defineOnce(kNamePlate, namePlate());
+    engine::Painter::defineOnce(kHand, hand());
+    engine::Painter::defineOnce(kArrowUp, arrowUp());
+    engine::Painter::defineOnce(kArrowSides, arrowSides());
+    engine::Painter::defineOnce(kHintFrame, hintFrame());
 }
 
 }  // namespace tutorial_pictures

@@ -34,10 +34,6 @@ struct P4 {
     Color c;
 };
 
-void defineOnce(const char* key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 // A band of hills along the bottom of a picture: a wavy top edge from `y` with the given swell.
 std::vector<Vec2> hills(float width, float height, float y, float swell, float waves, float phase) {
     std::vector<Vec2> points{{0, height}};
@@ -307,20 +303,20 @@ Recipe gradeFrame(Color c) {
 
 void defineCoverPictures() {
     menu_art::defineMenuPictures();
-    defineOnce(kBackdrop, backdrop());
-    defineOnce(kLogo, logo());
-    defineOnce(kPedestal, pedestal());
-    defineOnce(kStoryScene, storyScene());
-    defineOnce(kNight, night());
-    defineOnce(kDialogBox, dialogBox());
-    defineOnce(kNamePlate, namePlate());
-    defineOnce(kCodeField, codeField());
-    defineOnce(kGlow, glow());
-    defineOnce(kGradeGreen, gradeFrame({90, 190, 90}));
-    defineOnce(kGradeBlue, gradeFrame({70, 140, 230}));
-    defineOnce(kGradeRed, gradeFrame({220, 70, 70}));
-    defineOnce(kGradeYellow, gradeFrame({240, 200, 60}));
-    defineOnce(kGradePurple, gradeFrame({160, 90, 220}));
+    engine::Painter::defineOnce(kBackdrop, backdrop());
+    engine::Painter::defineOnce(kLogo, logo());
+    engine::Painter::defineOnce(kPedestal, pedestal());
+    engine::Painter::defineOnce(kStoryScene, storyScene());
+    engine::Painter::defineOnce(kNight, night());
+    engine::Painter::defineOnce(kDialogBox, dialogBox());
+    engine::Painter::defineOnce(kNamePlate, namePlate());
+    engine::Painter::defineOnce(kCodeField, codeField());
+    engine::Painter::defineOnce(kGlow, glow());
+    engine::Painter::defineOnce(kGradeGreen, gradeFrame({90, 190, 90}));
+    engine::Painter::defineOnce(kGradeBlue, gradeFrame({70, 140, 230}));
+    engine::Painter::defineOnce(kGradeRed, gradeFrame({220, 70, 70}));
+    engine::Painter::defineOnce(kGradeYellow, gradeFrame({240, 200, 60}));
+    engine::Painter::defineOnce(kGradePurple, gradeFrame({160, 90, 220}));
 }
 
 }  // namespace cover_pictures

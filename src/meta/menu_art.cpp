@@ -18,10 +18,6 @@ constexpr Color kInk{52, 36, 70};
 constexpr Color kGold{248, 200, 72};
 constexpr Color kGoldDark{170, 110, 30};
 
-void defineOnce(const char* key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 Recipe buttonPicture(Color base) {
     Recipe r(240, 96);
     glossyButton(r, base, 26);
@@ -299,22 +295,22 @@ void stroke(Recipe& r, Vec2 a, Vec2 b, float width, Color color) {
 }
 
 void defineMenuPictures() {
-    defineOnce(kButtonGreen, buttonPicture({96, 196, 92}));
-    defineOnce(kButtonOrange, buttonPicture({246, 160, 60}));
-    defineOnce(kButtonBlue, buttonPicture({76, 150, 230}));
-    defineOnce(kButtonPurple, buttonPicture({150, 96, 210}));
-    defineOnce(kButtonGrey, buttonPicture({150, 150, 160}));
-    defineOnce(kPanel, panelPicture());
-    defineOnce(kRibbon, ribbonPicture());
-    defineOnce(kClose, closePicture());
-    defineOnce(kStar, starPicture(true));
-    defineOnce(kStarEmpty, starPicture(false));
-    defineOnce(kPointer, pointerPicture());
-    defineOnce(kCurtainTop, curtainHalf(true));
-    defineOnce(kCurtainBottom, curtainHalf(false));
-    defineOnce(kCurtainEmblem, curtainEmblem());
-    defineOnce(kHero, heroPicture());
-    defineOnce(kFairy, fairyPicture());
+    engine::Painter::defineOnce(kButtonGreen, buttonPicture({96, 196, 92}));
+    engine::Painter::defineOnce(kButtonOrange, buttonPicture({246, 160, 60}));
+    engine::Painter::defineOnce(kButtonBlue, buttonPicture({76, 150, 230}));
+    engine::Painter::defineOnce(kButtonPurple, buttonPicture({150, 96, 210}));
+    engine::Painter::defineOnce(kButtonGrey, buttonPicture({150, 150, 160}));
+    engine::Painter::defineOnce(kPanel, panelPicture());
+    engine::Painter::defineOnce(kRibbon, ribbonPicture());
+    engine::Painter::defineOnce(kClose, closePicture());
+    engine::Painter::defineOnce(kStar, starPicture(true));
+    engine::Painter::defineOnce(kStarEmpty, starPicture(false));
+    engine::Painter::defineOnce(kPointer, pointerPicture());
+    engine::Painter::defineOnce(kCurtainTop, curtainHalf(true));
+    engine::Painter::defineOnce(kCurtainBottom, curtainHalf(false));
+    engine::Painter::defineOnce(kCurtainEmblem, curtainEmblem());
+    engine::Painter::defineOnce(kHero, heroPicture());
+    engine::Painter::defineOnce(kFairy, fairyPicture());
 }
 
 }  // namespace menu_art

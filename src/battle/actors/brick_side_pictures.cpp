@@ -17,10 +17,6 @@ using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
 
-void defineOnce(const std::string& key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 Recipe coin() {
     Recipe r(30, 30);
     const Color gold{246, 196, 60};
@@ -298,23 +294,25 @@ std::string beam(int strength, int frame) {
 }
 
 void defineBrickSidePictures() {
-    defineOnce(kCoin, coin());
-    defineOnce(kHeart, heart());
-    defineOnce(kFlame, flame());
-    for (int grade = 1; grade <= 5; ++grade) defineOnce(itemPickup(grade), itemOfGrade(grade));
+    engine::Painter::defineOnce(kCoin, coin());
+    engine::Painter::defineOnce(kHeart, heart());
+    engine::Painter::defineOnce(kFlame, flame());
+    for (int grade = 1; grade <= 5; ++grade)
+        engine::Painter::defineOnce(itemPickup(grade), itemOfGrade(grade));
     for (const ChestLook& look : kChestLooks) {
         for (const ChestWood& wood : kChestWoods) {
-            defineOnce(chest(look.kind, wood.location), chestOf(look, wood));
+            engine::Painter::defineOnce(chest(look.kind, wood.location), chestOf(look, wood));
         }
     }
-    defineOnce(kPumpkinBrick, pumpkin(false));
-    defineOnce(kPumpkinMonster, pumpkin(true));
-    defineOnce(kPumpkinShadow, shadow());
-    defineOnce(kPumpkinSeed, paintOrb(24, {238, 128, 40}));
-    for (const RareLook& look : kRareLooks) defineOnce(rareMonster(look.name), rareOf(look));
+    engine::Painter::defineOnce(kPumpkinBrick, pumpkin(false));
+    engine::Painter::defineOnce(kPumpkinMonster, pumpkin(true));
+    engine::Painter::defineOnce(kPumpkinShadow, shadow());
+    engine::Painter::defineOnce(kPumpkinSeed, paintOrb(24, {238, 128, 40}));
+    for (const RareLook& look : kRareLooks)
+        engine::Painter::defineOnce(rareMonster(look.name), rareOf(look));
     for (int strength = 1; strength <= 3; ++strength) {
         for (int frame = 0; frame < 2; ++frame) {
-            defineOnce(beam(strength, frame), beamOf(strength, frame));
+            engine::Painter::defineOnce(beam(strength, frame), beamOf(strength, frame));
         }
     }
 }

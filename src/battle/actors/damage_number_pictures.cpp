@@ -24,10 +24,6 @@ constexpr int kHeight = 72;
 constexpr float kTextSize = 50;
 constexpr float kRimWidth = 5;
 
-void define(const std::string& key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 Recipe digitsRecipe(const std::string& digits) {
     Recipe r(kWidth, kHeight);
     const float middle = static_cast<float>(kWidth) / 2;
@@ -67,9 +63,9 @@ Recipe numberRecipe(int value) {
 
 void defineDamageNumberPictures() {
     for (int value = 1; value <= DamageSprite::kLargestShown; ++value) {
-        define(numberKey(value), numberRecipe(value));
+        engine::Painter::defineOnce(numberKey(value), numberRecipe(value));
     }
-    define(kMiss, missRecipe());
+    engine::Painter::defineOnce(kMiss, missRecipe());
 }
 
 }  // namespace damage_number_pictures

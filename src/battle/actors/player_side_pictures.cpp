@@ -19,10 +19,6 @@ using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
 
-void define(const std::string& key, Recipe recipe) {
-    if (!engine::Painter::isDefined(key)) engine::Painter::define(key, std::move(recipe));
-}
-
 // A dotted line of fading dots ending in a chevron, pointing up from the picture's foot.
 Recipe aimArrow() {
     Recipe r(40, 160);
@@ -90,17 +86,17 @@ Recipe nothing() {
 }  // namespace
 
 void definePlayerSidePictures() {
-    define(kAimArrow, aimArrow());
-    define(kLaserShotNone, laserShot(false));
-    define(kLaserShotOne, laserShot(true));
-    define(kTrail, glow({255, 250, 220}, 230, 48));
-    define(kBreakGlow, glow({255, 170, 60}, 170, 80));
-    define(kBreakGlowBright, glow({255, 210, 90}, 230, 84));
-    define(kAura, aura(120));
-    define(kAuraBright, aura(190));
-    define(kHouseCalm, nothing());
-    define(kHouseHit, houseHit(false));
-    define(kHouseHitSmoke, houseHit(true));
+    engine::Painter::defineOnce(kAimArrow, aimArrow());
+    engine::Painter::defineOnce(kLaserShotNone, laserShot(false));
+    engine::Painter::defineOnce(kLaserShotOne, laserShot(true));
+    engine::Painter::defineOnce(kTrail, glow({255, 250, 220}, 230, 48));
+    engine::Painter::defineOnce(kBreakGlow, glow({255, 170, 60}, 170, 80));
+    engine::Painter::defineOnce(kBreakGlowBright, glow({255, 210, 90}, 230, 84));
+    engine::Painter::defineOnce(kAura, aura(120));
+    engine::Painter::defineOnce(kAuraBright, aura(190));
+    engine::Painter::defineOnce(kHouseCalm, nothing());
+    engine::Painter::defineOnce(kHouseHit, houseHit(false));
+    engine::Painter::defineOnce(kHouseHitSmoke, houseHit(true));
 }
 
 }  // namespace player_side_pictures

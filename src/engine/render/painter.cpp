@@ -121,6 +121,10 @@ void Painter::define(const std::string& key, Recipe recipe) {
     registry().add(key, std::move(recipe));
 }
 
+void Painter::defineOnce(const std::string& key, Recipe recipe) {
+    if (!isDefined(key)) define(key, std::move(recipe));
+}
+
 bool Painter::isDefined(const std::string& key) {
     return registry().entries.count(key) > 0;
 }

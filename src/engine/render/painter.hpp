@@ -18,6 +18,9 @@ class Painter {
 
     // Defines or replaces the recipe of a key; a replaced picture is painted again on next use.
     static void define(const std::string& key, Recipe recipe);
+    // Defines the key unless it already has a recipe: picture sets that several screens share
+    // are defined by whichever screen comes first.
+    static void defineOnce(const std::string& key, Recipe recipe);
     static bool isDefined(const std::string& key);
     static std::vector<std::string> keys();
 
