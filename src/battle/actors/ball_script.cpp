@@ -8,6 +8,7 @@
 #include "battle/actors/ball_contact_target.hpp"
 #include "battle/actors/ball_shadow_script.hpp"
 #include "battle/actors/ball_skills.hpp"
+#include "battle/actors/ball_vertical_track.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
@@ -146,11 +147,7 @@ void BallScript::flightStep() {
 }
 
 void BallScript::pushVertical(float force) {
-    if (Ydirection == "down") {
-        rb->addForce({0, -force});
-    } else if (Ydirection == "up") {
-        rb->addForce({0, force});
-    }
+    ::pushVertical(*rb, Ydirection, force);
 }
 
 void BallScript::returnFromPause() {
@@ -166,15 +163,7 @@ void BallScript::checkBreakBallActive() {
 }
 
 void BallScript::trackVertical() {
-    const float y = transform().position().y;
-    Ygap = Yprevious - y;
-    Yprevious = y;
-    if (Ygap < 0) {
-        Ygap = -Ygap;
-        Ydirection = "up";
-    } else {
-        Ydirection = "down";
-    }
+    ::trackVertical(transform().position().y, Yprevious, Ygap, Ydirection);
 }
 
 void BallScript::onCollisionEnter(const engine::Collision2D& collision) {

@@ -5,6 +5,7 @@
 #include "battle/actors/ball_contact_target.hpp"
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_skills.hpp"
+#include "battle/actors/ball_vertical_track.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
@@ -87,11 +88,7 @@ void BallShadowScript::shadowLauchBall() {
 }
 
 void BallShadowScript::pushVertical(float force) {
-    if (Ydirection == "down") {
-        rb->addForce({0, -force});
-    } else if (Ydirection == "up") {
-        rb->addForce({0, force});
-    }
+    ::pushVertical(*rb, Ydirection, force);
 }
 
 void BallShadowScript::returnFromPause() {
@@ -99,15 +96,7 @@ void BallShadowScript::returnFromPause() {
 }
 
 void BallShadowScript::trackVertical() {
-    const float y = transform().position().y;
-    Ygap = Yprevious - y;
-    Yprevious = y;
-    if (Ygap < 0) {
-        Ygap = -Ygap;
-        Ydirection = "up";
-    } else {
-        Ydirection = "down";
-    }
+    ::trackVertical(transform().position().y, Yprevious, Ygap, Ydirection);
 }
 
 void BallShadowScript::onCollisionEnter(const engine::Collision2D& collision) {
