@@ -1,12 +1,15 @@
 #include "battle/actors/brick_side_templates.hpp"
 
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/actors/brick_builder.hpp"
 #include "battle/actors/brick_data.hpp"
 #include "battle/actors/brick_side_pictures.hpp"
+#include "battle/actors/piece_numbers.hpp"
 #include "battle/game_manager.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
@@ -27,7 +30,6 @@ struct ChestKind {
     const char* id;
     const char* kind;  // as the pictures name it
     ObjectField field;
-    int hits;
     std::vector<PictureField> pictures;  // by location, in map order
 };
 
@@ -37,21 +39,18 @@ const std::vector<ChestKind>& chestKinds() {
         {"chestNormal",
          "Normal",
          &G::chestNormal,
-         6,
          {&G::chestNormalGrassland, &G::chestNormalForest, &G::chestNormalRiver,
           &G::chestNormalDesert, &G::chestNormalSnow, &G::chestNormalGraveyard,
           &G::chestNormalCave}},
         {"chestSilver",
          "Silver",
          &G::chestSilver,
-         10,
          {&G::chestSilverGrassland, &G::chestSilverForest, &G::chestSilverRiver,
           &G::chestSilverDesert, &G::chestSilverSnow, &G::chestSilverGraveyard,
           &G::chestSilverCave}},
         {"chestGold",
          "Gold",
          &G::chestGold,
-         16,
          {&G::chestGoldGrassland, &G::chestGoldForest, &G::chestGoldRiver, &G::chestGoldDesert,
           &G::chestGoldSnow, &G::chestGoldGraveyard, &G::chestGoldCave}},
     };
@@ -80,74 +79,53 @@ const std::vector<RareKind>& rareKinds() {
         }
         return m;
     };
-    auto f = [](const char* id, const char* hp, const char* atk, const char* spd, const char* gold,
-                const char* exp, const char* drop, const char* move) {
-        return std::map<std::string, std::string>{
-            {"id", id},   {"hp", hp},     {"atk", atk},   {"spd", spd},         {"gold", gold},
-            {"exp", exp}, {"drop", drop}, {"move", move}, {"size", "1.05,1.05"}};
+    auto f = [](const char* id) {
+        return std::map<std::string, std::string>{{"id", id}, {"size", "1.05,1.05"}};
     };
     static const std::vector<RareKind> kKinds = {
-        {"slimeBig", &G::slimeBig, &G::slimeBigImage,
-         f("slimeBig", "40", "5", "3", "15", "12", "20", "leftright_small"),
+        {"slimeBig", &G::slimeBig, &G::slimeBigImage, f("slimeBig"),
          a("straight", "0.035", "slimeBlob")},
-        {"batBig", &G::batBig, &G::batBigImage,
-         f("batBig", "120", "14", "2", "30", "24", "15", "leftright_medium"),
-         a("wave", "0.04", "batWave")},
-        {"mushroomBig", &G::mushroomBig, &G::mushroomBigImage,
-         f("mushroomBig", "70", "9", "2.5", "20", "16", "20", "leftright_small"),
+        {"batBig", &G::batBig, &G::batBigImage, f("batBig"), a("wave", "0.04", "batWave")},
+        {"mushroomBig", &G::mushroomBig, &G::mushroomBigImage, f("mushroomBig"),
          a("wave", "0.035", "mushroomSpore")},
-        {"snakeBig", &G::snakeBig, &G::snakeBigImage,
-         f("snakeBig", "160", "20", "2", "36", "28", "15", "leftright_medium"),
+        {"snakeBig", &G::snakeBig, &G::snakeBigImage, f("snakeBig"),
          a("straight", "0.045", "snakeSpit")},
-        {"fishBig", &G::fishBig, &G::fishBigImage,
-         f("fishBig", "90", "12", "2.5", "24", "20", "20", "leftright_medium"),
-         a("wave", "0.04", "fishBubble")},
-        {"crabBig", &G::crabBig, &G::crabBigImage,
-         f("crabBig", "260", "30", "2", "44", "34", "15", "leftright_small"),
+        {"fishBig", &G::fishBig, &G::fishBigImage, f("fishBig"), a("wave", "0.04", "fishBubble")},
+        {"crabBig", &G::crabBig, &G::crabBigImage, f("crabBig"),
          a("straight", "0.045", "crabClaw")},
-        {"wormBig", &G::wormBig, &G::wormBigImage,
-         f("wormBig", "130", "17", "2.5", "30", "24", "20", "leftright_small"),
-         a("wave", "0.04", "wormSand")},
-        {"scorpioBig", &G::scorpioBig, &G::scorpioBigImage,
-         f("scorpioBig", "300", "36", "1.5", "50", "38", "15", "leftright_medium"),
+        {"wormBig", &G::wormBig, &G::wormBigImage, f("wormBig"), a("wave", "0.04", "wormSand")},
+        {"scorpioBig", &G::scorpioBig, &G::scorpioBigImage, f("scorpioBig"),
          a("target", "0.05", "scorpioSting")},
-        {"walrus", &G::walrus, &G::walrusImage,
-         f("walrus", "170", "22", "2.5", "36", "28", "20", "leftright_small"),
-         a("straight", "0.04", "sealSnow")},
-        {"polarBig", &G::polarBig, &G::polarBigImage,
-         f("polarBig", "420", "44", "2", "60", "46", "15", "leftright_small"),
+        {"walrus", &G::walrus, &G::walrusImage, f("walrus"), a("straight", "0.04", "sealSnow")},
+        {"polarBig", &G::polarBig, &G::polarBigImage, f("polarBig"),
          a("target", "0.05", "polarClaw")},
-        {"ghostBig", &G::ghostBig, &G::ghostBigImage,
-         f("ghostBig", "220", "28", "2", "44", "34", "20", "leftright_medium"),
+        {"ghostBig", &G::ghostBig, &G::ghostBigImage, f("ghostBig"),
          a("wave", "0.04", "ghostWisp")},
-        {"skullBig", &G::skullBig, &G::skullBigImage,
-         f("skullBig", "480", "50", "2", "66", "50", "15", "leftright_small"),
+        {"skullBig", &G::skullBig, &G::skullBigImage, f("skullBig"),
          a("straight", "0.05", "skullBone")},
-        {"moleBig", &G::moleBig, &G::moleBigImage,
-         f("moleBig", "260", "33", "2", "50", "40", "20", "leftright_small"),
+        {"moleBig", &G::moleBig, &G::moleBigImage, f("moleBig"),
          a("straight", "0.045", "moleDirt")},
-        {"mandrakeBig", &G::mandrakeBig, &G::mandrakeBigImage,
-         f("mandrakeBig", "520", "54", "1.5", "72", "54", "15", "leftright_medium"),
+        {"mandrakeBig", &G::mandrakeBig, &G::mandrakeBigImage, f("mandrakeBig"),
          a("wave", "0.045", "mandrakeCry")},
-        {"metalSlimeBig", &G::metalSlimeBig, &G::metalSlimeBigImage,
-         f("slimeBigMetal", "12", "40", "2", "150", "120", "10", "leftright_medium"),
+        {"metalSlimeBig", &G::metalSlimeBig, &G::metalSlimeBigImage, f("slimeBigMetal"),
          a("straight", "0.05", "slimeMetalBlob")},
-        {"metalSlime", &G::metalSlime, &G::metalSlimeImage,
-         f("slimeMetal", "6", "30", "2", "80", "60", "9", "leftright_medium"),
+        {"metalSlime", &G::metalSlime, &G::metalSlimeImage, f("slimeMetal"),
          a("straight", "0.05", "slimeMetalBlob")},
     };
     return kKinds;
 }
 
 engine::GameObject& brickTemplate(engine::Scene& scene, const std::string& name,
-                                  const std::string& id, int hits, int points,
+                                  const std::string& location, const std::string& id,
                                   const std::string& picture) {
+    const std::optional<BrickNumbers> numbers = brickNumbers(location, id, 1);
+    if (!numbers) throw std::logic_error("the kind table has no brick '" + id + "'");
     engine::GameObject& brick = scene.createTemplate(name);
     brick.setTag("brick");
     auto& data = brick.addComponent<BrickData>();
     data.brickID = id;
-    data.hitsToBreak = hits;
-    data.points = points;
+    data.hitsToBreak = numbers->hitsToBreak;
+    data.points = numbers->points;
     data.size = kBrickSize;
     auto& sprite = brick.addComponent<engine::SpriteRenderer>(picture);
     sprite.setSize(kBrickSize);
@@ -176,11 +154,10 @@ engine::GameObject& monsterTemplate(engine::Scene& scene, engine::GameObject& ho
     engine::GameObject& attack = builders.buildAttack(
         scene, AttackSpec{attackName, PieceFields(std::move(attackFields), attackName)}, location);
     attacks.add(attackName, attack.ref());
-    fields["slow"] = attackName;
     const std::string where = fields.at("id");
     const PieceFields pieceFields(std::move(fields), where);
     static const std::vector<PieceFields> kNoParts;
-    // The fields give every number, so the kind table is not asked.
+    // The kind table gives the numbers, under the location key of these battle-wide kinds.
     const PieceContext context{scene,    holder,  {0, 0},   pieceFields, kNoParts, kCell,
                                builders, attacks, location, 1,           false};
     return builders.build("monster", context);
@@ -200,7 +177,7 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
                            const LevelPieceBuilders& builders) {
     pic::defineBrickSidePictures();
     for (const ChestKind& kind : chestKinds()) {
-        gm.*kind.field = brickTemplate(scene, kind.id, kind.id, kind.hits, 0,
+        gm.*kind.field = brickTemplate(scene, kind.id, "chest", kind.id,
                                        pic::chest(kind.kind, kChestLocations[0]))
                              .ref();
         for (std::size_t i = 0; i < kind.pictures.size(); ++i) {
@@ -208,8 +185,8 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
         }
     }
 
-    engine::GameObject& pumpkin =
-        brickTemplate(scene, "halloweenPumpkin", "halloweenpumpkin", 6, 3, pic::kPumpkinBrick);
+    engine::GameObject& pumpkin = brickTemplate(scene, "halloweenPumpkin", "halloween",
+                                                "halloweenpumpkin", pic::kPumpkinBrick);
     addShadow(scene, pumpkin, 0.24f);
     gm.halloweenObj = pumpkin.ref();
 
@@ -217,18 +194,9 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
     engine::GameObject& holder = scene.createTemplate("BrickSideMonsters");
     engine::GameObject& pumpkinMonster = monsterTemplate(
         scene, holder, builders,
-        {{"id", "halloweenpumpkin"},
-         {"hp", "30"},
-         {"atk", "6"},
-         {"spd", "3"},
-         {"gold", "10"},
-         {"exp", "8"},
-         {"drop", "10"},
-         {"move", "leftright_small"},
-         {"size", "0.7,0.7"},
-         {"picture", pic::kPumpkinMonster}},
+        {{"id", "halloweenpumpkin"}, {"size", "0.7,0.7"}, {"picture", pic::kPumpkinMonster}},
         "pumpkinSeed", {{"type", "straight"}, {"speed", "0.035"}, {"picture", pic::kPumpkinSeed}},
-        "grassland");
+        "halloween");
     pumpkinMonster.setName("halloweenMonster");
     addShadow(scene, pumpkinMonster, 0.36f);
     gm.halloweenMonster = pumpkinMonster.ref();
