@@ -2,6 +2,7 @@
 
 #include "battle/actors/battle_location.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/percent_roll.hpp"
 #include "data/pref_keys.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"
@@ -155,8 +156,7 @@ void GameManager::dressLevelForHalloween() {
     if (gameLevel == 3) {
         placeHalloweenCopy(halloweenObj, "eventObjectPos");
     } else if (gameLevel == 2) {
-        const int roll =
-            engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
+        const int roll = percentRoll();
         if (roll <= kHalloweenMonsterChance) placeHalloweenCopy(halloweenMonster, "rareMonPos");
     }
 }

@@ -11,9 +11,11 @@
 #include "battle/actors/ball_vertical_track.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
+#include "battle/actors/card_slots.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/paddle_script.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
@@ -31,14 +33,6 @@ constexpr float kShadowOffset = 0.2f;
 constexpr float kDashStep = 0.5f;
 constexpr double kHouseHitSeconds = 0.5;
 constexpr double kExplosionSeconds = 1;
-
-int roll() {
-    return engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
-}
-
-bool slotHolds(const GameManager& gm, const char* card) {
-    return gm.ability1 == card || gm.ability2 == card || gm.ability3 == card;
-}
 
 void setShown(const engine::ObjectRef& object, bool shown) {
     if (object) object->setActive(shown);
@@ -98,7 +92,7 @@ void BallScript::launchStep() {
     const SkillData skills = SaveSystem::LoadSkill();
     if (skills.skillSPD3 >= 1) rechargeBreakBall(true);
     if (skills.skillSPD4 >= 1 && ballShadowScript) ballShadowScript->shadowLauchBall();
-    if (slotHolds(*gm, "laser") && gm->numberFire == 1) {
+    if (holdsCard(*gm, "laser") && gm->numberFire == 1) {
         laser->fireLaser();
         paddlescript->isControlable = false;
         // The lift that asked for this launch is spent here, so it launches once.
@@ -170,9 +164,9 @@ void BallScript::onCollisionEnter(const engine::Collision2D& collision) {
     trackVertical();
     const std::string& tag = collision.tag;
     if (tag == "brick") {
-        if (collision.other) brickHit(*collision.other);
+        if (collision.other) brickHit(*collision.other, SaveSystem::LoadSkill());
     } else if (tag == "monster" || tag == "monsterRare") {
-        if (collision.other) monsterHit(*collision.other);
+        if (collision.other) monsterHit(*collision.other, SaveSystem::LoadSkill());
     } else if (tag == "wallMainLeft" || tag == "wallMainRight") {
         if (!inPlay) return;
         sideWallPush();
@@ -192,10 +186,10 @@ void BallScript::sideWallPush() {
     if (Ygap <= minimumGapForce) pushVertical(speed / 2);
 }
 
-int BallScript::criticalDamage() {
+int BallScript::criticalDamage(const SkillData& skills) {
     const int damage = gm->damage;
-    if (auto rule = ball_skills::critical(SaveSystem::LoadSkill().skillSPD2)) {
-        if (roll() < rule->below || skillCount1 >= rule->afterHits) {
+    if (auto rule = ball_skills::critical(skills.skillSPD2)) {
+        if (percentRoll() < rule->below || skillCount1 >= rule->afterHits) {
             gm->respawnSkillIcon("spd2");
             skillCount1 = 0;
             return bounceATK + 2 * damage + breakATK;
@@ -205,11 +199,11 @@ int BallScript::criticalDamage() {
     return bounceATK + damage + breakATK;
 }
 
-void BallScript::brickHit(engine::GameObject& touched) {
+void BallScript::brickHit(engine::GameObject& touched, const SkillData& skills) {
     BrickScript* brick = contactTarget<BrickScript>(touched);
     // A brick another hit destroyed in this frame is already spent.
     if (!brick || brick->gameObject().isDestroyed()) return;
-    const int dealt = criticalDamage();
+    const int dealt = criticalDamage(skills);
     if (dealt < brick->hitsToBreak) {
         brick->BreakBrick(dealt);
         brick->showDamageBoxBrick(dealt);
@@ -219,29 +213,29 @@ void BallScript::brickHit(engine::GameObject& touched) {
         const bool chest = isChestBrick(*brick);
         destroyBrick(brick->gameObject());
         brick->showDamageBoxBrick(dealt);
-        if (slotHolds(*gm, "fire")) gm->playBurn();
+        if (holdsCard(*gm, "fire")) gm->playBurn();
         gm->playDestroyBrick();
         if (chest) gm->playGetItemSoul();
     }
-    spendBreakBall();
+    spendBreakBall(skills);
 }
 
-void BallScript::monsterHit(engine::GameObject& touched) {
+void BallScript::monsterHit(engine::GameObject& touched, const SkillData& skills) {
     MonsterScript* monster = contactTarget<MonsterScript>(touched);
     if (!monster) return;
     gm->playBounceMonster();
     if (monster->hp > 0) {
-        if (auto heal = ball_skills::vampireHeal(SaveSystem::LoadSkill().skillHP2, gm->damage)) {
+        if (auto heal = ball_skills::vampireHeal(skills.skillHP2, gm->damage)) {
             gm->UpdateLives(*heal);
             gm->respawnSkillIcon("hp2");
         }
     }
-    monster->MonsterDamage(criticalDamage(), "ball");
-    spendBreakBall();
+    monster->MonsterDamage(criticalDamage(skills), "ball");
+    spendBreakBall(skills);
 }
 
-void BallScript::spendBreakBall() {
-    if (SaveSystem::LoadSkill().skillSPD3 <= 0) return;
+void BallScript::spendBreakBall(const SkillData& skills) {
+    if (skills.skillSPD3 <= 0) return;
     breakATK = 0;
     setShown(ballBlink, false);
 }
@@ -257,7 +251,7 @@ void BallScript::rechargeBreakBall(bool withIcon) {
 void BallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
     const std::string& tag = trigger.tag;
     if (tag == "bottom") {
-        if (slotHolds(*gm, "multi")) {
+        if (holdsCard(*gm, "multi")) {
             multiBallFall();
         } else {
             ballLost();
@@ -325,7 +319,7 @@ void BallScript::destroyBrick(engine::GameObject& touched) {
     }
     dropBrickLoot(*gm, *brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
     if (auto heal = ball_skills::regenerationHeal(SaveSystem::LoadSkill().skillHP3)) {
-        if (roll() <= ball_skills::kRegenerationRoll ||
+        if (percentRoll() <= ball_skills::kRegenerationRoll ||
             skillCount2 >= ball_skills::kRegenerationAfter) {
             gm->UpdateLives(*heal);
             skillCount2 = 0;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/field_ball.hpp"
+#include "data/save_records.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"
 #include "engine/render/animator.hpp"
@@ -77,10 +78,11 @@ class BallScript : public engine::Cloneable<BallScript, FieldBall>, public engin
     void launchStep();
     void flightStep();
     engine::Routine paddleMovementWithDelay();
-    void brickHit(engine::GameObject& brick);
-    void monsterHit(engine::GameObject& monster);
-    int criticalDamage();
-    void spendBreakBall();
+    // A contact reads the skill record once and hands it to the steps of the hit.
+    void brickHit(engine::GameObject& brick, const SkillData& skills);
+    void monsterHit(engine::GameObject& monster, const SkillData& skills);
+    int criticalDamage(const SkillData& skills);
+    void spendBreakBall(const SkillData& skills);
     void rechargeBreakBall(bool withIcon);
     void ballLost();
     void multiBallFall();

@@ -2,6 +2,7 @@
 
 #include "battle/actors/brick_script.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/percent_roll.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
@@ -17,10 +18,6 @@ constexpr double kCoinSeconds = 1.5;
 constexpr int kCoinChance = 50;
 constexpr int kLifeChance = 5;
 constexpr engine::Color kDusk{68, 51, 85, 255};
-
-int percentRoll() {
-    return engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
-}
 
 engine::GameObject& makeAt(const BrickScript& brick, const engine::ObjectRef& templ) {
     engine::Scene& scene = brick.scene();

@@ -1,10 +1,12 @@
 #include "battle/actors/extra_ball_script.hpp"
+#include "battle/actors/card_slots.hpp"
 
 #include "battle/actors/ball_contact_target.hpp"
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/percent_roll.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
@@ -26,14 +28,6 @@ engine::GameObject& placeCopy(engine::Scene& scene, const engine::GameObject& or
     engine::GameObject& copy = scene.instantiate(original, at);
     copy.transform().setRotation(turn);
     return copy;
-}
-
-int roll() {
-    return engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
-}
-
-bool holdsMulti(const GameManager& gm) {
-    return gm.ability1 == "multi" || gm.ability2 == "multi" || gm.ability3 == "multi";
 }
 
 }  // namespace
@@ -115,11 +109,11 @@ void ExtraBallScript::destroyBrick(BrickScript& brick) {
     engine::Scene& s = scene();
     const engine::Vec3 at = brick.transform().position();
     const float turn = brick.transform().rotation();
-    if (roll() <= kCoinRoll) {
+    if (percentRoll() <= kCoinRoll) {
         gm->UpdateGold(brick.points);
         if (dropCoin) s.destroy(placeCopy(s, *dropCoin, at, turn), kCoinSeconds);
     }
-    if (roll() <= kLifeRoll && dropLife) placeCopy(s, *dropLife, at, turn);
+    if (percentRoll() <= kLifeRoll && dropLife) placeCopy(s, *dropLife, at, turn);
     if (explosion) {
         engine::GameObject& effect = placeCopy(s, *explosion, at, turn);
         if (auto* particles = effect.getComponent<engine::ParticleSystem>()) {
@@ -136,7 +130,7 @@ void ExtraBallScript::playOwnSound() {
 }
 
 void ExtraBallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
-    if (trigger.tag != "bottom" || !holdsMulti(*gm)) return;
+    if (trigger.tag != "bottom" || !holdsCard(*gm, "multi")) return;
     engine::logger().debug("Ball hit the bottom screen");
     --gm->ballInPlay;
     rb->setVelocity({0, 0});

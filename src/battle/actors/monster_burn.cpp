@@ -1,7 +1,6 @@
 // The burning of a monster: set on fire by a ball hit while a fire card is held, it takes four
 // ticks of burn damage three seconds apart, unless it dies first.
-#include <initializer_list>
-
+#include "battle/actors/card_slots.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/game_manager.hpp"
 #include "engine/core/scene.hpp"
@@ -10,14 +9,6 @@ namespace {
 
 constexpr int kTicks = 4;
 constexpr double kTickGapSeconds = 3;
-
-int fireCards(const GameManager& gm) {
-    int n = 0;
-    for (const std::string* slot : {&gm.ability1, &gm.ability2, &gm.ability3}) {
-        if (*slot == "fire") ++n;
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -35,7 +26,7 @@ void MonsterScript::setOnFire() {
 engine::Routine MonsterScript::burnCondition() {
     while (true) {
         if (isDisable || hp < 1) co_return;
-        const int burnDamage = gm->stageDamage * fireCards(*gm);
+        const int burnDamage = gm->stageDamage * countCardSlots(*gm, "fire");
         hp -= burnDamage;
         showDamageBoxBrick(burnDamage);
         burnTime += 1;

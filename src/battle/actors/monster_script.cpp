@@ -1,4 +1,5 @@
 #include "battle/actors/monster_script.hpp"
+#include "battle/actors/card_slots.hpp"
 
 #include <exception>
 #include <iterator>
@@ -6,6 +7,7 @@
 #include "battle/actors/damage_sprite.hpp"
 #include "battle/actors/monster_kinds.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
@@ -93,8 +95,7 @@ void MonsterScript::MonsterDamage(int damage, const std::string& type) {
     if (monster_kinds::isMetalSlime(monsterID)) damage = 1;
 
     if (killer > 0 && type == "ball" && !monster_kinds::isBossPart(monsterID)) {
-        const int draw =
-            engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
+        const int draw = percentRoll();
         if (killer <= static_cast<int>(std::size(kKiller))) {
             const KillerRow& row = kKiller[killer - 1];
             if (draw < row.drawBelow || skillCount1 >= row.missesAtLeast) {
@@ -115,9 +116,7 @@ void MonsterScript::MonsterDamage(int damage, const std::string& type) {
     // the hit must not pay the monster's rewards a second time.
     const bool killedByHit = hp < 1;
     if (!killedByHit && type == "ball") {
-        if (gm->ability1 == "fire" || gm->ability2 == "fire" || gm->ability3 == "fire") {
-            setOnFire();
-        }
+        if (holdsCard(*gm, "fire")) setOnFire();
         startRoutine("MonsterScript.backtoIddle", backtoIddle());
     }
     if (killedByHit) dieByHit();

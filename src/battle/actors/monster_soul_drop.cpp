@@ -5,6 +5,7 @@
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/monster_soul_table.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/percent_roll.hpp"
 #include "data/item_catalogue.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
@@ -23,8 +24,7 @@ void MonsterScript::chanceDropSoul() {
     countRareKill();
     gm->UpdateNumberOfBricks();
 
-    const int draw =
-        engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
+    const int draw = percentRoll();
     if (draw > dropChance || isGetSoul) return;
     isGetSoul = true;
     gm->playGetItemSoul();

@@ -1,4 +1,5 @@
 #include "battle/actors/paddle_script.hpp"
+#include "battle/actors/card_slots.hpp"
 
 #include <cmath>
 
@@ -26,10 +27,6 @@ constexpr float kFingerDepth = 5;
 float readBack(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     return a < 0 ? a + 360.0f : a;
-}
-
-bool holdsLaser(const GameManager& gm) {
-    return gm.ability1 == "laser" || gm.ability2 == "laser" || gm.ability3 == "laser";
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void PaddleScript::followFinger() {
 void PaddleScript::setActiveIndicator() {
     if (indicator) indicator->setActive(true);
     if (!laserIndicator) return;
-    if (!holdsLaser(*gm)) {
+    if (!holdsCard(*gm, "laser")) {
         laserIndicator->setActive(false);
         return;
     }

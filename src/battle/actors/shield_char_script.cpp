@@ -7,6 +7,7 @@
 
 #include "battle/actors/monster_attack_script.hpp"
 #include "battle/game_manager.hpp"
+#include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -33,10 +34,6 @@ constexpr std::array<int, 5> kCounterHeal = {2, 3, 4, 5, 7};
 
 bool inTable(int level) {
     return level >= 1 && level <= 5;
-}
-
-int percentDraw() {
-    return engine::Runtime::current().logicRandom().range(1, 100, engine::Upper::Included);
 }
 
 // The skill levels of the hit; a skill file that cannot be read costs the skills of this hit
@@ -94,7 +91,7 @@ CharacterHit ShieldCharScript::hitBy(int attack) {
     CharacterHit hit;
     if (inTable(skills.skillSPD1)) {
         const EvadeRow& row = kEvade[skills.skillSPD1 - 1];
-        if (percentDraw() < row.drawBelow || skillCount1 >= row.hitsInRow) {
+        if (percentRoll() < row.drawBelow || skillCount1 >= row.hitsInRow) {
             g.showDamageMiss();
             g.respawnSkillIcon("spd1");
             skillCount1 = 0;
@@ -102,7 +99,7 @@ CharacterHit ShieldCharScript::hitBy(int attack) {
         }
     }
     if (hit.outcome == CharacterHit::Outcome::Taken && inTable(skills.skillHP1)) {
-        if (percentDraw() <= kBlockDrawAtMost || skillCount2 >= kBlockHitsInRow) {
+        if (percentRoll() <= kBlockDrawAtMost || skillCount2 >= kBlockHitsInRow) {
             hit.outcome = CharacterHit::Outcome::Blocked;
             hit.hpChange = counterRecoveryHeal(skills.skillHP1);
             g.UpdateLives(hit.hpChange);
