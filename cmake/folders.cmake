@@ -14,6 +14,42 @@ function(clatter_library name dir)
   endif()
 endfunction()
 
+# clatter_game_library(NAME DIR [DEPS ...]): one game folder, one layer above the libraries it
+# names. Game libraries are declared lowest layer first (engine, data, the menu kit, services,
+# then the screens), and a game library may name only game libraries declared before it, so the
+# folders cannot call one another in a circle. Each static game library is also linked whole into
+# a program of its own with only what it names: a folder that calls into a library it does not
+# name (an include cycle between two screens, or a screen reaching up into another) fails to link.
+set_property(GLOBAL PROPERTY CLATTER_GAME_LIBS "")
+function(clatter_game_library name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  get_property(declared GLOBAL PROPERTY CLATTER_GAME_LIBS)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep MATCHES "^game_" AND NOT dep IN_LIST declared)
+      message(FATAL_ERROR "${name} names ${dep}, which is not a game library of a lower layer")
+    endif()
+  endforeach()
+  clatter_library(${name} ${dir} DEPS ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY CLATTER_GAME_LIBS ${name})
+  get_target_property(kind ${name} TYPE)
+  if(kind STREQUAL "STATIC_LIBRARY")
+    add_executable(${name}_links "${PROJECT_SOURCE_DIR}/cmake/link_check.cpp")
+    target_link_options(${name}_links PRIVATE
+      "LINKER:--whole-archive" "$<TARGET_FILE:${name}>" "LINKER:--no-whole-archive")
+    target_link_libraries(${name}_links PRIVATE ${name})
+  endif()
+endfunction()
+
+# clatter_allow_cycle(LOWER UPPER): lets LOWER name UPPER as well. The one pair allowed is the
+# battle's actors and the battle's GameManager, which still call each other until the actors
+# reach the battle through interfaces of their own.
+function(clatter_allow_cycle lower upper)
+  if(NOT (lower STREQUAL "game_battle_actors" AND upper STREQUAL "game_battle"))
+    message(FATAL_ERROR "only the battle's actors and the battle may name each other")
+  endif()
+  target_link_libraries(${lower} PUBLIC ${upper})
+endfunction()
+
 # clatter_test(DIR LIBS...): one test program of every .cpp directly inside tests/DIR.
 function(clatter_test dir)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "engine/render/painter.hpp"
-#include "meta/menu_art.hpp"
+#include "menu/menu_art.hpp"
 
 namespace cover_pictures {
 

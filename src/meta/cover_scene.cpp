@@ -5,14 +5,14 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "menu/loading_curtain_view.hpp"
+#include "menu/menu_art.hpp"
+#include "menu/menu_layout.hpp"
+#include "menu/menu_widgets.hpp"
+#include "menu/show_motion.hpp"
 #include "meta/cover_pictures.hpp"
 #include "meta/cover_sounds.hpp"
 #include "meta/engine_cover.hpp"
-#include "meta/loading_curtain_view.hpp"
-#include "meta/menu_art.hpp"
-#include "meta/menu_layout.hpp"
-#include "meta/menu_widgets.hpp"
-#include "meta/show_motion.hpp"
 
 namespace {
 

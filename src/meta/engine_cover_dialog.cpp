@@ -4,8 +4,8 @@
 #include "data/pref_keys.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/runtime.hpp"
+#include "menu/scene_switch.hpp"
 #include "meta/engine_cover.hpp"
-#include "meta/scene_switch.hpp"
 
 namespace {
 

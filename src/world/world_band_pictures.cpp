@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/painter.hpp"
-#include "meta/menu_art.hpp"
+#include "menu/menu_art.hpp"
 #include "world/world_locations.hpp"
 #include "world/world_map_layout.hpp"
 #include "world/world_pictures.hpp"

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "meta/bobbing.hpp"
-#include "meta/menu_art.hpp"
-#include "meta/menu_layout.hpp"
-#include "meta/menu_widgets.hpp"
+#include "menu/bobbing.hpp"
+#include "menu/menu_art.hpp"
+#include "menu/menu_layout.hpp"
+#include "menu/menu_widgets.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_pictures.hpp"
 #include "world/world_scene_parts.hpp"

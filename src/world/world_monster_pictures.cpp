@@ -1,5 +1,5 @@
 #include "engine/render/painter.hpp"
-#include "meta/menu_art.hpp"
+#include "menu/menu_art.hpp"
 #include "world/world_pictures.hpp"
 
 namespace world_pictures {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/painter.hpp"
-#include "meta/menu_art.hpp"
+#include "menu/menu_art.hpp"
 #include "world/world_pictures.hpp"
 
 namespace world_pictures {

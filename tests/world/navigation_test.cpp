@@ -1,5 +1,5 @@
 #include "engine/platform/log.hpp"
-#include "meta/pop_up_ads_not_ready.hpp"
+#include "world/pop_up_ads_not_ready.hpp"
 #include "world_fixture.hpp"
 
 namespace {

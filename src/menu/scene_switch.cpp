@@ -1,4 +1,4 @@
-#include "meta/scene_switch.hpp"
+#include "menu/scene_switch.hpp"
 
 #include "engine/platform/log.hpp"
 

@@ -1,11 +1,11 @@
-#include "meta/loading_curtain.hpp"
+#include "menu/loading_curtain.hpp"
 
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/time/frame_clock.hpp"
-#include "meta/menu_layout.hpp"
+#include "menu/menu_layout.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "meta/loading_curtain_view.hpp"
+#include "menu/loading_curtain_view.hpp"
 
 #include "engine/render/animator.hpp"
-#include "meta/loading_curtain.hpp"
-#include "meta/menu_art.hpp"
-#include "meta/menu_layout.hpp"
-#include "meta/menu_widgets.hpp"
+#include "menu/loading_curtain.hpp"
+#include "menu/menu_art.hpp"
+#include "menu/menu_layout.hpp"
+#include "menu/menu_widgets.hpp"
 
 engine::GameObject& createLoadingCurtain(engine::Scene& scene, engine::GameObject& canvas,
                                          bool closedUntilOpened) {

@@ -3,9 +3,9 @@
 #include "engine/app/test_host.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/ui/canvas.hpp"
-#include "meta/loading_curtain.hpp"
-#include "meta/loading_curtain_view.hpp"
-#include "meta/menu_widgets.hpp"
+#include "menu/loading_curtain.hpp"
+#include "menu/loading_curtain_view.hpp"
+#include "menu/menu_widgets.hpp"
 
 namespace {
 

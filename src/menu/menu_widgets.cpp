@@ -1,4 +1,4 @@
-#include "meta/menu_widgets.hpp"
+#include "menu/menu_widgets.hpp"
 
 #include "engine/render/painter.hpp"
 #include "engine/ui/canvas.hpp"

@@ -1,4 +1,4 @@
-#include "meta/bobbing.hpp"
+#include "menu/bobbing.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "meta/pop_up_tutor_shop.hpp"
+#include "world/pop_up_tutor_shop.hpp"
 
 #include "data/localization_data.hpp"
 #include "engine/core/scene.hpp"

@@ -1,4 +1,4 @@
-#include "meta/menu_art.hpp"
+#include "menu/menu_art.hpp"
 
 #include <algorithm>
 #include <cmath>

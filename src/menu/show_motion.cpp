@@ -1,4 +1,4 @@
-#include "meta/show_motion.hpp"
+#include "menu/show_motion.hpp"
 
 #include <algorithm>
 #include <cstdint>
