@@ -1,27 +1,17 @@
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/game_manager.hpp"
 #include "data/localization_data.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/runtime.hpp"
+#include "menu/typewriter.hpp"
 
 namespace {
 
 constexpr double kTutorialPopupSeconds = 1.5;
 constexpr double kThrowHintSeconds = 0.5;
 constexpr double kAimIndicatorSeconds = 2;
-
-// The byte length of the UTF-8 character that starts at `at`, so a line never splits one.
-std::size_t characterLength(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80    ? 1
-                               : lead >= 0xF0 ? 4
-                               : lead >= 0xE0 ? 3
-                               : lead >= 0xC0 ? 2
-                                              : 1;
-    return std::min(length, text.size() - at);
-}
 
 void sendTutorialStep(const char* step) {
     engine::Runtime::current().analytics().send("tutorial", {{"step", step}});
@@ -112,15 +102,8 @@ void GameManager::typeLine(const char* key) {
 }
 
 engine::Routine GameManager::TypeSentence(std::string sentence) {
-    isType = true;
-    dialogDesc->setText("");
-    for (std::size_t at = 0; at < sentence.size();) {
-        const std::size_t length = characterLength(sentence, at);
-        dialogDesc->setText(dialogDesc->text() + sentence.substr(at, length));
-        at += length;
-        co_await engine::nextFrame();
-    }
-    isType = false;
+    // The battle's dialog types without a sound of its own.
+    return typeSentence({.text = dialogDesc, .typing = &isType, .sound = {}}, std::move(sentence));
 }
 
 void GameManager::showPopupTutorialThrowBall() {

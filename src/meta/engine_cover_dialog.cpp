@@ -1,26 +1,13 @@
 #include <string>
+#include <utility>
 
 #include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/runtime.hpp"
 #include "menu/scene_switch.hpp"
+#include "menu/typewriter.hpp"
 #include "meta/engine_cover.hpp"
-
-namespace {
-
-// The byte length of the UTF-8 character that starts at `at`, so the typewriters never split one.
-std::size_t characterLength(const std::string& text, std::size_t at) {
-    auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead < 0x80    ? 1
-                         : lead >= 0xF0 ? 4
-                         : lead >= 0xE0 ? 3
-                         : lead >= 0xC0 ? 2
-                                        : 1;
-    return std::min(length, text.size() - at);
-}
-
-}  // namespace
 
 engine::Routine EngineCover::CheckNextStep() {
     co_await engine::seconds(kStepSeconds);
@@ -117,25 +104,15 @@ void EngineCover::performDialogStep(int step) {
 }
 
 engine::Routine EngineCover::TypeSentence(std::string sentence) {
-    isType = true;
-    soundTyping->play();
-    dialogDesc->setText("");
-    for (std::size_t at = 0; at < sentence.size();) {
-        std::size_t length = characterLength(sentence, at);
-        dialogDesc->setText(dialogDesc->text() + sentence.substr(at, length));
-        at += length;
-        co_await engine::nextFrame();
-    }
-    isType = false;
-    soundTyping->stop();
+    return typeSentence({.text = dialogDesc, .typing = &isType, .sound = soundTyping},
+                        std::move(sentence));
 }
 
 engine::Routine EngineCover::TypeSentenceNonSound(std::string sentence) {
-    textFirstStory->setText("");
-    for (std::size_t at = 0; at < sentence.size();) {
-        std::size_t length = characterLength(sentence, at);
-        textFirstStory->setText(textFirstStory->text() + sentence.substr(at, length));
-        at += length;
-        co_await engine::seconds(kStoryLetterSeconds);
-    }
+    // The story is typed without a sound, and taps have nothing to wait for.
+    return typeSentence({.text = textFirstStory,
+                         .typing = nullptr,
+                         .sound = {},
+                         .letterSeconds = kStoryLetterSeconds},
+                        std::move(sentence));
 }

@@ -13,7 +13,8 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "meta/scene_switch.hpp"
+#include "menu/popup_shown.hpp"
+#include "menu/scene_switch.hpp"
 #include "services/fallback_ad_engine.hpp"
 #include "services/primary_ad_engine.hpp"
 #include "world/engine_stage.hpp"
@@ -205,7 +206,7 @@ void TouchControllerMenuStage::setLocationStarInfo(int newLoc) {
 }
 
 void TouchControllerMenuStage::hide(const engine::ObjectRef& popupObject) const {
-    if (popupObject) popupObject->setActive(false);
+    if (popupObject) setPopupShown(*popupObject, false);
 }
 
 void TouchControllerMenuStage::backKey() {
@@ -276,7 +277,7 @@ void TouchControllerMenuStage::backKey() {
 bool TouchControllerMenuStage::openPopupOnce(engine::ObjectRef& popupField, bool& created,
                                              const char* name) {
     if (created) {
-        popupField->setActive(true);
+        setPopupShown(*popupField, true);
         return true;
     }
     if (!popupField) {
@@ -285,7 +286,7 @@ bool TouchControllerMenuStage::openPopupOnce(engine::ObjectRef& popupField, bool
     }
     created = true;
     engine::GameObject& copy = createOnCanvas(*popupField);
-    copy.setActive(true);
+    setPopupShown(copy, true);
     popupField = copy.ref();
     return true;
 }

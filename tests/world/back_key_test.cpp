@@ -127,6 +127,16 @@ TEST_F(BackKeyTest, TheDungeonNameHidesEveryDungeonPopup) {
     EXPECT_EQ(tm().popup, "no");
 }
 
+TEST_F(BackKeyTest, APopupOpenedAgainComesInFrontOfOnesOpenedMeanwhile) {
+    engine::GameObject& settings = show(tm().popUpConfig, tm().isPopUpConfigReady);
+    engine::GameObject& stars = show(tm().popupStarReward, tm().isPopUpStarReward);
+    const auto& siblings = settings.parent()->children();
+    EXPECT_EQ(siblings.back(), &stars);
+    show(tm().popUpConfig, tm().isPopUpConfigReady);
+    EXPECT_EQ(siblings.back(), &settings);
+    EXPECT_TRUE(stars.activeSelf());
+}
+
 TEST_F(BackKeyTest, WithoutAQuitPromptInTheBuildTheBackKeyOnlyLogs) {
     tm().popupQuitGame.reset();
     host.pressBack();

@@ -12,7 +12,7 @@ Image* Button::image() const {
 
 void Button::setInteractable(bool on) {
     interactable_ = on;
-    if (!on) pressed_ = false;
+    if (!on) release();
     refreshLook();
 }
 
@@ -43,11 +43,18 @@ void Button::pointerDown() {
     if (!interactable_) return;
     pressed_ = true;
     refreshLook();
+    if (onPress_) guardedCall(gameObject().path(), onPress_);
 }
 
 void Button::pointerUp() {
-    pressed_ = false;
+    release();
     refreshLook();
+}
+
+void Button::release() {
+    if (!pressed_) return;
+    pressed_ = false;
+    if (onRelease_) guardedCall(gameObject().path(), onRelease_);
 }
 
 }  // namespace engine

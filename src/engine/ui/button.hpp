@@ -28,6 +28,13 @@ class Button : public Cloneable<Button, Component>, public PointerTarget {
         handler_ = [target, method] { (target.get()->*method)(); };
     }
     bool hasHandler() const { return static_cast<bool>(handler_); }
+    // Called when a finger lands on the button and when the press ends (the finger lifts, moves
+    // off into a drag, or the button stops being interactable), behind the same exception wall
+    // as the handler: a grid cell shows its pressed look while held.
+    void setPressHandlers(std::function<void()> onPress, std::function<void()> onRelease) {
+        onPress_ = std::move(onPress);
+        onRelease_ = std::move(onRelease);
+    }
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
@@ -48,8 +55,11 @@ class Button : public Cloneable<Button, Component>, public PointerTarget {
   private:
     Image* image() const;
     void refreshLook();
+    void release();
 
     std::function<void()> handler_;
+    std::function<void()> onPress_;
+    std::function<void()> onRelease_;
     bool interactable_ = true;
     bool pressed_ = false;
     std::string normal_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/app/test_host.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/ui/button.hpp"
@@ -192,4 +195,40 @@ TEST_F(TouchTest, TapNeedsAUiObject) {
     host.scene().createObject("Plain");
     EXPECT_THROW(host.tap("Plain"), std::invalid_argument);
     EXPECT_THROW(host.tap("Nowhere"), MissingObjectError);
+}
+
+struct PressCase {
+    const char* name;
+    bool disabledBefore;  // not interactable when the finger lands
+    bool disabledWhileHeld;
+    Vec2 liftAt;  // offset from the button's centre
+    std::vector<std::string> heard;
+};
+
+TEST_F(TouchTest, PressAndReleaseHooksFollowTheFingerOnceEach) {
+    const PressCase cases[] = {
+        {"lifted over it", false, false, {0, 0}, {"press", "release", "tap"}},
+        {"dragged away", false, false, {300, 500}, {"press", "release"}},
+        {"disabled while held", false, true, {0, 0}, {"press", "release"}},
+        {"disabled from the start", true, false, {0, 0}, {}},
+    };
+    for (const PressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> heard;
+        auto* button = host.object("Canvas/Play").getComponent<Button>();
+        button->setInteractable(!c.disabledBefore);
+        button->setHandler([&heard] { heard.push_back("tap"); });
+        button->setPressHandlers([&heard] { heard.push_back("press"); },
+                                 [&heard] { heard.push_back("release"); });
+        const Vec2 centre = centreOf("Canvas/Play");
+        host.touch(centre, TouchPhase::Began);
+        host.step();
+        if (c.disabledWhileHeld) button->setInteractable(false);
+        host.touch(centre + c.liftAt, TouchPhase::Moved);
+        host.step();
+        host.touch(centre + c.liftAt, TouchPhase::Ended);
+        host.step();
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(button->isPressed());
+    }
 }
