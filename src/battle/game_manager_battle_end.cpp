@@ -222,10 +222,10 @@ void GameManager::winSequence(bool afterLastLevel) {
     setSaveStageProgress();
     analytics.send("battle", {{"condition", "win"},
                               {"location", gameLocation},
-                              {"stage", std::to_string(gameStage)},
-                              {"level", std::to_string(gameLevel)},
-                              {"star", std::to_string(starCount())},
-                              {"charLv", std::to_string(level)}});
+                              {"stage", gameStage},
+                              {"level", gameLevel},
+                              {"star", starCount()},
+                              {"charLv", level}});
 }
 
 int GameManager::starCount() const {
@@ -270,10 +270,10 @@ void GameManager::declareLoss() {
     gameEnable = false;
     engine::Runtime::current().analytics().send("battle", {{"condition", "lose"},
                                                            {"location", gameLocation},
-                                                           {"stage", std::to_string(gameStage)},
-                                                           {"level", std::to_string(gameLevel)},
-                                                           {"star", "0"},
-                                                           {"charLv", std::to_string(level)}});
+                                                           {"stage", gameStage},
+                                                           {"level", gameLevel},
+                                                           {"star", 0},
+                                                           {"charLv", level}});
     holdBalls();
 }
 

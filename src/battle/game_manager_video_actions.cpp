@@ -52,8 +52,7 @@ void GameManager::askForVideo(const char* category, Action action) {
 }
 
 void GameManager::sendAdsClick(const char* type) const {
-    engine::Runtime::current().analytics().send(
-        "adsClick", {{"type", type}, {"isFree", freeAds ? "true" : "false"}});
+    engine::Runtime::current().analytics().send("adsClick", {{"type", type}, {"isFree", freeAds}});
 }
 
 void GameManager::loadBattle() {

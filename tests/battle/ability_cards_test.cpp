@@ -344,8 +344,7 @@ TEST_P(RedrawFixture, TheRedrawIsPaidByAVideoAndOfferedOncePerDeal) {
     if (!c.redrawn) return;
 
     EXPECT_EQ(chosenScale(), 0);
-    const engine::AnalyticsData data{{"type", "redrawCard"},
-                                     {"isFree", c.freeAds ? "true" : "false"}};
+    const engine::AnalyticsData data{{"type", "redrawCard"}, {"isFree", c.freeAds}};
     EXPECT_EQ(adsClicks(), (std::vector<engine::AnalyticsEvent>{{"adsClick", data}}));
     turn(2);
     EXPECT_EQ(g.firstTakeCard, 2) << "the card refused stays turned";

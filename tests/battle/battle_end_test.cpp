@@ -55,12 +55,9 @@ TEST_F(BattleEndTest, StarsFollowTheHpLeftAndAreNeverLowered) {
         EXPECT_EQ(gm().starCompletion3->getBool("isShow"), c.stars >= 3);
         const auto won = events("battle");
         ASSERT_EQ(won.size(), 1u);
-        const engine::AnalyticsData expected{{"condition", "win"},
-                                             {"location", "snow"},
-                                             {"stage", "8"},
-                                             {"level", "1"},
-                                             {"star", std::to_string(c.stars)},
-                                             {"charLv", std::to_string(gm().level)}};
+        const engine::AnalyticsData expected{{"condition", "win"}, {"location", "snow"},
+                                             {"stage", 8},         {"level", 1},
+                                             {"star", c.stars},    {"charLv", gm().level}};
         EXPECT_EQ(won[0].data, expected);
     }
     EXPECT_EQ(storedStars("snow", 7), 0);
@@ -352,7 +349,7 @@ TEST_F(BattleEndTest, ALevelUpOpensItsPopupOnceForTheLevelsReached) {
     EXPECT_EQ(gm().levelUpCurrentText->text(), "1");
     EXPECT_EQ(gm().levelUpNewText->text(), "3");
     EXPECT_EQ(gm().level, 3);
-    EXPECT_EQ(events("battle").back().data.at("charLv"), "3");
+    EXPECT_EQ(events("battle").back().data.at("charLv"), 3);
     EXPECT_EQ(player().remainingPoint, 2);
 
     gm().popupLvUp->setActive(false);

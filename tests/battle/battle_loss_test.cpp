@@ -142,8 +142,8 @@ TEST_F(LossFixture, TheLossSendsItsEventAndEndsPlay) {
     const auto events = host.runtime().analytics().eventsNamed("battle");
     ASSERT_EQ(events.size(), 1u);
     const engine::AnalyticsData expected{{"condition", "lose"}, {"location", "river"},
-                                         {"stage", "7"},        {"level", "1"},
-                                         {"star", "0"},         {"charLv", "6"}};
+                                         {"stage", 7},          {"level", 1},
+                                         {"star", 0},           {"charLv", 6}};
     EXPECT_EQ(events[0].data, expected);
 }
 

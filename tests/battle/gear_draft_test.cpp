@@ -296,8 +296,7 @@ TEST_P(RerollFixture, NewOffersArePaidByAVideoOncePerBattle) {
     }
     EXPECT_EQ(g.randomStat1->text(), itemStatText(SaveSystem::getListItem()[40]));
     EXPECT_EQ(shownPicture(*g.buttonRerandomItem), g.buttonDisabled);
-    const engine::AnalyticsData data{{"type", "randomItem"},
-                                     {"isFree", c.freeAds ? "true" : "false"}};
+    const engine::AnalyticsData data{{"type", "randomItem"}, {"isFree", c.freeAds}};
     EXPECT_EQ(adsClicks(), (std::vector<engine::AnalyticsEvent>{{"adsClick", data}}));
 
     press("ButtonSkip");

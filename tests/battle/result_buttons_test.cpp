@@ -49,7 +49,7 @@ struct ResultFixture : ChoiceFixture {
     void tapWin(const char* button) { host.tap(std::string(kWinPage) + button); }
     void tapLose(const char* button) { host.tap(std::string(kLosePage) + button); }
     engine::AnalyticsEvent adsClick(const char* type, bool free) {
-        return {"adsClick", {{"type", type}, {"isFree", free ? "true" : "false"}}};
+        return {"adsClick", {{"type", type}, {"isFree", free}}};
     }
 };
 

@@ -32,7 +32,7 @@ struct TutorialBattle : BattleFixture {
         std::vector<std::string> steps;
         for (const auto& e : host.runtime().analytics().eventsNamed("tutorial")) {
             EXPECT_EQ(e.data.size(), 1u);
-            steps.push_back(e.data.at("step"));
+            steps.push_back(e.data.at("step").text());
         }
         return steps;
     }

@@ -6,6 +6,7 @@
 #include "engine/platform/runtime.hpp"
 #include "services/ad_settings.hpp"
 #include "services/first_ad_network.hpp"
+#include "support/event_shapes.hpp"
 
 namespace {
 
@@ -129,6 +130,7 @@ TEST_F(StartUpTest, ANegativeGoldBalanceIsReportedAndBecomesItsAbsoluteValue) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].data,
                   (engine::AnalyticsData{{"bugType", "goldMinus"}, {"bugDesc", c.reported}}));
+        event_shapes::expectLandedShape(reports[0], host.runtime().dataDir());
     }
 }
 

@@ -73,7 +73,7 @@ TEST(ReviveRun, ALostBattleIsRevivedByAVideoAndThenWon) {
     EXPECT_EQ(battles[1], play_test::battleEvent("win", kLocation, kStage, 3, stars, b.charLevel));
     const auto ads = play_test::eventsNamed(b.record, "adsClick");
     ASSERT_EQ(ads.size(), 1u);
-    EXPECT_EQ(ads[0], (engine::AnalyticsData{{"type", "revive"}, {"isFree", "false"}}));
+    EXPECT_EQ(ads[0], (engine::AnalyticsData{{"type", "revive"}, {"isFree", false}}));
 }
 
 TEST(ReviveRun, PlayedTwiceLeavesTheSameFiles) {

@@ -126,15 +126,15 @@ inline void expectEarningsSaved(const BattleOutcome& out) {
 
 inline std::vector<std::string> stepsOf(const RunRecord& record) {
     std::vector<std::string> steps;
-    for (const auto& data : eventsNamed(record, "tutorial")) steps.push_back(data.at("step"));
+    for (const auto& data : eventsNamed(record, "tutorial"))
+        steps.push_back(data.at("step").text());
     return steps;
 }
 
 inline engine::AnalyticsData battleEvent(const std::string& condition, const std::string& location,
                                          int stage, int level, int star, int charLv) {
-    return {{"condition", condition},         {"location", location},
-            {"stage", std::to_string(stage)}, {"level", std::to_string(level)},
-            {"star", std::to_string(star)},   {"charLv", std::to_string(charLv)}};
+    return {{"condition", condition}, {"location", location}, {"stage", stage},
+            {"level", level},         {"star", star},         {"charLv", charLv}};
 }
 
 }  // namespace play_test

@@ -16,7 +16,12 @@ FileAnalytics::FileAnalytics(const std::filesystem::path& folder, const Clock& c
     : file_(folder / kFileName), clock_(clock) {}
 
 void FileAnalytics::record(const std::string& name, const AnalyticsData& data) {
-    nlohmann::json line = {{"time", toDateText(clock_.now())}, {"event", name}, {"data", data}};
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : data) {
+        std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value.value());
+    }
+    nlohmann::ordered_json line = {
+        {"time", toDateText(clock_.now())}, {"event", name}, {"data", std::move(fields)}};
     // Odd bytes in a text must not cost the event, so they are replaced rather than refused.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     logger().debug("analytics: {}", text.substr(0, text.size() - 1));

@@ -8,6 +8,7 @@ namespace engine {
 
 // The local stand-in of the analytics service: each event becomes one JSON line,
 // {"time": ..., "event": ..., "data": {...}}, appended to "analytics.jsonl" in the data folder.
+// The data keeps the caller's order, and each value its type (a text, a number, a boolean).
 class FileAnalytics : public Analytics {
   public:
     static constexpr const char* kFileName = "analytics.jsonl";

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -48,6 +51,22 @@ TEST(FileAnalytics, AppendsOneJsonLinePerEvent) {
     EXPECT_EQ(readLines(rt.dataDir() / "analytics.jsonl").size(), 4u) << "a new run appends";
 }
 
+TEST(FileAnalytics, DataKeepsTheCallersOrderAndEachValueItsType) {
+    engine::TestRuntime rt;
+    engine::TestClock clock(DateTime::at(2026, 12, 26, 14, 5, 9));
+    engine::FileAnalytics analytics(rt.dataDir(), clock);
+    analytics.send("reward", {{"type", "star"},
+                              {"misc", 20},
+                              {"gold", -5},
+                              {"isFree", true},
+                              {"code", "20"},
+                              {"amount", std::int64_t{1} << 40}});
+    EXPECT_EQ(
+        engine::readWholeFile(rt.dataDir() / "analytics.jsonl"),
+        "{\"time\":\"2026-12-26T14:05:09\",\"event\":\"reward\",\"data\":{\"type\":\"star\","
+        "\"misc\":20,\"gold\":-5,\"isFree\":true,\"code\":\"20\",\"amount\":1099511627776}}\n");
+}
+
 TEST(FileAnalytics, UnwritableFileLosesTheEventWithALogLineAndTheGameGoesOn) {
     engine::TestRuntime rt;
     engine::LogCapture log;
@@ -56,9 +75,11 @@ TEST(FileAnalytics, UnwritableFileLosesTheEventWithALogLineAndTheGameGoesOn) {
     EXPECT_TRUE(log.contains("analytics event \"reward\" lost"));
 }
 
-TEST(Analytics, EventWithoutANameIsRefused) {
+TEST(Analytics, EventWithoutANameOrWithAKeyGivenTwiceIsRefused) {
     engine::RecordingAnalytics analytics;
     EXPECT_THROW(analytics.send("", {{"a", "b"}}), std::invalid_argument);
+    EXPECT_THROW(analytics.send("battle", {{"stage", 1}, {"level", 2}, {"stage", "1"}}),
+                 std::invalid_argument);
     EXPECT_TRUE(analytics.events().empty());
 }
 
@@ -71,6 +92,18 @@ TEST(RecordingAnalytics, KeepsEventsInOrderForTests) {
     auto battles = rt.analytics().eventsNamed("battle");
     ASSERT_EQ(battles.size(), 2u);
     EXPECT_EQ(battles[1], (engine::AnalyticsEvent{"battle", {{"condition", "win"}}}));
+
+    // The data as the caller gave it: in order, a number as a number, a flag as a flag.
+    rt.runtime().analytics().send("adsClick",
+                                  {{"type", "revive"}, {"stage", 3}, {"isFree", false}});
+    const engine::AnalyticsData& data = rt.analytics().events().back().data;
+    const engine::AnalyticsData::Entry expected[] = {
+        {"type", "revive"}, {"stage", 3}, {"isFree", false}};
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), std::begin(expected), std::end(expected)));
+    EXPECT_NE(data.at("stage"), engine::AnalyticsValue("3"));
+    EXPECT_EQ(data.at("type").text(), "revive");
+    EXPECT_THROW(data.at("isFree").text(), std::logic_error);
+    EXPECT_THROW(data.at("star"), std::out_of_range);
     EXPECT_FALSE(std::filesystem::exists(rt.dataDir() / "analytics.jsonl"));
 }
 
