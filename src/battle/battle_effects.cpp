@@ -5,7 +5,7 @@
 #include "battle/actors/camera_script.hpp"
 #include "battle/actors/damage_number_pictures.hpp"
 #include "battle/actors/damage_sprite.hpp"
-#include "battle/skill_icon_pictures.hpp"
+#include "data/skill_icon_pictures.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 

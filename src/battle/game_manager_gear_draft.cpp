@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "battle/game_manager.hpp"
-#include "battle/item_stat_text.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
+#include "data/item_stat_text.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/runtime.hpp"

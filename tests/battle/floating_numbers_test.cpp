@@ -8,8 +8,8 @@
 #include "battle/actors/camera_script.hpp"
 #include "battle/actors/damage_number_pictures.hpp"
 #include "battle/actors/damage_sprite.hpp"
-#include "battle/skill_icon_pictures.hpp"
 #include "battle_end_fixture.hpp"
+#include "data/skill_icon_pictures.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/item_stat_text.hpp"
 #include "battle/shown_picture.hpp"
 #include "choice_fixture.hpp"
 #include "data/item_master_data.hpp"
+#include "data/item_stat_text.hpp"
 
 using battle_test::ChoiceFixture;
 using battle_test::Videos;

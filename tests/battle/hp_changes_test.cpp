@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/actors/damage_number_pictures.hpp"
-#include "battle/skill_icon_pictures.hpp"
 #include "battle_end_fixture.hpp"
+#include "data/skill_icon_pictures.hpp"
 
 using battle_test::BattleEndFixture;
 

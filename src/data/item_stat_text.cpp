@@ -1,4 +1,4 @@
-#include "battle/item_stat_text.hpp"
+#include "data/item_stat_text.hpp"
 
 std::string itemStatText(const Item& item) {
     std::string text;

@@ -1,4 +1,4 @@
-#include "battle/skill_icon_pictures.hpp"
+#include "data/skill_icon_pictures.hpp"
 
 #include <cmath>
 #include <utility>
