@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
+#include "menu/popup_shown.hpp"
 #include "world/pop_up_confirm_stage.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_locations.hpp"
@@ -23,7 +24,7 @@ void TouchControllerMenuStage::pressStage(int location, int stageInLocation, int
     battleCost = cost;
     if (isPopUpStageConfirm) {
         popupConfirmation->getComponent<popUpConfirmStage>()->setLocation(confirmedStage);
-        popupConfirmation->setActive(true);
+        setPopupShown(*popupConfirmation, true);
     } else {
         openPopupOnce(popupConfirmation, isPopUpStageConfirm, "stage confirmation");
     }
