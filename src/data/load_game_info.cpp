@@ -9,7 +9,6 @@
 
 #include "data/periodic_resets.hpp"
 #include "data/pref_keys.hpp"
-#include "data/saturating_int.hpp"
 #include "data/save_records.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -125,7 +124,9 @@ engine::Routine LoadGameInfo::RestoreRoutine() {
 // Units fall due one restoreDuration apart, counted from the due time (or from the last grant,
 // when that came later); time left over when the ceiling is reached is not kept. The due time
 // starts when energy falls below the ceiling (PlayerStatusChanges records it), so no unit is
-// granted for time spent full and none has to be taken back.
+// granted for time spent full and none has to be taken back. The pass counts from the balance
+// on record now, not from the one the bar last showed, and adds only the units it counted: an
+// entry paid in the meantime stays paid.
 void LoadGameInfo::restorePass() {
     if (restoreDuration <= 0) {
         throw std::runtime_error("the energy restore needs a positive restoreDuration, not " +
@@ -134,6 +135,7 @@ void LoadGameInfo::restorePass() {
     const engine::DateTime current = now();
     engine::DateTime next = nextEnergyTime;
     const std::int32_t recordEnergy = SaveSystem::LoadPlayer().energy;
+    totalEnergy = recordEnergy;
     int added = 0;
     while (current > next && totalEnergy < maxEnergy && recordEnergy < kEnergyCeiling) {
         ++totalEnergy;
@@ -144,10 +146,7 @@ void LoadGameInfo::restorePass() {
     if (added > 0) {
         lastAddedTime = current;
         nextEnergyTime = next;
-        const std::int32_t energy = SaveSystem::LoadPlayer().energy;
-        SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                        saturateInt32(std::int64_t{totalEnergy} - energy), 0, false,
-                                        false);
+        SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, 0, 0, added, 0, false, false);
     }
     UpdateTimer();
     UpdateEnergy();

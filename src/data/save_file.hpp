@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "data/nrbf_codec.hpp"
@@ -35,18 +36,21 @@ struct SaveFileKind {
 std::filesystem::path saveFilePath(std::string_view fileName);
 
 // Writes the bytes in place of the file so that a crash leaves the old or the new file, never a
-// missing or partial one; the old content stays as "<name>.bak". Throws std::system_error.
-void replaceSaveFile(std::string_view fileName, std::span<const std::uint8_t> bytes);
+// missing or partial one. The old content becomes "<name>.bak" only when the caller says it is
+// a sound record, so a damaged file or a stray link never pushes a good backup out. A failed
+// write tells the player once a run (see engine::SaveNotice) and throws std::system_error.
+void replaceSaveFile(std::string_view fileName, std::span<const std::uint8_t> bytes,
+                     bool backUpCurrent);
 
 namespace save_file_detail {
 
 template <SaveRecord Record>
-std::optional<Record> tryDecode(const SaveFileKind<Record>& kind, const std::string& bytes,
+std::optional<Record> tryDecode(const SaveFileKind<Record>* kind, const std::string& bytes,
                                 std::string& reason) {
     try {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
         Record record = decodeNrbf<Record>(std::span(data, bytes.size()));
-        if (kind.check) kind.check(record);
+        if (kind != nullptr && kind->check) kind->check(record);
         return record;
     } catch (const NrbfError& error) {
         reason = error.what();
@@ -56,8 +60,15 @@ std::optional<Record> tryDecode(const SaveFileKind<Record>& kind, const std::str
     return std::nullopt;
 }
 
-// The whole content of a file, or nothing when there is no file at the path.
-std::optional<std::string> readIfPresent(const std::filesystem::path& file);
+// What stands at a save file's name: nothing, its bytes, or something that is not a regular
+// file the game may read (a folder, a pipe, a device, a broken link, a huge file).
+struct SaveFileRead {
+    enum class Outcome { Missing, Bytes, Unusable } outcome;
+    std::string bytes;
+    std::string problem;
+};
+
+SaveFileRead readSave(const std::filesystem::path& file);
 
 void restoreFromBackup(std::string_view fileName, const std::string& bytes);
 void replaceDamagedBytes(std::string_view fileName, std::span<const std::uint8_t> bytes);
@@ -67,47 +78,72 @@ void replaceDamaged(std::string_view fileName, const Record& record) {
 }
 void logStartedAgain(std::string_view fileName);
 
+// Whether the file at the name now holds a record that decodes: only then is it worth a backup.
+template <SaveRecord Record>
+bool holdsSoundRecord(std::string_view fileName) {
+    SaveFileRead current;
+    try {
+        current = readSave(saveFilePath(fileName));
+    } catch (const std::system_error&) {
+        return false;
+    }
+    std::string reason;
+    return current.outcome == SaveFileRead::Outcome::Bytes &&
+           tryDecode<Record>(nullptr, current.bytes, reason).has_value();
+}
+
 }  // namespace save_file_detail
 
 template <SaveRecord Record>
 void writeSaveFile(std::string_view fileName, const Record& record) {
     const std::vector<std::uint8_t> bytes = encodeNrbf(record);
-    replaceSaveFile(fileName, bytes);
+    replaceSaveFile(fileName, bytes, save_file_detail::holdsSoundRecord<Record>(fileName));
 }
 
-// Loads the file's record. A missing file is first created with the first-run record. A file
-// that does not decode, or whose record fails the check, is kept aside; the record then comes
-// from the "<name>.bak" copy when that is usable (and is written back as the file), otherwise
-// from the first-run record, without the first-run extras. Throws std::system_error when a file
-// cannot be read or written.
+// Loads the file's record. A missing file is restored from a usable "<name>.bak", or else
+// created with the first-run record and its extras. A file that does not decode, or whose
+// record fails the check, is kept aside, and so is anything at the name that is not a regular
+// file; the record then comes from the "<name>.bak" copy when that is usable (and is written
+// back as the file), otherwise from the first-run record, without the first-run extras. Throws
+// std::system_error when a file cannot be read or written.
 template <SaveRecord Record>
 Record loadSaveFile(const SaveFileKind<Record>& kind) {
     namespace detail = save_file_detail;
+    using Outcome = detail::SaveFileRead::Outcome;
     const std::filesystem::path path = saveFilePath(kind.fileName);
-    std::optional<std::string> bytes = detail::readIfPresent(path);
-    if (!bytes) {
-        writeSaveFile(kind.fileName, kind.firstRun());
-        if (kind.afterFirstRun) kind.afterFirstRun();
-        bytes = detail::readIfPresent(path);
-        if (!bytes) throw std::runtime_error(path.string() + " vanished right after it was made");
+    const detail::SaveFileRead current = detail::readSave(path);
+    if (current.outcome == Outcome::Bytes) {
+        std::string reason;
+        if (std::optional<Record> record = detail::tryDecode(&kind, current.bytes, reason)) {
+            return *record;
+        }
+        // The damaged file is copied aside and then replaced in one step, so the name is never
+        // missing: a crash during recovery must not turn into a first run.
+        engine::keepDamagedCopy(path, reason);
+    } else if (current.outcome == Outcome::Unusable) {
+        // It holds no save to lose, and a copy of a folder or a pipe is no copy: it moves away.
+        engine::moveDamagedAside(path, current.problem);
     }
-    std::string reason;
-    if (std::optional<Record> record = detail::tryDecode(kind, *bytes, reason)) return *record;
-    // The damaged file is copied aside and then replaced in one step, so the name is never
-    // missing: a crash during recovery must not turn into a first run.
-    engine::keepDamagedCopy(path, reason);
 
     std::filesystem::path backup = path;
     backup += ".bak";
-    if (std::optional<std::string> saved = detail::readIfPresent(backup)) {
+    const detail::SaveFileRead saved = detail::readSave(backup);
+    if (saved.outcome == Outcome::Bytes) {
         std::string backupReason;
-        if (std::optional<Record> record = detail::tryDecode(kind, *saved, backupReason)) {
-            detail::restoreFromBackup(kind.fileName, *saved);
+        if (std::optional<Record> record = detail::tryDecode(&kind, saved.bytes, backupReason)) {
+            detail::restoreFromBackup(kind.fileName, saved.bytes);
             return *record;
         }
         engine::moveDamagedAside(backup, backupReason);
+    } else if (saved.outcome == Outcome::Unusable) {
+        engine::moveDamagedAside(backup, saved.problem);
     }
     Record fresh = kind.firstRun();
+    if (current.outcome == Outcome::Missing && saved.outcome == Outcome::Missing) {
+        replaceSaveFile(kind.fileName, encodeNrbf(fresh), false);
+        if (kind.afterFirstRun) kind.afterFirstRun();
+        return fresh;
+    }
     detail::replaceDamaged(kind.fileName, fresh);
     detail::logStartedAgain(kind.fileName);
     return fresh;

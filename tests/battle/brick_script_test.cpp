@@ -245,7 +245,7 @@ TEST_F(BrickFixture, ABurnedPumpkinGivesAnEventShardSavedAtOnce) {
 TEST_F(BrickFixture, AChestBurnedWhileTheInventoryCannotBeSavedStillBreaks) {
     gm().ability1 = "fire";
     SaveSystem::LoadItemOwn();
-    std::filesystem::create_directory(host.runtime().dataDir() / "item.wps.tmp");
+    host.runtime().failWrites(SaveSystem::kItemFile);
     BrickScript& chest = placeBrick("chestSilver", 2);
     const engine::ObjectRef object = chest.gameObject().ref();
     chest.setCondition();

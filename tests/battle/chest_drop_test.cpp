@@ -91,7 +91,7 @@ TEST_F(BrickSideFixture, ChestItemsJoinTheListOfItemsGotWithTheirRowOfTheCatalog
 TEST_F(BrickSideFixture, AChestWhoseItemCannotBeSavedStillGivesItsTier) {
     startWithBrickSide("grassland", 3);
     SaveSystem::LoadItemOwn();
-    std::filesystem::create_directory(host.runtime().dataDir() / "item.wps.tmp");
+    host.runtime().failWrites(SaveSystem::kItemFile);
     engine::LogCapture log;
     queue({30, 1});
     EXPECT_EQ(gm().getDropItemfromChest("chestGold"), 4);

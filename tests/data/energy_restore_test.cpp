@@ -185,6 +185,26 @@ TEST_F(EnergyRestore, AChangeShownThroughLoadGameInfoDataDoesNotRestartTheRestor
     EXPECT_EQ(savedEnergy(), 20);
 }
 
+// The stage confirmation pays while the bar is still counting towards the next unit: the unit
+// that falls due afterwards is added to the paid balance, not to the one the bar showed.
+TEST_F(EnergyRestore, EnergyPaidWhileAUnitIsDueIsNeverGivenBack) {
+    setEnergy(19);
+    setDate(PrefKeys::sysNextEnergyTime, now() + seconds(1));
+    openMenu();
+    host.step();
+    ASSERT_EQ(energyText(), "19/20");
+
+    spendEnergy(2);
+    clock().advance(seconds(2));
+    host.step();
+
+    EXPECT_EQ(savedEnergy(), 18);
+    EXPECT_EQ(energyText(), "18/20");
+    clock().advance(seconds(LoadGameInfo::kRestoreSeconds));
+    host.step();
+    EXPECT_EQ(savedEnergy(), 19);
+}
+
 struct TimerCase {
     const char* name;
     int secondsLeft;

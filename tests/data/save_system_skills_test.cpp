@@ -107,8 +107,9 @@ TEST_F(Skills, ResetUnlearnsEverySkillAndRaisesTheLearnedPreferences) {
 TEST_F(Skills, ResetThatCannotReadTheSkillFileWritesNeither) {
     PlayerData player{3000, 45, 12, 9, 30, 11, 0, 50, 7, 13, 61, false, false};
     saveRecord(player);
+    saveRecord(SkillData{});
     const std::string before = fileBytes(savePath("player.wps"));
-    std::filesystem::create_directory(savePath("skill.wps"));
+    runtime_.failReads("skill.wps");
 
     EXPECT_THROW(SaveSystem::PlayerStatusSkillReset(), std::system_error);
 

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "engine/platform/date_text.hpp"
 #include "engine/platform/log.hpp"
 #include "world/world_stage_handlers.hpp"
 #include "world_fixture.hpp"
@@ -275,6 +278,26 @@ TEST_F(StagePressTest, OnceTheCurtainClosesTowardsTheBattleNothingIsPaidTwiceOrO
     EXPECT_FALSE(tm().isPopUpQuit);
     host.stepSeconds(1);
     EXPECT_EQ(battles.size(), 1u);
+}
+
+// The bar on the map goes on counting while the curtain closes towards the battle: the unit that
+// falls due then is added to the balance after the entry was paid, never to the one before it.
+TEST_F(StagePressTest, EnergyPaidWhileAUnitIsDueIsNeverGivenBack) {
+    standInPopups = true;
+    saveEnergy(19);
+    prefs().setString(PrefKeys::sysNextEnergyTime,
+                      engine::toDateText(host.runtime().clock().now() + std::chrono::seconds(1)));
+    openReady();
+    press(1);
+    host.step();
+    host.tap("Canvas/PopupConfirmation/Panel/OKButton");
+    ASSERT_EQ(SaveSystem::LoadPlayer().energy, 17);
+
+    host.runtime().clock().advance(std::chrono::seconds(2));
+    host.step();
+
+    EXPECT_TRUE(onMap());
+    EXPECT_EQ(SaveSystem::LoadPlayer().energy, 18);
 }
 
 TEST_F(StagePressTest, ANewPlayerGetsTheTutorialHintInTheConfirmation) {

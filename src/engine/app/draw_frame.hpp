@@ -6,8 +6,8 @@ class Renderer;
 class Scene;
 class Screen;
 
-// One whole picture of the scene: the bars, the world through the main camera, then the
-// canvases over it.
+// One whole picture of the scene: the bars, the world through the main camera, the canvases
+// over it, then the save-failure line when there is one.
 void drawFrame(Renderer& renderer, Scene& scene, const Screen& screen);
 
 }  // namespace engine

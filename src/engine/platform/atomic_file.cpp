@@ -1,5 +1,7 @@
 #include "engine/platform/atomic_file.hpp"
 
+#include "engine/platform/file_faults.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/platform/whole_file.hpp"
 
 #include <fcntl.h>
@@ -70,7 +72,8 @@ void syncFolder(const fs::path& folder) {
 
 // Keeps the current content as the backup: a hard link shares the old file, which is never
 // written again because every change renames a new file over the name. Folders that cannot hold
-// hard links get a copy.
+// hard links get a copy. Only a regular file is kept: a link or a special file at the name must
+// never push a good backup out.
 void keepBackup(const fs::path& file) {
     fs::path backup = withSuffix(file, ".bak");
     fs::path staged = withSuffix(file, ".bak.tmp");
@@ -89,10 +92,14 @@ void keepBackup(const fs::path& file) {
 static void replaceFile(const fs::path& file, std::string_view content, bool backUpCurrent) {
     fs::path staged = withSuffix(file, ".tmp");
     try {
+        if (auto error = fileFault(file, FileAccess::Write)) {
+            errno = *error;
+            fail("cannot write", staged);
+        }
         writeSynced(staged, content);
         struct stat current {};
         if (::lstat(file.c_str(), &current) == 0) {
-            if (backUpCurrent) keepBackup(file);
+            if (backUpCurrent && S_ISREG(current.st_mode)) keepBackup(file);
         } else if (errno != ENOENT) {
             fail("cannot look at", file);
         }
@@ -103,6 +110,17 @@ static void replaceFile(const fs::path& file, std::string_view content, bool bac
     }
     fs::path folder = file.parent_path();
     syncFolder(folder.empty() ? fs::path(".") : folder);
+}
+
+void removeStaleTemporaryFiles(const fs::path& file) {
+    for (const char* suffix : {".tmp", ".bak.tmp"}) {
+        fs::path staged = withSuffix(file, suffix);
+        struct stat info {};
+        if (::lstat(staged.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
+        if (::unlink(staged.c_str()) != 0 && errno != ENOENT) fail("cannot remove", staged);
+        logger().info("removed {}, left by a write that did not finish",
+                      staged.filename().string());
+    }
 }
 
 void writeFileAtomically(const fs::path& file, std::string_view content) {

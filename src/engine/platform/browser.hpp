@@ -13,6 +13,9 @@ class Browser {
 
     // An https: address with a host, free of spaces and control characters.
     static bool isOpenable(const std::string& address);
+    // The address as it may stand in the log: without any "user:password@" part before the
+    // host, and with control characters escaped.
+    static std::string forLog(const std::string& address);
 
   protected:
     virtual bool launch(const std::string& address) = 0;

@@ -1,7 +1,9 @@
 #include "engine/platform/damaged_file.hpp"
 
 #include "engine/platform/log.hpp"
+#include "engine/platform/whole_file.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,7 +36,8 @@ bool tryMove(const fs::path& from, const fs::path& to, bool keepOriginal) {
     }
     if (errno == EEXIST) return false;
     if (errno == EPERM || errno == EXDEV || errno == EMLINK || errno == ENOTSUP) {
-        if (fs::exists(to)) return false;
+        struct stat taken {};
+        if (::lstat(to.c_str(), &taken) == 0) return false;
         if (keepOriginal) {
             fs::copy_file(from, to);
             return true;
@@ -52,8 +55,8 @@ fs::path setAside(const fs::path& file, std::string_view reason, bool keepOrigin
         target = base;
         target += "-" + std::to_string(n);
     }
-    logger().warn("{} could not be loaded ({}); kept aside as {}", file.string(), reason,
-                  target.filename().string());
+    logger().warn("{} could not be loaded ({}); kept aside as {}", file.string(),
+                  escapeForLog(reason), target.filename().string());
     return target;
 }
 
@@ -65,6 +68,13 @@ fs::path moveDamagedAside(const fs::path& file, std::string_view reason) {
 
 fs::path keepDamagedCopy(const fs::path& file, std::string_view reason) {
     return setAside(file, reason, true);
+}
+
+bool moveAsideIfUnusable(const fs::path& file) {
+    std::string kind = unusableKind(file);
+    if (kind.empty()) return false;
+    moveDamagedAside(file, "it is " + kind + ", not a regular file");
+    return true;
 }
 
 }  // namespace engine

@@ -13,4 +13,8 @@ std::filesystem::path moveDamagedAside(const std::filesystem::path& file, std::s
 // missing can then be replaced atomically with recovered content.
 std::filesystem::path keepDamagedCopy(const std::filesystem::path& file, std::string_view reason);
 
+// Moves whatever stands at the name aside the same way when it is not a regular file the game
+// may open (a folder, a pipe, a device, a link that leads nowhere); returns whether it did.
+bool moveAsideIfUnusable(const std::filesystem::path& file);
+
 }  // namespace engine

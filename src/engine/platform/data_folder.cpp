@@ -49,7 +49,9 @@ fs::path resolveDataFolder(const std::optional<fs::path>& override) {
     auto home = homeFolder();
     if (!home) {
         throw std::runtime_error(
-            "no home folder is known (HOME is unset); give a data folder with --data-dir");
+            "no data folder can be found: HOME is unset and the system knows no home folder, "
+            "and XDG_DATA_HOME is not set to an absolute path; set HOME or XDG_DATA_HOME, or "
+            "give a data folder with --data-dir");
     }
     return *home / ".local" / "share" / kFolderName;
 }

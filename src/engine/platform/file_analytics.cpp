@@ -26,7 +26,7 @@ void FileAnalytics::record(const std::string& name, const AnalyticsData& data) {
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     logger().debug("analytics: {}", text.substr(0, text.size() - 1));
 
-    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         logger().error("analytics event \"{}\" lost: cannot open {}: {}", name, file_.string(),
                        std::strerror(errno));

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,11 @@ void logToFile(const std::string& path);
 
 // Stops writing to the log file, if there is one.
 void closeLogFile();
+
+// The text as one safe log line: control characters, quotes and backslashes are written as
+// escapes ("\n", "\x01", "\"", "\\"), so a key or value read from a file cannot forge or break a
+// line.
+std::string escapeForLog(std::string_view text);
 
 // Keeps every line logged while it lives, so a test can check what was reported.
 class LogCapture {

@@ -2,14 +2,15 @@
 
 #include "engine/platform/atomic_file.hpp"
 #include "engine/platform/damaged_file.hpp"
+#include "engine/platform/json_file.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/platform/save_notice.hpp"
 #include "engine/platform/whole_file.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 namespace engine {
 
@@ -17,12 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// What reading one preferences file gave.
-struct Loaded {
-    enum class Outcome { Missing, Damaged, Read } outcome;
-    std::map<std::string, std::variant<int, std::string>> values;
-    std::string problem;
-};
+using Values = std::map<std::string, std::variant<int, std::string>>;
 
 std::optional<int> asInt32(const json& value) {
     if (value.is_number_unsigned()) {
@@ -41,30 +37,42 @@ std::optional<int> asInt32(const json& value) {
     return std::nullopt;
 }
 
-Loaded readFile(const fs::path& file) {
-    if (!fileExists(file)) return {Loaded::Outcome::Missing, {}, {}};
-    std::string content = readWholeFile(file);
-    json document;
-    try {
-        document = json::parse(content);
-    } catch (const json::parse_error& error) {
-        return {Loaded::Outcome::Damaged, {}, std::string("not JSON: ") + error.what()};
-    }
-    if (!document.is_object()) {
-        return {Loaded::Outcome::Damaged, {}, "not a JSON object"};
-    }
-    Loaded loaded{Loaded::Outcome::Read, {}, {}};
+Values valuesOf(const fs::path& file, const json& document) {
+    Values values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
-            loaded.values.emplace(key, value.get<std::string>());
+            values.emplace(key, value.get<std::string>());
         } else if (auto number = asInt32(value)) {
-            loaded.values.emplace(key, *number);
+            values.emplace(key, *number);
         } else {
             logger().warn("{}: key \"{}\" holds {}, neither a 32-bit integer nor a text; dropped",
-                          file.filename().string(), key, value.dump());
+                          file.filename().string(), escapeForLog(key), jsonKindName(value));
         }
     }
-    return loaded;
+    return values;
+}
+
+std::string contentOf(const Values& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values) {
+        std::visit([&](const auto& v) { document[key] = v; }, value);
+    }
+    return document.dump(2) + "\n";
+}
+
+// Sets a damaged or unusable file aside. A damaged regular file stays at its name until the
+// recovered content replaces it, so the name is never missing; anything else is moved away.
+void setAside(const fs::path& file, const JsonFileRead& read) {
+    if (read.outcome == JsonFileRead::Outcome::Damaged) {
+        keepDamagedCopy(file, read.problem);
+    } else {
+        moveDamagedAside(file, read.problem);
+    }
+}
+
+bool isBad(const JsonFileRead& read) {
+    return read.outcome == JsonFileRead::Outcome::Damaged ||
+           read.outcome == JsonFileRead::Outcome::Unusable;
 }
 
 bool isValidUtf8(const std::string& text) {
@@ -78,35 +86,45 @@ bool isValidUtf8(const std::string& text) {
 }  // namespace
 
 Preferences::Preferences(const fs::path& folder) : file_(folder / kFileName) {
+    removeStaleTemporaryFiles(file_);
     load();
 }
 
 void Preferences::load() {
     fs::path backup = file_;
     backup += ".bak";
-    Loaded main = readFile(file_);
-    if (main.outcome == Loaded::Outcome::Read) {
-        values_ = std::move(main.values);
+    JsonFileRead main = readJsonObjectFile(file_);
+    if (main.outcome == JsonFileRead::Outcome::Read) {
+        values_ = valuesOf(file_, main.document);
         return;
     }
-    if (main.outcome == Loaded::Outcome::Damaged) moveDamagedAside(file_, main.problem);
-    if (main.outcome == Loaded::Outcome::Missing && !fileExists(backup)) return;
+    if (main.outcome == JsonFileRead::Outcome::Missing && !fileExists(backup)) return;
+    if (isBad(main)) setAside(file_, main);
 
-    Loaded saved = readFile(backup);
-    if (saved.outcome == Loaded::Outcome::Read) {
-        values_ = std::move(saved.values);
-        // Rewrite the main file at the end of the first frame, so it is sound again.
-        changed_ = true;
+    JsonFileRead saved = readJsonObjectFile(backup);
+    if (saved.outcome == JsonFileRead::Outcome::Read) {
+        values_ = valuesOf(backup, saved.document);
         logger().warn("preferences recovered from {} ({} keys)", backup.filename().string(),
                       values_.size());
-        return;
+    } else {
+        if (isBad(saved)) moveDamagedAside(backup, saved.problem);
+        const char* state =
+            main.outcome == JsonFileRead::Outcome::Missing ? "is missing" : "is damaged";
+        const char* backupState = saved.outcome == JsonFileRead::Outcome::Missing
+                                      ? "has no backup"
+                                      : "its backup is damaged";
+        logger().error("{} {} and {}; preferences start empty", file_.filename().string(), state,
+                       backupState);
     }
-    if (saved.outcome == Loaded::Outcome::Damaged) moveDamagedAside(backup, saved.problem);
-    const char* state = main.outcome == Loaded::Outcome::Missing ? "is missing" : "is damaged";
-    const char* backupState =
-        saved.outcome == Loaded::Outcome::Missing ? "has no backup" : "its backup is damaged";
-    logger().error("{} {} and {}; preferences start empty", file_.filename().string(), state,
-                   backupState);
+    // The recovered store takes the name at once: a damaged file never waits there for the
+    // first frame to end, and a kill meanwhile cannot leave the store without its file.
+    try {
+        replaceDamagedFileAtomically(file_, contentOf(values_));
+    } catch (const std::system_error& error) {
+        // The next flush tries again; the game can run on the store in memory meanwhile.
+        logger().error("the recovered preferences cannot be written yet: {}", error.what());
+        changed_ = true;
+    }
 }
 
 int Preferences::getInt(const std::string& key) const {
@@ -147,7 +165,7 @@ void Preferences::set(const std::string& key, Value value) {
         return;
     } else {
         if (found->second.index() != value.index()) {
-            logger().warn("preference \"{}\" changes from {} to {}", key,
+            logger().warn("preference \"{}\" changes from {} to {}", escapeForLog(key),
                           found->second.index() == 0 ? "an integer" : "a text",
                           value.index() == 0 ? "an integer" : "a text");
         }
@@ -158,17 +176,18 @@ void Preferences::set(const std::string& key, Value value) {
 
 void Preferences::reportTypeMismatch(const std::string& key, const char* wanted) const {
     if (!reportedMismatches_.insert(key).second) return;
-    logger().warn("preference \"{}\" is read as {} but holds another type; read as absent", key,
-                  wanted);
+    logger().warn("preference \"{}\" is read as {} but holds another type; read as absent",
+                  escapeForLog(key), wanted);
 }
 
 bool Preferences::flushIfChanged() {
     if (!changed_) return false;
-    json document = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+    try {
+        writeFileAtomically(file_, contentOf(values_));
+    } catch (const std::system_error& error) {
+        reportSaveFailure(error);
+        throw;
     }
-    writeFileAtomically(file_, document.dump(2) + "\n");
     changed_ = false;
     return true;
 }

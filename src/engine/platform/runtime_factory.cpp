@@ -1,5 +1,6 @@
 #include "engine/platform/runtime_factory.hpp"
 
+#include "engine/platform/damaged_file.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/file_analytics.hpp"
 #include "engine/platform/log.hpp"
@@ -31,6 +32,9 @@ std::uint64_t cosmeticSeed(std::uint64_t logicSeed) {
 std::unique_ptr<Runtime> makeRuntime(const RuntimeOptions& options) {
     std::filesystem::path folder = resolveDataFolder(options.dataDir);
     createDataFolder(folder);
+    // A pipe or a device at these names would hang or flood the game on its first line.
+    moveAsideIfUnusable(folder / kLogFileName);
+    moveAsideIfUnusable(folder / FileAnalytics::kFileName);
     logToFile((folder / kLogFileName).string());
     std::uint64_t seed = options.seed ? *options.seed : freshSeed();
     logger().info("data folder {}, random seed {}", folder.string(), seed);

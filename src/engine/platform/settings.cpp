@@ -1,9 +1,8 @@
 #include "engine/platform/settings.hpp"
 
+#include "engine/platform/damaged_file.hpp"
+#include "engine/platform/json_file.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/platform/whole_file.hpp"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <optional>
@@ -55,40 +54,36 @@ Settings::Settings() {
 
 Settings Settings::load(const std::filesystem::path& file) {
     Settings settings;
-    if (!fileExists(file)) {
+    JsonFileRead read = readJsonObjectFile(file);
+    if (read.outcome == JsonFileRead::Outcome::Missing) {
         logger().info("no {}; every setting at its built-in value", file.string());
         return settings;
     }
-    json document;
-    try {
-        document = json::parse(readWholeFile(file));
-    } catch (const json::parse_error& error) {
-        logger().warn("{} is not JSON ({}); every setting at its built-in value", file.string(),
-                      error.what());
+    if (read.outcome != JsonFileRead::Outcome::Read) {
+        // The game never writes this file, so nothing can replace it: it is moved aside whole
+        // for the player to mend, and the next start does not meet it again.
+        moveDamagedAside(file, read.problem);
+        logger().warn("every setting at its built-in value");
         return settings;
     }
-    if (!document.is_object()) {
-        logger().warn("{} is not a JSON object; every setting at its built-in value",
-                      file.string());
-        return settings;
-    }
+    const json& document = read.document;
     for (const auto& [key, value] : document.items()) {
         const SettingEntry* entry = entryOf(key);
         if (entry == nullptr) {
-            logger().info("{}: unknown key \"{}\" ignored", file.filename().string(), key);
+            logger().info("{}: unknown key \"{}\" ignored", file.filename().string(),
+                          escapeForLog(key));
             continue;
         }
         if (auto good = readValue(*entry, value)) {
             settings.values_[entry->key] = std::move(*good);
         } else {
-            logger().warn(
-                "{}: \"{}\" = {} is not {}{}; the built-in value is used", file.filename().string(),
-                key,
-                entry->keptOutOfLog ? std::string("(a value kept out of the log)") : value.dump(),
-                kTypeNames[entry->fallback.index()],
-                entry->fallback.index() == 0
-                    ? " from " + std::to_string(entry->min) + " to " + std::to_string(entry->max)
-                    : std::string());
+            logger().warn("{}: \"{}\" holds {}, not {}{}; the built-in value is used",
+                          file.filename().string(), key,
+                          entry->keptOutOfLog ? "a value kept out of the log" : jsonKindName(value),
+                          kTypeNames[entry->fallback.index()],
+                          entry->fallback.index() == 0 ? " from " + std::to_string(entry->min) +
+                                                             " to " + std::to_string(entry->max)
+                                                       : std::string());
         }
     }
     return settings;

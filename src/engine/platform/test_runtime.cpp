@@ -31,6 +31,7 @@ TestRuntime::TestRuntime(TestRuntimeOptions options)
 }
 
 TestRuntime::~TestRuntime() {
+    for (const std::string& name : failingFiles_) clearFailures(name);
     scope_.reset();
     runtime_.reset();
     std::error_code error;
@@ -45,6 +46,28 @@ void TestRuntime::restart() {
     scope_.reset();
     runtime_.reset();
     build(now, std::move(settings));
+}
+
+void TestRuntime::loadSettingsFile() {
+    runtime_->mutableSettings() = Settings::load(folder_ / Settings::kFileName);
+}
+
+void TestRuntime::failReads(const std::string& fileName, int error) {
+    setFault(fileName, FileAccess::Read, error);
+}
+
+void TestRuntime::failWrites(const std::string& fileName, int error) {
+    setFault(fileName, FileAccess::Write, error);
+}
+
+void TestRuntime::clearFailures(const std::string& fileName) {
+    clearFileFault(folder_ / fileName, FileAccess::Read);
+    clearFileFault(folder_ / fileName, FileAccess::Write);
+}
+
+void TestRuntime::setFault(const std::string& fileName, FileAccess access, int error) {
+    setFileFault(folder_ / fileName, access, error);
+    failingFiles_.insert(fileName);
 }
 
 void TestRuntime::build(DateTime start, Settings settings) {

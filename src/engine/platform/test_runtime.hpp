@@ -1,15 +1,19 @@
 #pragma once
 #include "engine/platform/date_time.hpp"
+#include "engine/platform/file_faults.hpp"
 #include "engine/platform/recording_analytics.hpp"
 #include "engine/platform/recording_browser.hpp"
 #include "engine/platform/runtime.hpp"
 #include "engine/platform/scripted_random.hpp"
 #include "engine/platform/test_clock.hpp"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace engine {
 
@@ -46,9 +50,20 @@ class TestRuntime {
     // keep any values a test gave them, the random sources start over from the seed and the
     // recorders are empty. References taken from the accessors before are no longer valid.
     void restart();
+    // Reads "settings.json" of the data folder as the game does at start, in place of the
+    // settings the runtime has now.
+    void loadSettingsFile();
+
+    // The failure switch: from now until it is cleared, every read (or every write) of the named
+    // file in the data folder fails with the error the file layer raises for that errno, as a
+    // broken medium or a full disk would. The switches are cleared when the runtime goes.
+    void failReads(const std::string& fileName, int error = EIO);
+    void failWrites(const std::string& fileName, int error = ENOSPC);
+    void clearFailures(const std::string& fileName);
 
   private:
     void build(DateTime start, Settings settings);
+    void setFault(const std::string& fileName, FileAccess access, int error);
 
     TestRuntimeOptions options_;
     std::filesystem::path folder_;
@@ -59,6 +74,7 @@ class TestRuntime {
     ScriptedRandom* cosmetic_ = nullptr;
     RecordingAnalytics* analytics_ = nullptr;
     RecordingBrowser* browser_ = nullptr;
+    std::set<std::string> failingFiles_;
 };
 
 }  // namespace engine

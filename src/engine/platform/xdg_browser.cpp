@@ -29,11 +29,11 @@ bool XdgBrowser::launch(const std::string& address) {
     int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        logger().error("cannot start xdg-open for {}: {}", address, std::strerror(error));
+        logger().error("cannot start xdg-open for {}: {}", forLog(address), std::strerror(error));
         return false;
     }
     running_.push_back(child);
-    logger().info("opened {} with xdg-open", address);
+    logger().info("opened {} with xdg-open", forLog(address));
     return true;
 }
 

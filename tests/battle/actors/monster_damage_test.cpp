@@ -178,13 +178,11 @@ TEST_F(MonsterFixture, KillerKillsByTheDrawOrTheMissCounterOfItsLevel) {
 }
 
 TEST_F(MonsterFixture, AnUnreadableSkillFileLeavesTheHitWithoutKiller) {
-    const auto path = host.runtime().dataDir() / SaveSystem::kSkillFile;
-    std::filesystem::remove(path);
-    std::filesystem::create_directories(path / "blocked");
+    SaveSystem::LoadSkill();
+    host.runtime().failReads(SaveSystem::kSkillFile);
     engine::LogCapture log;
     MonsterScript& m = place({.hp = 5});
     m.MonsterDamage(2, "ball");
     EXPECT_EQ(m.hp, 3);
     EXPECT_TRUE(log.contains("skill file could not be read"));
-    std::filesystem::remove_all(path);
 }

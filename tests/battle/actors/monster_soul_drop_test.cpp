@@ -136,9 +136,7 @@ TEST_F(MonsterSoulTest, EveryDeathAsksTheBattleToCountTheLevelAgain) {
 TEST_F(MonsterSoulTest, AnUnwritableSaveFileCostsOnlyItsStepOfTheDeath) {
     for (const char* file : {SaveSystem::kQuestFile, SaveSystem::kItemFile}) {
         SCOPED_TRACE(file);
-        const auto path = host.runtime().dataDir() / file;
-        std::filesystem::remove(path);
-        std::filesystem::create_directories(path / "blocked");
+        host.runtime().failWrites(file);
         engine::LogCapture log;
         const int goldBefore = gm().earnedGold;
         MonsterScript& m = kill("slime", 100, 1);
@@ -148,6 +146,6 @@ TEST_F(MonsterSoulTest, AnUnwritableSaveFileCostsOnlyItsStepOfTheDeath) {
         EXPECT_TRUE(log.contains("could not"));
         stepSeconds(0.5);
         EXPECT_FALSE(object);
-        std::filesystem::remove_all(path);
+        host.runtime().clearFailures(file);
     }
 }

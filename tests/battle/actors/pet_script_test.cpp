@@ -108,10 +108,8 @@ TEST_F(PetTest, PetWhoseListCannotBeReadAtStartLeavesTheBattle) {
     equip({0});
     prepareBattle();
     host.load(kBattleSceneName);
-    // Between the scene's build and its start the pet file goes and cannot be written again.
-    const std::filesystem::path dir = host.runtime().dataDir();
-    std::filesystem::remove(dir / SaveSystem::kPetFile);
-    std::filesystem::create_directories(dir / (std::string(SaveSystem::kPetFile) + ".tmp") / "x");
+    // Between the scene's build and its start the pet file can no longer be read.
+    host.runtime().failReads(SaveSystem::kPetFile);
     engine::LogCapture log;
     host.step();
     EXPECT_FALSE(petObject().activeInHierarchy());

@@ -172,10 +172,8 @@ TEST_F(CharacterHitTest, DodgeComesFirstAndABlockLeavesTheEvadeCountAlone) {
 TEST_F(CharacterHitTest, UnreadableSkillFileCostsTheSkillsNotTheHit) {
     playFirstLevel();
     learn({5, 5, 5});
-    // The skill file is gone and cannot be written again: its load fails.
-    const std::filesystem::path dir = host.runtime().dataDir();
-    std::filesystem::remove(dir / SaveSystem::kSkillFile);
-    std::filesystem::create_directories(dir / (std::string(SaveSystem::kSkillFile) + ".tmp") / "x");
+    // The skill file cannot be read: its load fails.
+    host.runtime().failReads(SaveSystem::kSkillFile);
     gm().maxhp = 100;
     gm().hp = 80;
     engine::LogCapture log;

@@ -127,8 +127,8 @@ TEST_F(PreferencesTest, DamagedFileRecoversFromBackupAndIsKeptAside) {
         EXPECT_TRUE(captured.contains("prefs.json could not be loaded"));
         EXPECT_TRUE(captured.contains("recovered from prefs.json.bak"));
 
-        // The recovered values reach prefs.json again, and the good backup is not lost to it.
-        EXPECT_TRUE(prefs.flushIfChanged());
+        // The recovered values reach prefs.json at once, and the good backup is not lost to it.
+        EXPECT_FALSE(prefs.changed());
         Preferences reread(local.dataDir());
         EXPECT_EQ(reread.getInt("tutorialSeq"), 3);
         EXPECT_EQ(readWholeFile(main.string() + ".bak"),
@@ -140,7 +140,8 @@ TEST_F(PreferencesTest, MissingFileWithABackupRecoversFromTheBackup) {
     writeRaw(backup(), R"({"loginRewardSeq": 4})");
     Preferences prefs(rt.dataDir());
     EXPECT_EQ(prefs.getInt("loginRewardSeq"), 4);
-    EXPECT_TRUE(prefs.changed()) << "the main file is written again at the end of the frame";
+    EXPECT_EQ(Preferences(rt.dataDir()).getInt("loginRewardSeq"), 4)
+        << "the main file is written again at once";
 }
 
 TEST_F(PreferencesTest, MissingFileWithADamagedBackupStartsEmpty) {
@@ -230,12 +231,10 @@ TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefusedAndChangesNothing) {
 TEST_F(PreferencesTest, FailedWriteKeepsTheChangeForALaterFlush) {
     Preferences& prefs = rt.prefs();
     prefs.setInt("tutorialSeq", 2);
-    // A folder in the file's place makes the rename fail.
-    fs::create_directory(file());
-    fs::create_directory(file() / "blocker");
+    rt.failWrites("prefs.json");
     EXPECT_THROW(prefs.flushIfChanged(), std::system_error);
     EXPECT_TRUE(prefs.changed());
-    fs::remove_all(file());
+    rt.clearFailures("prefs.json");
     EXPECT_TRUE(prefs.flushIfChanged());
     EXPECT_EQ(Preferences(rt.dataDir()).getInt("tutorialSeq"), 2);
 }

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/hostile_files.hpp"
+
 namespace {
 namespace fs = std::filesystem;
 using engine::Runtime;
@@ -193,6 +195,29 @@ TEST(RuntimeFactory, CreatesAMissingDataFolderOwnerOnly) {
     struct stat info {};
     ASSERT_EQ(::stat(folder.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// A pipe at the log's or the analytics' name would hold the start until a reader came.
+TEST(RuntimeFactory, StartsWithAnythingButAFileAtTheLogOrAnalyticsNameSetAside) {
+    for (const HostileThing& thing : hostileThings()) {
+        for (const char* name : {"clatterfall.log", "analytics.jsonl"}) {
+            SCOPED_TRACE(std::string(name) + " is " + thing.name);
+            engine::TestRuntime rt;
+            const fs::path folder = rt.dataDir() / "game";
+            fs::create_directories(folder);
+            thing.make(folder / name);
+            const fs::file_type kind = fs::symlink_status(folder / name).type();
+            {
+                auto runtime = engine::makeRuntime({folder, 1});
+                engine::RuntimeScope scope(*runtime);
+                Runtime::current().analytics().send("status", {{"stat", "hp"}});
+            }
+            engine::closeLogFile();
+            if (kind == fs::file_type::regular) continue;  // a large log is only appended to
+            expectKeptAsideAs(folder / name, kind);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / name)));
+        }
+    }
 }
 
 }  // namespace
