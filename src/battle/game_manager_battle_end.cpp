@@ -197,11 +197,16 @@ void GameManager::winAfterLastLevel() {
     winSequence(true);
 }
 
+// A boss beaten after the loss is shown wins only once a revive has brought the battle back.
 void GameManager::waitgameOverBossDefeat() {
+    if (losePageShown()) {
+        bossEndingHeld_ = true;
+        return;
+    }
     winSequence(false);
 }
 
-// A battle is won at most once; a win that comes due after a loss replaces the lose page.
+// A battle is won at most once, and never under its lose page (the callers hold that win).
 void GameManager::winSequence(bool afterLastLevel) {
     if (winPanel->activeSelf()) return;
     GameOver();
