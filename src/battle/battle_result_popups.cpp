@@ -4,6 +4,7 @@
 
 #include "battle/battle_pictures.hpp"
 #include "battle/battle_ui.hpp"
+#include "battle/result_page_layout.hpp"
 #include "battle/result_pictures.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
@@ -38,7 +39,7 @@ GameObject& resultPage(engine::Scene& scene, GameObject& parent, const std::stri
     GameObject& page = ui::panel(scene, parent, name, {0, 0}, {640, 860}, bp::kPopupBox);
     for (int i = 0; i < 3; ++i) {
         const float x = -150.0f + 150.0f * static_cast<float>(i);
-        const float y = i == 1 ? 330.0f : 300.0f;
+        const float y = result_page::headlineY(i);
         const float size = i == 1 ? 150.0f : 120.0f;
         ui::picture(scene, page, "Headline" + std::to_string(i + 1), {x, y}, {size, size}, headline)
             .setColor(tint);

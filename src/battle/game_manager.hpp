@@ -810,5 +810,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void commitPetExperience();
     void showItemsGot();
     void showEndButtonsAndShards();
+    void layOutResultPage();
     int starCount() const;
 };

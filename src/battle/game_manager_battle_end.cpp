@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/game_manager.hpp"
+#include "battle/result_page_layout.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
 #include "data/pref_keys.hpp"
@@ -90,6 +91,11 @@ void GameManager::GameOver() {
 
     showItemsGot();
     showEndButtonsAndShards();
+    layOutResultPage();
+}
+
+void GameManager::layOutResultPage() {
+    ::layOutResultPage(winPanel->activeSelf() ? *winPanel : *losePanel, *imageBGShard->parent());
 }
 
 // Only the level where the battle ends pays its experience, once per level index; the card
@@ -197,16 +203,22 @@ void GameManager::winAfterLastLevel() {
     winSequence(true);
 }
 
+// A boss beaten after the loss is shown wins only once a revive has brought the battle back.
 void GameManager::waitgameOverBossDefeat() {
+    if (losePageShown()) {
+        bossEndingHeld_ = true;
+        return;
+    }
     winSequence(false);
 }
 
-// A battle is won at most once; a win that comes due after a loss replaces the lose page.
+// A battle is won at most once, and never under its lose page (the callers hold that win).
 void GameManager::winSequence(bool afterLastLevel) {
     if (winPanel->activeSelf()) return;
     GameOver();
     winPanel->setActive(true);
     losePanel->setActive(false);
+    layOutResultPage();
     startRoutine("GameManager.playWINMusic", playWINMusic());
     setAllBallinPlay();
     ballHold_ = {};
@@ -214,6 +226,7 @@ void GameManager::winSequence(bool afterLastLevel) {
     engine::Analytics& analytics = engine::Runtime::current().analytics();
     if (afterLastLevel && prefs().getInt(PrefKeys::tutorialSeq) <= 1) {
         buttonNextStage->setActive(false);
+        layOutResultPage();
         prefs().setInt(PrefKeys::tutorialSeq, 2);
         analytics.send("tutorial", {{"step", "6"}});
     }

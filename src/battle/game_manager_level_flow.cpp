@@ -42,8 +42,9 @@ void GameManager::waitUpdateNumberOfBricks() {
     const bool lastLevel = currentLevelIndex >= 2 && !dungeon;
     const bool nextStage = !lastLevel && dungeon && gameStage < 20;
     const bool nextLevel = !lastLevel && !nextStage && gameMission == "brick";
-    // A lost battle does not move on under its lose page; a revive carries the change out.
-    if ((nextStage || nextLevel) && losePageShown()) {
+    // A lost battle neither moves on nor turns into a win under its lose page; a revive carries
+    // the change out.
+    if ((lastLevel || nextStage || nextLevel) && losePageShown()) {
         clearCheckHeld_ = true;
         return;
     }

@@ -181,9 +181,9 @@ TEST_F(BattleEndTest, ASecondEndingSavesOnlyWhatIsNew) {
         {"lost again on the same level", Second::LostAgain, {127, 33, 4}},
         // exp 115 + 270 = 385 + ceil(38.5) = 424; gold 30 + 3 = 33.
         {"won after the last level", Second::WonAfterTheLastLevel, {424, 33, 4}},
-        // The boss win comes due a moment after the loss, with nothing new earned; the cards
-        // still grow the whole total: exp 110 + 11 = 121, gold 22 + 3 = 25.
-        {"a boss win under the lose page", Second::BossWinUnderTheLosePage, {121, 25, 1}},
+        // The boss win comes due a moment after the loss and waits for the revive; with nothing
+        // new earned the cards still grow the whole total: exp 110 + 11 = 121, gold 22 + 3 = 25.
+        {"a boss win held under the lose page", Second::BossWinUnderTheLosePage, {121, 25, 1}},
     };
     for (const DeltaCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,8 +206,11 @@ TEST_F(BattleEndTest, ASecondEndingSavesOnlyWhatIsNew) {
 
         if (c.second == Second::BossWinUnderTheLosePage) {
             gm().waitgameOverBossDefeat();
+            EXPECT_FALSE(gm().winPanel->activeSelf());
+            EXPECT_EQ(added().exp, first.exp);
+            revive();
+            stepSeconds(1.5);
             EXPECT_TRUE(gm().winPanel->activeSelf());
-            EXPECT_FALSE(gm().starCompletion2->getBool("isShow"));
         } else {
             revive();
             if (c.second == Second::WonAfterTheLastLevel) {

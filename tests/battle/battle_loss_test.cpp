@@ -10,8 +10,7 @@ using battle_test::LayoutShape;
 namespace {
 
 enum class Ending { LastBrickBurnsOut, BossDiesAsLastPiece };
-enum class Result { LosePageStays, WinReplacesLosePage };
-enum class AfterRevive { NextLevel, NextStage, Nothing };
+enum class AfterRevive { NextLevel, NextStage, Win };
 
 struct LossCase {
     const char* name;
@@ -20,8 +19,7 @@ struct LossCase {
     int levelsCleared;  // levels (or dungeon stages) cleared before the one that ends
     bool lossFirst;     // HP reaches 0 before the ending, else half a second after it
     Ending ending;
-    Result result;        // two seconds after the ending
-    AfterRevive revived;  // when the lose page stays and a revive brings the battle back
+    AfterRevive revived;  // the lose page stays; a revive brings the battle back
 };
 
 struct LossFixture : BattleFixture {
@@ -58,25 +56,25 @@ struct LossFixture : BattleFixture {
 
 }  // namespace
 
-TEST_F(LossFixture, ALostBattleNeverSlidesIntoTheNextLevel) {
+TEST_F(LossFixture, ALostBattleNeitherSlidesIntoTheNextLevelNorTurnsIntoAWin) {
     layouts[{"grassland", 4}] = {{1}, {1}, {1}};
     layouts[{"forest", 15}] = {{1}, {1}, {0, 1, {}}};
     layouts[{"blaze", 10}] = {{0, 1, {}}};
     const LossCase cases[] = {
         {"level 1 burns out after the loss", "grassland", 4, 0, true, Ending::LastBrickBurnsOut,
-         Result::LosePageStays, AfterRevive::NextLevel},
+         AfterRevive::NextLevel},
         {"level 2 burns out after the loss", "grassland", 4, 1, true, Ending::LastBrickBurnsOut,
-         Result::LosePageStays, AfterRevive::NextLevel},
+         AfterRevive::NextLevel},
         {"level 3 burns out after the loss", "grassland", 4, 2, true, Ending::LastBrickBurnsOut,
-         Result::WinReplacesLosePage, AfterRevive::Nothing},
+         AfterRevive::Win},
         {"world boss dies, then HP reaches 0", "forest", 15, 2, false, Ending::BossDiesAsLastPiece,
-         Result::WinReplacesLosePage, AfterRevive::Nothing},
+         AfterRevive::Win},
         {"HP reaches 0, then the world boss dies", "forest", 15, 2, true,
-         Ending::BossDiesAsLastPiece, Result::WinReplacesLosePage, AfterRevive::Nothing},
+         Ending::BossDiesAsLastPiece, AfterRevive::Win},
         {"dungeon boss dies, then HP reaches 0", "blaze", 10, 0, false, Ending::BossDiesAsLastPiece,
-         Result::LosePageStays, AfterRevive::NextStage},
+         AfterRevive::NextStage},
         {"HP reaches 0, then the dungeon boss dies", "blaze", 10, 0, true,
-         Ending::BossDiesAsLastPiece, Result::LosePageStays, AfterRevive::NextStage},
+         Ending::BossDiesAsLastPiece, AfterRevive::NextStage},
     };
     for (const LossCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,17 +99,23 @@ TEST_F(LossFixture, ALostBattleNeverSlidesIntoTheNextLevel) {
         EXPECT_EQ(gm().gameStage, stage);
         EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
         EXPECT_TRUE(gm().gameOverPanel->activeSelf());
-        const bool won = c.result == Result::WinReplacesLosePage;
-        EXPECT_EQ(gm().winPanel->activeSelf(), won);
-        EXPECT_EQ(gm().losePanel->activeSelf(), !won);
-        EXPECT_EQ(playsOn("audioBattleWIN"), won ? 1 : 0);
+        EXPECT_FALSE(gm().winPanel->activeSelf());
+        EXPECT_TRUE(gm().losePanel->activeSelf());
         EXPECT_EQ(playsOn("audioBattleLOSE"), 1);
-        if (won) continue;
 
         stepSeconds(5);
         EXPECT_EQ(gm().gameLevel, level);
         EXPECT_EQ(gm().gameStage, stage);
+        EXPECT_FALSE(gm().winPanel->activeSelf());
+        EXPECT_EQ(playsOn("audioBattleWIN"), 0);
         revive();
+        if (c.revived == AfterRevive::Win) {
+            stepSeconds(1.5);
+            EXPECT_TRUE(gm().winPanel->activeSelf());
+            EXPECT_FALSE(gm().losePanel->activeSelf());
+            EXPECT_EQ(playsOn("audioBattleWIN"), 1);
+            continue;
+        }
         EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
         EXPECT_FALSE(gm().gameEnable);
         stepSeconds(3.5);

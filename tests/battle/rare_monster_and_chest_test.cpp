@@ -208,7 +208,9 @@ TEST_F(PlacementFixture, TheRareTemplatesAreMonstersOfTheirKindTaggedRare) {
         EXPECT_EQ(monster.tag(), "monsterRare");
         ASSERT_NE(monster.getComponent<MonsterData>(), nullptr);
         EXPECT_EQ(monster.getComponent<MonsterData>()->monsterID, t.id);
-        EXPECT_TRUE(monster.getComponent<MonsterData>()->attackSlow);
+        // The big metal slime fires its normal attack, the others their slow one.
+        const MonsterData& data = *monster.getComponent<MonsterData>();
+        EXPECT_TRUE(std::string(t.id) == "slimeBigMetal" ? data.attackNormal : data.attackSlow);
         EXPECT_NE(monster.getComponent<MonsterScript>(), nullptr);
     }
     EXPECT_NE(gm().halloweenMonster->getComponent<MonsterScript>(), nullptr);

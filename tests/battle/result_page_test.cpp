@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/item_pictures.hpp"
 #include "data/pref_keys.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 using battle_test::BattleEndFixture;
 
@@ -185,6 +187,96 @@ TEST_F(ResultPageTest, PicturesOfTheResultPage) {
     host.step();
     host.screenshot("screenshots/battle_result_win.png");
     EXPECT_TRUE(std::filesystem::exists("screenshots/battle_result_win.png"));
+
+    // The tutorial's win hides the next stage; a loss shows the other page.
+    enter("grassland", 1);
+    prefs().setInt(PrefKeys::tutorialSeq, 1);
+    gm().winAfterLastLevel();
+    gm().popupLvUp->setActive(false);
+    host.step();
+    host.screenshot("screenshots/battle_result_tutorial_win.png");
+    enter("grassland", 2);
+    gm().declareLoss();
+    gm().popupLvUp->setActive(false);
+    host.step();
+    host.screenshot("screenshots/battle_result_lose.png");
+    EXPECT_TRUE(std::filesystem::exists("screenshots/battle_result_lose.png"));
 }
 
 }  // namespace
+
+namespace {
+
+engine::Rect rectOf(const engine::GameObject& object) {
+    return object.component<engine::RectTransform>()->worldRect();
+}
+
+struct PageCase {
+    const char* name;
+    bool won;
+    bool tutorial;
+    int items;
+    int month;
+    std::vector<const char*> row;  // the result buttons shown, left to right
+};
+
+}  // namespace
+
+TEST_F(ResultPageTest, TheButtonsShownStandCentredRightBelowTheRewardsInAFittedBox) {
+    const PageCase cases[] = {
+        {"the tutorial's win", true, true, 0, 6, {"ButtonHome"}},
+        {"a win with items and shards", true, false, 3, 10, {"ButtonHome", "ButtonNextStage"}},
+        {"a win with nothing got", true, false, 0, 6, {"ButtonHome", "ButtonNextStage"}},
+        {"a loss without items", false, false, 0, 6, {"ButtonHome", "ButtonRetry"}},
+        {"a loss with an item and shards", false, false, 1, 11, {"ButtonHome", "ButtonRetry"}},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.runtime().clock().set(engine::DateTime::at(2026, c.month, 15, 12, 0, 0));
+        enter("grassland", c.tutorial ? 1 : 3);
+        if (c.tutorial) prefs().setInt(PrefKeys::tutorialSeq, 1);
+        for (int i = 0; i < c.items; ++i) gm().updateGetItemID(i);
+        if (c.won) {
+            gm().winAfterLastLevel();
+        } else {
+            gm().declareLoss();
+        }
+        engine::GameObject& page = c.won ? *gm().winPanel : *gm().losePanel;
+        const engine::Rect box = rectOf(page);
+
+        std::vector<engine::GameObject*> shown;
+        for (engine::GameObject* child : page.children()) {
+            const std::string name = child->name();
+            if (child->activeSelf() &&
+                (name == "ButtonHome" || name == "ButtonNextStage" || name == "ButtonRetry")) {
+                shown.push_back(child);
+            }
+        }
+        ASSERT_EQ(shown.size(), c.row.size());
+        std::sort(shown.begin(), shown.end(), [](engine::GameObject* a, engine::GameObject* b) {
+            return rectOf(*a).center().x < rectOf(*b).center().x;
+        });
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i]->name(), c.row[i]);
+            const float offset = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * 280;
+            EXPECT_NEAR(rectOf(*shown[i]).center().x - box.center().x, offset, 1);
+        }
+
+        // The lowest reward shown, then straight below it the video button.
+        float rewardsBottom = rectOf(gm().EarnedBattleResultGemText->gameObject()).y;
+        if (c.items > 0) rewardsBottom = rectOf(*gm().itemGetBox1).y;
+        if (gm().imageBGShard->activeSelf()) rewardsBottom = rectOf(*gm().imageBGShard).y;
+        engine::GameObject& video = c.won ? *gm().buttonDoubleReward : *gm().buttonRevive;
+        EXPECT_LT(rewardsBottom - rectOf(video).yMax(), 40);
+        EXPECT_GT(rewardsBottom - rectOf(video).yMax(), 10);
+
+        // The box holds it all with a small margin, and stands in the middle of the screen.
+        const engine::Rect headline = rectOf(*page.findChild("Headline2"));
+        EXPECT_LT(box.yMax() - headline.yMax(), 120);
+        EXPECT_GT(box.yMax() - headline.yMax(), 20);
+        EXPECT_LT(rectOf(*shown.front()).y - box.y, 90);
+        EXPECT_GT(rectOf(*shown.front()).y - box.y, 20);
+        const engine::Rect screen = rectOf(*gm().gameOverPanel);
+        EXPECT_NEAR(box.center().y, screen.center().y, 1);
+    }
+}

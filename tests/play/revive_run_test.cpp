@@ -17,6 +17,8 @@ constexpr const char* kLocation = "grassland";
 constexpr int kStage = 4;
 // How long the rewarded video runs before it can be closed with its reward.
 constexpr double kVideoSeconds = 5.2;
+// The character of a player who has come through the first three stages.
+constexpr play_test::Build kThroughThreeStages{4, 2, 1, 0};
 
 struct ReviveOutcome {
     bool lost = false;
@@ -30,6 +32,7 @@ struct ReviveOutcome {
 ReviveOutcome playLossReviveWin() {
     PlayRun run;
     run.prefs().setInt(PrefKeys::tutorialSeq, 5);
+    play_test::grow(kThroughThreeStages);
     startFirstAdNetwork(run.host.manager());
     ReviveOutcome out;
     play_test::noteBefore(out.battle);

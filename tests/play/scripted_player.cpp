@@ -24,6 +24,8 @@ constexpr const char* kLevelUpOk = "PopupCanvas/PopupLvUp/Box/ButtonOK";
 constexpr float kAimTolerance = 7.2f;
 // Where the paddle stands aside when a flight is given up.
 constexpr float kAsideX = 2.4f;
+// How far off the ball the shield is held to catch it on its end: half its width and a little.
+constexpr float kCornerCatch = 0.76f;
 // How often a flight counts the pieces left, to see whether it still breaks anything.
 constexpr int kCountEveryFrames = 25;
 
@@ -157,6 +159,12 @@ void ScriptedPlayer::fieldStep(GameManager& gm) {
     }
     if (givingUp_ || careless_) {
         fingerAt(ballAt.x > 0 ? -kAsideX : kAsideX);
+        return;
+    }
+    // A flight that has broken nothing for a while is caught on the shield's end, whose corner
+    // turns the ball, before the player gives up on it.
+    if (framesWithoutBreak_ >= engine::framesForSeconds(style_.givingUpSeconds / 2)) {
+        fingerAt(ballAt.x + (ballAt.x > 0 ? kCornerCatch : -kCornerCatch));
         return;
     }
     fingerAt(ballAt.x);

@@ -39,8 +39,11 @@ TEST(TutorialBattleRun, ANewPlayerWinsTheFirstBattleAndTheTutorialEnds) {
     StageData expected = out.stagesBefore;
     expected.stage1.at(0) = stars;
     EXPECT_EQ(out.stagesAfter, expected);
-    // The first battle places no chests and no rare monsters: the starting gear only.
-    EXPECT_EQ(out.itemsAfter, 2u);
+    // The first battle places no chests and no rare monsters: beside the starting gear only the
+    // souls its monsters dropped.
+    EXPECT_EQ(out.itemsAfter, 2u + out.itemsGot.size());
+    const std::vector<Item> catalogue = SaveSystem::getListItem();
+    for (int id : out.itemsGot) EXPECT_EQ(catalogue.at(static_cast<std::size_t>(id)).type, "soul");
     EXPECT_EQ(out.questAfter, out.questBefore);
 
     EXPECT_EQ(play_test::stepsOf(out.record),

@@ -157,7 +157,9 @@ void BallScript::checkBreakBallActive() {
 }
 
 void BallScript::trackVertical() {
-    ::trackVertical(transform().position().y, Yprevious, Ygap, Ydirection);
+    const engine::Vec3 at = transform().position();
+    ::trackVertical(at.y, Yprevious, Ygap, Ydirection);
+    sideways_.track(at.x);
 }
 
 void BallScript::onCollisionEnter(const engine::Collision2D& collision) {
@@ -172,6 +174,7 @@ void BallScript::onCollisionEnter(const engine::Collision2D& collision) {
         sideWallPush();
         gm->playBounceBrick();
     } else if (tag == "wallMainUpper") {
+        if (inPlay) upperWallPush();
         gm->playBounceBrick();
     } else if (tag == "paddle") {
         if (!inPlay) return;
@@ -184,6 +187,13 @@ void BallScript::onCollisionEnter(const engine::Collision2D& collision) {
 
 void BallScript::sideWallPush() {
     if (Ygap <= minimumGapForce) pushVertical(speed / 2);
+}
+
+// The side-wall push turned sideways, as hard.
+void BallScript::upperWallPush() {
+    if (sideways_.gap <= minimumGapForce) {
+        pushTowardMiddle(*rb, transform().position().x, speed / 2);
+    }
 }
 
 int BallScript::criticalDamage(const SkillData& skills) {

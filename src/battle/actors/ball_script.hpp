@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/actors/ball_vertical_track.hpp"
 #include "battle/field_ball.hpp"
 #include "data/save_records.hpp"
 #include "engine/core/ref.hpp"
@@ -88,8 +89,11 @@ class BallScript : public engine::Cloneable<BallScript, FieldBall>, public engin
     void multiBallFall();
     void dash(const engine::GameObject& pad, float direction);
     void sideWallPush();
+    void upperWallPush();
     void destroyBrick(engine::GameObject& brick);
     void trackVertical();
     void pushVertical(float force);
     void playHouseHit();
+
+    SidewaysTrack sideways_;
 };

@@ -96,7 +96,9 @@ void BallShadowScript::returnFromPause() {
 }
 
 void BallShadowScript::trackVertical() {
-    ::trackVertical(transform().position().y, Yprevious, Ygap, Ydirection);
+    const engine::Vec3 at = transform().position();
+    ::trackVertical(at.y, Yprevious, Ygap, Ydirection);
+    sideways_.track(at.x);
 }
 
 void BallShadowScript::onCollisionEnter(const engine::Collision2D& collision) {
@@ -115,6 +117,9 @@ void BallShadowScript::onCollisionEnter(const engine::Collision2D& collision) {
         if (Ygap <= minimumGapForce) pushVertical(speed);
         gm->playBounceBrick();
     } else if (tag == "wallMainUpper") {
+        if (inPlay && sideways_.gap <= minimumGapForce) {
+            pushTowardMiddle(*rb, transform().position().x, speed);
+        }
         gm->playBounceBrick();
     } else if (tag == "paddle") {
         if (inPlay) gm->playBounceBrick();

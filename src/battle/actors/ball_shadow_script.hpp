@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/actors/ball_vertical_track.hpp"
 #include "battle/field_shadow_ball.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"
@@ -61,4 +62,6 @@ class BallShadowScript : public engine::Cloneable<BallShadowScript, FieldShadowB
     void trackVertical();
     void takePart(bool present);
     void pushVertical(float force);
+
+    SidewaysTrack sideways_;
 };

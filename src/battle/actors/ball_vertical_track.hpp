@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "engine/physics/rigidbody_2d.hpp"
@@ -23,4 +24,21 @@ inline void pushVertical(engine::Rigidbody2D& rb, const std::string& Ydirection,
     } else if (Ydirection == "up") {
         rb.addForce({0, force});
     }
+}
+
+// The same across the field, for the top wall: a ball that comes back to it nearly where it
+// last touched something climbs and falls on one line (along a wall, through a gap, between a
+// still shield and the top) and would do so for ever.
+struct SidewaysTrack {
+    float previous = 0;
+    float gap = 0;
+    void track(float x) {
+        gap = std::abs(x - previous);
+        previous = x;
+    }
+};
+
+// Pushes a ball off such a line, toward the middle of the field.
+inline void pushTowardMiddle(engine::Rigidbody2D& rb, float x, float force) {
+    rb.addForce({x > 0 ? -force : force, 0});
 }

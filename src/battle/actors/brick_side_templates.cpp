@@ -70,8 +70,9 @@ struct RareKind {
 
 const std::vector<RareKind>& rareKinds() {
     using G = GameManager;
-    auto a = [](const char* type, const char* speed, const char* picture) {
-        std::map<std::string, std::string> m{{"type", type}, {"speed", speed}};
+    // A rare monster's volley is a pair of shots; the metal slimes fire one.
+    auto a = [](const char* type, const char* speed, const char* picture, const char* count = "2") {
+        std::map<std::string, std::string> m{{"type", type}, {"speed", speed}, {"count", count}};
         m["picture"] = std::string("attack/") + picture;
         if (std::string(type) == "wave") {
             m["gap"] = "0.7";
@@ -108,9 +109,9 @@ const std::vector<RareKind>& rareKinds() {
         {"mandrakeBig", &G::mandrakeBig, &G::mandrakeBigImage, f("mandrakeBig"),
          a("wave", "0.045", "mandrakeCry")},
         {"metalSlimeBig", &G::metalSlimeBig, &G::metalSlimeBigImage, f("slimeBigMetal"),
-         a("straight", "0.05", "slimeMetalBlob")},
+         a("straight", "0.05", "slimeMetalBlob", "1")},
         {"metalSlime", &G::metalSlime, &G::metalSlimeImage, f("slimeMetal"),
-         a("straight", "0.05", "slimeMetalBlob")},
+         a("straight", "0.05", "slimeMetalBlob", "1")},
     };
     return kKinds;
 }
@@ -195,7 +196,8 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
     engine::GameObject& pumpkinMonster = monsterTemplate(
         scene, holder, builders,
         {{"id", "halloweenpumpkin"}, {"size", "0.7,0.7"}, {"picture", pic::kPumpkinMonster}},
-        "pumpkinSeed", {{"type", "straight"}, {"speed", "0.035"}, {"picture", pic::kPumpkinSeed}},
+        "pumpkinSeed",
+        {{"type", "straight"}, {"speed", "0.035"}, {"count", "3"}, {"picture", pic::kPumpkinSeed}},
         "halloween");
     pumpkinMonster.setName("halloweenMonster");
     addShadow(scene, pumpkinMonster, 0.36f);

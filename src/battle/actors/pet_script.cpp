@@ -62,7 +62,8 @@ void PetScript::onStart() {
 }
 
 void PetScript::onUpdate() {
-    if (!ps || !ps->isControlable) return;
+    // Under the lose page the pet stands still: its shots could otherwise clear the field.
+    if (!ps || !ps->isControlable || (gm && gm->gameOver)) return;
 
     engine::Vec3 at = transform().position();
     if (direction == "left") {

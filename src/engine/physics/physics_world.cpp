@@ -375,6 +375,9 @@ void PhysicsWorld::createFixtures(Collider2D& collider, b2Body& body, bool senso
     def.density = 1;  // only the spread of mass; the body scales it to its set mass
     def.friction = collider.settings_.friction;
     def.restitution = collider.settings_.bounciness;
+    // Box2D's default lets contacts slower than 1 unit a second stop dead whatever the
+    // bounciness; a ball grazing a wall then loses its sideways speed and slides along it.
+    def.restitutionThreshold = 0;
     def.isSensor = sensor;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     bool skipped = false;

@@ -191,3 +191,21 @@ TEST_F(PetTest, PetStepsOnceMoreAtATurningPointBeforeItTurns) {
 }
 
 }  // namespace
+
+TEST_F(PetTest, UnderTheLosePageThePetStandsStillUntilARevive) {
+    equip({0});  // Slime Falcon: 3 s
+    startBattle();
+    pet().countWalk = 0;
+    const int before = playsOn("audioMonsterAttack");
+    gm().declareLoss();
+    const float x = petObject().transform().position().x;
+    host.stepSeconds(7);
+    EXPECT_FLOAT_EQ(petObject().transform().position().x, x);
+    EXPECT_EQ(playsOn("audioMonsterAttack"), before);
+    EXPECT_TRUE(scene().findObjectsOfType<PetAttackScript>().empty());
+
+    gm().ExecuteRevive();
+    host.stepSeconds(3.1);
+    EXPECT_NE(petObject().transform().position().x, x);
+    EXPECT_EQ(playsOn("audioMonsterAttack"), before + 1);
+}
