@@ -10,6 +10,7 @@
 #include "battle/actors/terrain_pictures.hpp"
 #include "battle/battle_pictures.hpp"
 #include "battle/choice_pictures.hpp"
+#include "battle/projectile_pictures.hpp"
 #include "battle/result_pictures.hpp"
 #include "battle/skill_icon_pictures.hpp"
 #include "battle/tutorial_pictures.hpp"
@@ -30,6 +31,7 @@ void defineGamePictures() {
     defineTerrainPictures();
     defineEnvironmentPictures();
     definePiecePictures();
+    defineProjectilePictures();
     player_side_pictures::definePlayerSidePictures();
     brick_pictures::defineBrickSidePictures();
     monster_pictures::defineMonsterPictures();
