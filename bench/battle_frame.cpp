@@ -87,6 +87,7 @@ void BM_BattleFrameWithDrawing(benchmark::State& state) {
     engine::OffscreenTarget target{720, 1280};
     engine::Renderer renderer{target.renderer()};
     state.counters["pieces"] = static_cast<double>(battle.pieces());
+    state.counters["objects"] = static_cast<double>(battle.host.scene().objects().size());
     for (auto _ : state) {
         battle.play();
         engine::drawFrame(renderer, battle.host.scene(), engine::Screen::of(battle.host.manager()));

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "battle/battle_scene.hpp"
-#include "data/item_pictures.hpp"
 #include "engine/app/app.hpp"
 #include "engine/app/app_options.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/quit_signals.hpp"
 #include "engine/platform/runtime.hpp"
 #include "engine/platform/runtime_factory.hpp"
+#include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
 #include "world/world_scene.hpp"
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         auto runtime = engine::makeRuntime({options.dataDir, options.seed});
         engine::RuntimeScope scope(*runtime);
         engine::installQuitSignalHandlers();
-        registerItemPictures();
+        defineGamePictures();
         engine::App app(options, registerGameScenes, kFirstScene);
         return app.run();
     } catch (const std::exception& e) {

@@ -148,16 +148,22 @@ Recipe paintPumpkinShot() {
 
 }  // namespace
 
-void setProjectilePictures(GameManager& gm) {
+void defineProjectilePictures() {
     definePiecePictures();
-    for (const SharedPicture& shared : sharedPictures()) gm.*(shared.field) = shared.key;
     for (const BigPicture& big : bigPictures()) {
         const std::string key = std::string("monsterAttack/") + big.name;
         if (!engine::Painter::isDefined(key)) engine::Painter::define(key, paintBig(big));
-        gm.*(big.field) = key;
     }
     if (!engine::Painter::isDefined(kHalloweenKey)) {
         engine::Painter::define(kHalloweenKey, paintPumpkinShot());
+    }
+}
+
+void setProjectilePictures(GameManager& gm) {
+    defineProjectilePictures();
+    for (const SharedPicture& shared : sharedPictures()) gm.*(shared.field) = shared.key;
+    for (const BigPicture& big : bigPictures()) {
+        gm.*(big.field) = std::string("monsterAttack/") + big.name;
     }
     gm.monsterAttackHalloween = kHalloweenKey;
 }

@@ -84,6 +84,11 @@ engine::SoundRecipe jingle() {
 }  // namespace
 
 void AdOverlayArt::define() {
+    definePictures();
+    engine::Audio::current().clips().add(kJingle, jingle());
+}
+
+void AdOverlayArt::definePictures() {
     if (!engine::Painter::isDefined(kVideo)) {
         engine::Painter::define(kVideo, videoPicture());
         engine::Painter::define(kBall, ballPicture());
@@ -91,5 +96,4 @@ void AdOverlayArt::define() {
         engine::Painter::define(kButton, buttonPicture());
         engine::Painter::define(kBar, barPicture());
     }
-    engine::Audio::current().clips().add(kJingle, jingle());
 }

@@ -12,5 +12,7 @@ struct AdOverlayArt {
     static constexpr const char* kBar = "ads/bar";
     static constexpr const char* kJingle = "ads/jingle";
 
+    // The pictures (once per run) and the jingle.
     static void define();
+    static void definePictures();
 };

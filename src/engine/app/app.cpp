@@ -18,6 +18,7 @@
 #include "engine/platform/runtime.hpp"
 #include "engine/render/offscreen_target.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/picture_folder.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/time/frame_clock.hpp"
@@ -78,7 +79,7 @@ void App::start() {
         manager_.addFrameEndHook([] { Runtime::current().prefs().flushIfChanged(); });
     }
     if (registerScenes_) registerScenes_(manager_);
-    Painter::paintAll();
+    Painter::usePages(findPictureFolder());
     if (!manager_.hasSceneNamed(firstScene_)) {
         throw std::invalid_argument("the first scene '" + firstScene_ + "' is not registered");
     }

@@ -1,11 +1,17 @@
 #include "engine/render/painter.hpp"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/platform/log.hpp"
+#include "engine/render/picture_pages.hpp"
 #include "engine/render/text_render.hpp"
 
 namespace engine {
@@ -16,6 +22,7 @@ constexpr std::uint64_t kPlaceholderVersion = 1;
 
 struct Entry {
     Recipe recipe;
+    std::uint64_t fingerprint = 0;
     Picture picture;
     bool painted = false;
 };
@@ -27,6 +34,8 @@ struct Registry {
     std::set<std::string> reportedMissing;
     std::uint64_t nextVersion = kPlaceholderVersion + 1;
     Picture placeholder;
+    std::optional<PicturePages> pages;
+    std::set<std::size_t> badPages;
 
     Registry() {
         // Not a single pixel: the software renderer loses a one-pixel texture clipped in part.
@@ -48,8 +57,37 @@ struct Registry {
         placeholder.placeholder = true;
     }
 
+    // A recipe defined again unchanged keeps its picture: screens define their pictures each
+    // time they are built.
     void add(const std::string& key, Recipe recipe) {
-        entries.insert_or_assign(key, Entry{std::move(recipe), {}, false});
+        std::uint64_t fingerprint = recipe.fingerprint();
+        auto found = entries.find(key);
+        if (found != entries.end() && found->second.fingerprint == fingerprint) return;
+        entries.insert_or_assign(key, Entry{std::move(recipe), fingerprint, {}, false});
+    }
+
+    void keep(Entry& e, PixelBuffer pixels) {
+        e.picture.pixels = std::move(pixels);
+        e.picture.slice = e.recipe.sliceBorders();
+        e.picture.version = nextVersion++;
+        e.painted = true;
+    }
+
+    // Fills the entry from the baked pages. False when they cannot give it: not baked, baked
+    // from another recipe, or its page lost.
+    bool fromPages(const std::string& key, Entry& e) {
+        if (!pages) return false;
+        const PicturePages::Place* place = pages->find(key);
+        if (!place || place->fingerprint != e.fingerprint || badPages.count(place->page)) {
+            return false;
+        }
+        try {
+            keep(e, pages->read(key));
+        } catch (const std::runtime_error& error) {
+            badPages.insert(place->page);
+            logger().warn("{}; its pictures are painted as they are shown", error.what());
+        }
+        return e.painted;
     }
 };
 
@@ -84,6 +122,12 @@ void paintShape(PixelBuffer& out, const Shape& shape) {
     }
 }
 
+// The font engine is not safe to call from several threads at once.
+std::mutex& textMutex() {
+    static std::mutex m;
+    return m;
+}
+
 void stampText(PixelBuffer& out, const PixelBuffer& mask, Vec2 center, const Paint& paint) {
     int x0 = static_cast<int>(std::lround(center.x - static_cast<float>(mask.width()) * 0.5f));
     int y0 = static_cast<int>(std::lround(center.y - static_cast<float>(mask.height()) * 0.5f));
@@ -100,6 +144,7 @@ void stampText(PixelBuffer& out, const PixelBuffer& mask, Vec2 center, const Pai
 }
 
 void paintText(PixelBuffer& out, const Shape& shape) {
+    std::lock_guard lock(textMutex());
     TextStyle style;
     style.pixelSize = static_cast<int>(std::lround(shape.textSize()));
     style.bold = shape.bold();
@@ -145,17 +190,100 @@ const Picture& Painter::picture(const std::string& key) {
         return r.placeholder;
     }
     Entry& e = found->second;
-    if (!e.painted) {
-        e.picture.pixels = paint(e.recipe);
-        e.picture.slice = e.recipe.sliceBorders();
-        e.picture.version = r.nextVersion++;
-        e.painted = true;
-    }
+    if (!e.painted && !r.fromPages(key, e)) r.keep(e, paint(e.recipe));
     return e.picture;
 }
 
+const Recipe& Painter::recipe(const std::string& key) {
+    auto found = registry().entries.find(key);
+    if (found == registry().entries.end()) {
+        throw std::invalid_argument("no picture is defined for '" + key + "'");
+    }
+    return found->second.recipe;
+}
+
 void Painter::paintAll() {
-    for (const std::string& key : keys()) picture(key);
+    Registry& r = registry();
+    std::vector<Entry*> wanted;
+    for (auto& [key, entry] : r.entries) {
+        if (!entry.painted) wanted.push_back(&entry);
+    }
+    std::vector<const Recipe*> recipes;
+    for (Entry* e : wanted) recipes.push_back(&e->recipe);
+    std::vector<PixelBuffer> painted = paintMany(recipes);
+    for (std::size_t i = 0; i < wanted.size(); ++i) r.keep(*wanted[i], std::move(painted[i]));
+}
+
+Painter::PageCheck Painter::usePages(const std::filesystem::path& folder) {
+    Registry& r = registry();
+    r.pages.reset();
+    r.badPages.clear();
+    PageCheck check;
+    std::string noIndex;
+    try {
+        r.pages = PicturePages::open(folder);
+    } catch (const std::runtime_error& error) {
+        noIndex = error.what();
+    }
+    std::map<std::size_t, bool> whole;
+    std::vector<Entry*> wanted;
+    for (auto& [key, entry] : r.entries) {
+        if (entry.painted) continue;
+        const PicturePages::Place* place = r.pages ? r.pages->find(key) : nullptr;
+        if (!place) {
+            ++check.notBaked;
+        } else if (place->fingerprint != entry.fingerprint) {
+            ++check.changed;
+        } else {
+            auto known = whole.find(place->page);
+            if (known == whole.end()) {
+                known = whole.emplace(place->page, r.pages->pageWhole(place->page)).first;
+                if (!known->second) r.badPages.insert(place->page);
+            }
+            if (known->second) {
+                ++check.baked;
+                continue;
+            }
+            ++check.pageLost;
+        }
+        wanted.push_back(&entry);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<const Recipe*> recipes;
+    for (Entry* e : wanted) recipes.push_back(&e->recipe);
+    std::vector<PixelBuffer> painted = paintMany(recipes);
+    for (std::size_t i = 0; i < wanted.size(); ++i) r.keep(*wanted[i], std::move(painted[i]));
+    check.painted = wanted.size();
+
+    if (wanted.empty()) {
+        logger().info("no picture painted at start: all {} come from the baked pages in '{}'",
+                      check.baked, folder.string());
+    } else {
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::string why = noIndex.empty() ? fmt::format(
+                                                "{} not baked, {} changed since the bake, "
+                                                "{} on a lost page",
+                                                check.notBaked, check.changed, check.pageLost)
+                                          : noIndex;
+        logger().warn("{} pictures painted at start in {:.2f} s ({}); {} come from the baked pages",
+                      check.painted, seconds, why, check.baked);
+    }
+    return check;
+}
+
+std::vector<PixelBuffer> Painter::paintMany(const std::vector<const Recipe*>& recipes) {
+    std::vector<PixelBuffer> out(recipes.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < recipes.size(); i = next++) out[i] = paint(*recipes[i]);
+    };
+    std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
+                                                recipes.size() / 4 + 1);
+    std::vector<std::jthread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    return out;
 }
 
 PixelBuffer Painter::paint(const Recipe& recipe) {

@@ -20,6 +20,16 @@ PixelBuffer::PixelBuffer(int width, int height, Color fill) : width_(width), hei
     }
 }
 
+PixelBuffer::PixelBuffer(int width, int height, std::vector<std::uint8_t> bytes)
+    : width_(width), height_(height), bytes_(std::move(bytes)) {
+    if (width < 0 || height < 0 ||
+        bytes_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        throw std::invalid_argument("a " + std::to_string(width) + " x " + std::to_string(height) +
+                                    " picture cannot hold " + std::to_string(bytes_.size()) +
+                                    " bytes");
+    }
+}
+
 std::size_t PixelBuffer::index(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
@@ -46,7 +56,17 @@ void PixelBuffer::set(int x, int y, Color c) {
 
 void PixelBuffer::blend(int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
-    std::size_t i = index(x, y);
+    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                     static_cast<std::size_t>(x)) *
+                    4;
+    if (c.a == 255 && coverage >= 1) {
+        // Fully covered by an opaque colour: the mix below gives the colour itself.
+        bytes_[i] = c.r;
+        bytes_[i + 1] = c.g;
+        bytes_[i + 2] = c.b;
+        bytes_[i + 3] = 255;
+        return;
+    }
     float sa = static_cast<float>(c.a) / 255.0f * std::min(coverage, 1.0f);
     if (sa <= 0) return;
     float da = static_cast<float>(bytes_[i + 3]) / 255.0f;

@@ -12,6 +12,9 @@ class PixelBuffer {
   public:
     PixelBuffer() = default;
     PixelBuffer(int width, int height, Color fill = kClear);
+    // Takes rows of RGBA bytes as they are; throws std::invalid_argument unless there are
+    // exactly width x height x 4 of them.
+    PixelBuffer(int width, int height, std::vector<std::uint8_t> bytes);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,6 +1,7 @@
 #include "engine/render/recipe.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -53,7 +54,74 @@ float polygonDistance(Vec2 p, const std::vector<Vec2>& v) {
     return sign * std::sqrt(best);
 }
 
+// Raised whenever the painting of an unchanged recipe gives other pixels, so that pictures
+// baked by an older painter are painted again.
+constexpr std::uint64_t kPaintingRevision = 1;
+
+// FNV-1a, one value at a time.
+void mix(std::uint64_t& h, std::uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ull;
+}
+void mix(std::uint64_t& h, float v) {
+    mix(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
+}
+void mix(std::uint64_t& h, Color c) {
+    mix(h, static_cast<std::uint64_t>(c.r) | static_cast<std::uint64_t>(c.g) << 8 |
+               static_cast<std::uint64_t>(c.b) << 16 | static_cast<std::uint64_t>(c.a) << 24);
+}
+void mix(std::uint64_t& h, const Rect& r) {
+    mix(h, r.x);
+    mix(h, r.y);
+    mix(h, r.width);
+    mix(h, r.height);
+}
+
 }  // namespace
+
+void Paint::mixInto(std::uint64_t& hash) const {
+    mix(hash, static_cast<std::uint64_t>(kind_));
+    mix(hash, from_);
+    mix(hash, to_);
+    mix(hash, focus_.x);
+    mix(hash, focus_.y);
+}
+
+std::uint64_t Recipe::fingerprint() const {
+    std::uint64_t h = 1469598103934665603ull;
+    mix(h, kPaintingRevision);
+    mix(h, static_cast<std::uint64_t>(width_));
+    mix(h, static_cast<std::uint64_t>(height_));
+    mix(h, slice_.left);
+    mix(h, slice_.top);
+    mix(h, slice_.right);
+    mix(h, slice_.bottom);
+    mix(h, static_cast<std::uint64_t>(layers_.size()));
+    for (const Shape& s : layers_) {
+        mix(h, static_cast<std::uint64_t>(s.kind_));
+        mix(h, s.center_.x);
+        mix(h, s.center_.y);
+        mix(h, s.radii_.x);
+        mix(h, s.radii_.y);
+        mix(h, s.box_);
+        mix(h, s.corner_);
+        mix(h, static_cast<std::uint64_t>(s.points_.size()));
+        for (Vec2 q : s.points_) {
+            mix(h, q.x);
+            mix(h, q.y);
+        }
+        mix(h, static_cast<std::uint64_t>(s.text_.size()));
+        for (char c : s.text_) mix(h, static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+        mix(h, s.textSize_);
+        mix(h, static_cast<std::uint64_t>(s.bold_));
+        s.fill_.mixInto(h);
+        mix(h, s.outlineColor_);
+        mix(h, s.outlineWidth_);
+        mix(h, s.softness_);
+        mix(h, s.hollow_);
+    }
+    return h;
+}
 
 Color Paint::at(Vec2 p, const Rect& b) const {
     switch (kind_) {

@@ -28,6 +28,9 @@ class Paint {
     Paint() = default;
     // The colour at a point (picture pixels, y down) of a shape with these bounds.
     Color at(Vec2 p, const Rect& bounds) const;
+    bool isSolid() const { return kind_ == Kind::Solid; }
+    // Mixes everything that decides the paint's colours into a recipe's fingerprint.
+    void mixInto(std::uint64_t& hash) const;
 
   private:
     Paint(Kind kind, Color from, Color to) : kind_(kind), from_(from), to_(to) {}
@@ -129,6 +132,9 @@ class Recipe {
     int height() const { return height_; }
     const std::vector<Shape>& layers() const { return layers_; }
     const Insets& sliceBorders() const { return slice_; }
+    // A hash of everything that decides the picture's pixels: equal recipes give equal
+    // fingerprints, so a picture baked from a recipe is known to still match it.
+    std::uint64_t fingerprint() const;
 
   private:
     Shape& add(Shape shape);

@@ -20,35 +20,50 @@ namespace {
 
 // Frames a text block may go unused before its texture is dropped.
 constexpr std::uint64_t kTextKeepFrames = 120;
+// Output pixels from which an opaque picture is copied rather than blended.
+constexpr float kLargeArea = 256 * 256;
 
 // Gives fully clear pixels the colour of a covered neighbour, so that filtering a scaled picture
 // does not darken its edges towards the black of "nothing".
 PixelBuffer bleedEdges(const PixelBuffer& in) {
-    PixelBuffer out = in;
-    for (int y = 0; y < in.height(); ++y) {
-        for (int x = 0; x < in.width(); ++x) {
-            if (in.at(x, y).a != 0) continue;
+    const int w = in.width();
+    const int h = in.height();
+    const std::uint8_t* src = in.data();
+    std::vector<std::uint8_t> out(src, src + static_cast<std::size_t>(w) * h * 4);
+    auto at = [w](int x, int y) { return (static_cast<std::size_t>(y) * w + x) * 4; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (src[at(x, y) + 3] != 0) continue;
             int r = 0, g = 0, b = 0, n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= in.width() || ny >= in.height()) continue;
-                    Color c = in.at(nx, ny);
-                    if (c.a == 0) continue;
-                    r += c.r;
-                    g += c.g;
-                    b += c.b;
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+                    const std::uint8_t* c = src + at(nx, ny);
+                    if (c[3] == 0) continue;
+                    r += c[0];
+                    g += c[1];
+                    b += c[2];
                     ++n;
                 }
             }
             if (n) {
-                out.set(x, y,
-                        {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                         static_cast<std::uint8_t>(b / n), 0});
+                std::uint8_t* o = out.data() + at(x, y);
+                o[0] = static_cast<std::uint8_t>(r / n);
+                o[1] = static_cast<std::uint8_t>(g / n);
+                o[2] = static_cast<std::uint8_t>(b / n);
             }
         }
     }
-    return out;
+    return PixelBuffer(w, h, std::move(out));
+}
+
+// Whether every pixel's alpha is the given one.
+bool allAlpha(const PixelBuffer& p, std::uint8_t alpha) {
+    const std::uint8_t* bytes = p.data();
+    const std::size_t size = static_cast<std::size_t>(p.pitch()) * p.height();
+    for (std::size_t i = 3; i < size; i += 4) {
+        if (bytes[i] != alpha) return false;
+    }
+    return true;
 }
 
 SDL_Rect toSdl(const Rect& r) {
@@ -91,7 +106,7 @@ void Renderer::beginFrame(const Screen& screen) {
 void Renderer::endFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            forget(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;
@@ -112,6 +127,13 @@ void Renderer::setClip(const Rect* clip) {
     SDL_RenderSetClipRect(sdl_, &r);
 }
 
+void Renderer::forget(SDL_Texture* texture) {
+    if (!texture) return;
+    opaque_.erase(texture);
+    clear_.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
 SDL_Texture* Renderer::upload(const PixelBuffer& pixels) {
     if (pixels.empty()) return nullptr;
     PixelBuffer bled = bleedEdges(pixels);
@@ -125,6 +147,8 @@ SDL_Texture* Renderer::upload(const PixelBuffer& pixels) {
     SDL_UpdateTexture(texture, nullptr, bled.data(), bled.pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (allAlpha(pixels, 255)) opaque_.insert(texture);
+    if (allAlpha(pixels, 0)) clear_.insert(texture);
     return texture;
 }
 
@@ -132,7 +156,7 @@ SDL_Texture* Renderer::pictureTexture(const std::string& key) {
     const Picture& picture = Painter::picture(key);
     PictureTexture& entry = pictures_[key];
     if (entry.version != picture.version || !entry.texture) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        forget(entry.texture);
         entry.texture = upload(picture.pixels);
         entry.version = picture.version;
     }
@@ -146,7 +170,10 @@ Vec2 Renderer::pictureSize(const std::string& key) {
 
 void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect& dest, float angle,
                            Vec2 pivot, bool flipX, bool flipY, Color tint) {
-    if (!texture || dest.width <= 0 || dest.height <= 0 || tint.a == 0) return;
+    // A clear picture (an open curtain) changes no pixel, however large it is drawn.
+    if (!texture || dest.width <= 0 || dest.height <= 0 || tint.a == 0 || clear_.count(texture)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_FRect to{dest.x, dest.y, dest.width, dest.height};
@@ -154,9 +181,16 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect&
     bool whole = source.width <= 0 || source.height <= 0;
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0 && flip == 0) {
+        // An opaque picture drawn without translucency covers what lies below it: copying it
+        // gives the same pixels as blending it, many times faster in software. Only for large
+        // ones (backgrounds), which are never turned, as switching a texture's mode costs too.
+        bool covers =
+            tint.a == 255 && dest.width * dest.height >= kLargeArea && opaque_.count(texture);
+        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(sdl_, texture, whole ? nullptr : &from, &to);
         return;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_FPoint center{pivot.x, pivot.y};
     // SDL turns clockwise on a y-down output; our angles turn counter-clockwise with y up.
     SDL_RenderCopyExF(sdl_, texture, whole ? nullptr : &from, &to, -angle, &center,

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/scene.hpp"
 #include "engine/render/color.hpp"
@@ -76,6 +77,7 @@ class Renderer {
     SDL_Texture* pictureTexture(const std::string& key);
     TextTexture& textTexture(const std::string& text, const TextStyle& style);
     SDL_Texture* upload(const PixelBuffer& pixels);
+    void forget(SDL_Texture* texture);
     void drawTexture(SDL_Texture* texture, const Rect& source, const Rect& dest, float angle,
                      Vec2 pivot, bool flipX, bool flipY, Color tint);
     void drawSprites(Scene& scene, const Screen& screen, const Camera& camera);
@@ -85,6 +87,9 @@ class Renderer {
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::map<std::string, TextTexture> texts_;
+    // Textures without a single translucent pixel, and those without a visible one.
+    std::unordered_set<SDL_Texture*> opaque_;
+    std::unordered_set<SDL_Texture*> clear_;
 };
 
 }  // namespace engine
