@@ -85,7 +85,7 @@ GameObject& buildWaitAds(Scene& scene) {
     GameObject& panel =
         image(scene, "Panel", root, {0, 0}, {580, 440}, menu_art::kPanel, true).gameObject();
     notice.titleText =
-        label(scene, "Title", panel, {0, 120}, {500, 60}, "", 36, kInk, true).refAs<engine::Text>();
+        label(scene, "Title", panel, {0, 120}, {500, 60}, "", 32, kInk, true).refAs<engine::Text>();
     notice.descText =
         label(scene, "Desc", panel, {0, 30}, {500, 100}, "", 30, kInk).refAs<engine::Text>();
     engine::Button& ok =
