@@ -1,6 +1,8 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -71,6 +73,17 @@ TEST_F(AppWindowTest, EveryFrameIsDrawnForTheWindowsSizeAfterEachToggleAndResize
     actions[3] = [&] {
         SDL_GetWindowSize(window(), &startWidth, &startHeight);
         pushKey(SDLK_F11);
+    };
+    // The frame drawn after the toggle, kept under the build folder to be looked at.
+    actions[5] = [] {
+        SDL_Renderer* renderer = SDL_GetRenderer(window());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
+        std::filesystem::create_directories("screenshots");
+        IMG_SavePNG(shot, "screenshots/fullscreen_toggle.png");
+        SDL_FreeSurface(shot);
     };
     actions[8] = [] { pushKey(SDLK_RETURN, KMOD_LALT); };
     actions[13] = [] { SDL_SetWindowSize(window(), 600, 800); };
