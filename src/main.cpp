@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
         engine::installQuitSignalHandlers();
         defineGamePictures();
         engine::App app(options, registerGameScenes, kFirstScene);
+        // Preferences, saves and analytics are on disk at the end of every frame, so a closed
+        // window ends the process at once.
+        app.setQuitHook([] {
+            engine::logger().info("closed");
+            engine::logger().flush();
+            std::_Exit(0);
+        });
         return app.run();
     } catch (const std::exception& e) {
         engine::logger().error("the game could not start: {}", e.what());

@@ -18,7 +18,6 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr Color kInk{60, 40, 80};
 constexpr float kTopRow = 488;
 constexpr float kNavY = -566;
 
@@ -121,19 +120,6 @@ void buildNavBar(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm)
     }
 }
 
-void buildTutorialPanel(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm) {
-    GameObject& panel = layer(scene, "TutorialPanel", canvas);
-    image(scene, "Fairy", panel, {250, -250}, {150, 188}, menu_art::kFairy).setRaycastTarget(false);
-    engine::Image& bubble =
-        image(scene, "Bubble", panel, {30, -300}, {380, 120}, world_pictures::kBubble, true);
-    bubble.setRaycastTarget(false);
-    tm.texTutorSelectStage1 =
-        label(scene, "Text", bubble.gameObject(), {0, 6}, {330, 90}, "", 28, kInk, true)
-            .refAs<engine::Text>();
-    panel.setActive(false);
-    tm.popupTutorial = panel.ref();
-}
-
 }  // namespace
 
 void buildHud(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm) {
@@ -145,7 +131,6 @@ void buildHud(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm) {
     buildTopRow(scene, hud, tm);
     buildBanners(scene, hud, tm);
     buildNavBar(scene, canvas, tm);
-    buildTutorialPanel(scene, canvas, tm);
 }
 
 }  // namespace world_scene_parts

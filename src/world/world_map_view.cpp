@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
+#include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_widgets.hpp"
 #include "world/engine_stage.hpp"
@@ -82,6 +84,25 @@ GameObject& buildCloudCover(Scene& scene, GameObject& content) {
     return cloud;
 }
 
+// The tutorial's first prompt rides on the map beside stage 1, so that a scroll keeps the glove
+// on it; the fairy and her bubble sit above the road, clear of the stages after it.
+void buildTutorialPanel(Scene& scene, GameObject& content, TouchControllerMenuStage& tm) {
+    GameObject& panel = layer(scene, "TutorialPanel", content);
+    Vec2 stage1 = onMap(stagePoint(1, 1));
+    auto beside = [stage1](Vec2 offset) { return Vec2{stage1.x + offset.x, stage1.y + offset.y}; };
+    image(scene, "Fairy", panel, beside({-15, 262}), {150, 188}, menu_art::kFairy)
+        .setRaycastTarget(false);
+    engine::Image& bubble = image(scene, "Bubble", panel, beside({255, 230}), {380, 120},
+                                  world_pictures::kBubble, true);
+    bubble.setRaycastTarget(false);
+    tm.texTutorSelectStage1 = label(scene, "Text", bubble.gameObject(), {0, 6}, {330, 90}, "", 28,
+                                    engine::Color{60, 40, 80}, true)
+                                  .refAs<engine::Text>();
+    pointer(scene, panel, beside({0, 88}), 180, {0, 1});
+    panel.setActive(false);
+    tm.popupTutorial = panel.ref();
+}
+
 }  // namespace
 
 void buildMap(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm,
@@ -117,6 +138,7 @@ void buildMap(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm,
 
     buildStages(scene, content, tm, select, display);
     tm.cloudCover = buildCloudCover(scene, content).ref();
+    buildTutorialPanel(scene, content, tm);
     tm.posContent = content.ref();
     tm.coorFlag =
         engine::createUiObject(scene, "CoorFlag", canvas, {0, kReferenceY}, {10, 10}).ref();

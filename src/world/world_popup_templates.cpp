@@ -36,16 +36,6 @@ GameObject& popupRoot(Scene& scene, const char* name) {
     return root;
 }
 
-// A pointing glove that bobs towards what it points at; `degrees` turns the finger from up.
-GameObject& pointer(Scene& scene, GameObject& parent, Vec2 at, float degrees, Vec2 towards) {
-    engine::Image& glove = image(scene, "Pointer", parent, at, {96, 120}, menu_art::kPointer);
-    glove.setRaycastTarget(false);
-    glove.gameObject().transform().setLocalRotation(degrees);
-    auto& bob = glove.gameObject().addComponent<Bobbing>();
-    bob.direction = towards;
-    return glove.gameObject();
-}
-
 GameObject& buildConfirmation(Scene& scene) {
     GameObject& root = popupRoot(scene, "PopupConfirmation");
     auto& popup = root.addComponent<popUpConfirmStage>();
@@ -95,7 +85,7 @@ GameObject& buildWaitAds(Scene& scene) {
     GameObject& panel =
         image(scene, "Panel", root, {0, 0}, {580, 440}, menu_art::kPanel, true).gameObject();
     notice.titleText =
-        label(scene, "Title", panel, {0, 120}, {500, 60}, "", 36, kInk, true).refAs<engine::Text>();
+        label(scene, "Title", panel, {0, 120}, {500, 60}, "", 32, kInk, true).refAs<engine::Text>();
     notice.descText =
         label(scene, "Desc", panel, {0, 30}, {500, 100}, "", 30, kInk).refAs<engine::Text>();
     engine::Button& ok =
@@ -107,11 +97,10 @@ GameObject& buildWaitAds(Scene& scene) {
 
 GameObject& buildCoverBottomUpper(Scene& scene) {
     // Dims the navigation bar and the top of the screen, so the first stage is what is left to
-    // press, and points at it.
+    // press; the glove pointing at it rides on the map with the tutorial panel.
     GameObject& root = popupRoot(scene, "TutorialCoverBottomUpper");
     fill(scene, "Bottom", root, {0, -570}, {kCanvasWidth, 140}, kDim);
     fill(scene, "Upper", root, {0, 440}, {kCanvasWidth, 400}, kDim);
-    pointer(scene, root, {-255, -232}, 180, {0, 1});
     return root;
 }
 
@@ -137,6 +126,15 @@ GameObject& buildPrompt(Scene& scene, const char* name, const char* icon,
 }
 
 }  // namespace
+
+GameObject& pointer(Scene& scene, GameObject& parent, Vec2 at, float degrees, Vec2 towards) {
+    engine::Image& glove = image(scene, "Pointer", parent, at, {96, 120}, menu_art::kPointer);
+    glove.setRaycastTarget(false);
+    glove.gameObject().transform().setLocalRotation(degrees);
+    auto& bob = glove.gameObject().addComponent<Bobbing>();
+    bob.direction = towards;
+    return glove.gameObject();
+}
 
 void buildTemplates(Scene& scene, TouchControllerMenuStage& tm) {
     tm.popupConfirmation = buildConfirmation(scene).ref();

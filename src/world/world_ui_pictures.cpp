@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -107,9 +108,23 @@ Recipe cloudTile() {
     return r;
 }
 
+// Eases out to clear: a straight ramp ends in a crease the eye reads as a hard line and keeps
+// the map dark far down; bands along (1 - t)^2 fade most near the top and meet clear gently.
 Recipe topShade() {
-    Recipe r(16, 128);
-    r.box({0, 0, 16, 128}).fill(Paint::vertical(Color{36, 22, 64, 190}, Color{36, 22, 64, 0}));
+    constexpr float kHeight = 128;
+    constexpr int kBands = 8;
+    constexpr float kTopAlpha = 190;
+    Recipe r(16, static_cast<int>(kHeight));
+    auto alphaAt = [](int band) {
+        float rest = 1 - static_cast<float>(band) / kBands;
+        return static_cast<std::uint8_t>(std::lround(kTopAlpha * rest * rest));
+    };
+    for (int band = 0; band < kBands; ++band) {
+        float top = kHeight * static_cast<float>(band) / kBands;
+        r.box({0, top, 16, kHeight / kBands})
+            .fill(Paint::vertical(Color{36, 22, 64, alphaAt(band)},
+                                  Color{36, 22, 64, alphaAt(band + 1)}));
+    }
     return r;
 }
 

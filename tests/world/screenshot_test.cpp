@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "data/item_pictures.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/image.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/engine_cover.hpp"
@@ -82,9 +84,24 @@ TEST_F(ScreenshotTest, TheNewPlayersScreensAreFullyPainted) {
     open();
     host.stepSeconds(3);
     shoot("world_map_tutorial.png");
+    moveContentTo(-700);
+    host.step(2);
+    shoot("world_map_tutorial_scrolled.png");
+    moveContentTo(0);
     tm().stage1();
     host.step(20);
     shoot("world_map_confirmation.png");
+}
+
+TEST_F(ScreenshotTest, TheShopPromptIsFullyPaintedAtThreeWindowSizes) {
+    prefs().setInt(PrefKeys::tutorialSeq, 2);
+    open();
+    host.stepSeconds(2);
+    for (auto [width, height] : {std::pair{518, 921}, {600, 800}, {1080, 1920}}) {
+        engine::Screen::of(host.manager()).setSize(width, height);
+        shoot("world_map_shop_prompt_" + std::to_string(width) + "x" + std::to_string(height) +
+              ".png");
+    }
 }
 
 TEST_F(ScreenshotTest, EveryLocationOfAFinishedMapIsFullyPainted) {

@@ -120,10 +120,14 @@ int App::runWindow() {
     Screen& screen = Screen::of(manager_);
     Input& input = Input::of(manager_);
     SdlInput sdlInput(input, [&screen](Vec2 p) { return screen.windowToScreen(p); });
+    // The picture is drawn for the window's size of the moment: after every event and before
+    // every frame, whatever SDL's events said.
     auto resized = [&] {
-        window.updateScreen(screen);
-        sdlInput.setWindowSize(screen.windowWidth(), screen.windowHeight());
+        if (window.updateScreen(screen)) {
+            sdlInput.setWindowSize(screen.windowWidth(), screen.windowHeight());
+        }
     };
+    sdlInput.setWindowSize(screen.windowWidth(), screen.windowHeight());
     resized();
 
     const auto frameTime = std::chrono::duration_cast<FrameTimer::duration>(
@@ -146,6 +150,7 @@ int App::runWindow() {
             renderer = std::make_unique<Renderer>(window.renderer());
         } else if (isFullscreenToggle(e)) {
             window.toggleFullscreen();
+            resized();
         } else {
             sdlInput.handle(e);
         }
@@ -155,6 +160,8 @@ int App::runWindow() {
         while (SDL_PollEvent(&e)) handle(e);
         if (quit_) break;
 
+        window.settle();
+        resized();
         bool running = pause.running();
         if (running) step();
         drawFrame(*renderer, manager_.scene(), screen);
@@ -192,6 +199,15 @@ int App::runWindow() {
         beatStart ? std::chrono::duration<double>(FrameTimer::now() - *beatStart).count() : 0.0;
     logger().info("ran {} frames: {:.1f} frames a second over {:.2f} s, {} stalls", framesRun_,
                   seconds > 0 ? static_cast<double>(beatFrames) / seconds : 0.0, seconds, stalls);
+    if (Runtime::hasCurrent()) {
+        try {
+            Runtime::current().prefs().flushIfChanged();
+        } catch (const std::exception& error) {
+            logger().error("preferences not written at quit: {}", error.what());
+        }
+    }
+    SDL_HideWindow(window.sdl());
+    if (quitHook_) quitHook_();
     return 0;
 }
 

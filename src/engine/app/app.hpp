@@ -27,6 +27,11 @@ class App {
     int run();
     // Ends the window loop after the current frame.
     void requestQuit() { quit_ = true; }
+    // Called once the window loop has ended, with the preferences written and the window out of
+    // sight, before anything is taken apart. The game ends its process here: everything it
+    // keeps is on disk by then, and the player need not wait while the sound system, the
+    // renderer and every object of the scene are taken apart.
+    void setQuitHook(std::function<void()> hook) { quitHook_ = std::move(hook); }
 
     SceneManager& manager() { return manager_; }
     long framesRun() const { return framesRun_; }
@@ -42,6 +47,7 @@ class App {
     SceneRegistration registerScenes_;
     std::string firstScene_;
     SceneManager manager_;
+    std::function<void()> quitHook_;
     bool quit_ = false;
     long framesRun_ = 0;
 };

@@ -1,6 +1,10 @@
 #include "engine/app/window.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +14,15 @@
 #include "engine/render/screen.hpp"
 
 namespace engine {
+
+namespace {
+
+// Frames SDL and the display may disagree about the window's size before SDL is set right: a
+// window manager that answers late, or a resize whose events are still on their way, settles
+// within them.
+constexpr int kSettleFrames = 5;
+
+}  // namespace
 
 Window::Window(const std::string& title, bool fullscreen) {
     SDL_Rect usable{0, 0, 720, 1280};
@@ -34,6 +47,7 @@ Window::Window(const std::string& title, bool fullscreen) {
         SDL_DestroyWindow(window_);
         throw std::runtime_error("no renderer can draw in the window: " + reason);
     }
+    windowed_ = sdlSize();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = software_ || (info.flags & SDL_RENDERER_SOFTWARE);
@@ -56,16 +70,70 @@ bool Window::isFullscreen() const {
 
 void Window::toggleFullscreen() {
     bool to = !isFullscreen();
+    if (to) windowed_ = realSize();
     if (SDL_SetWindowFullscreen(window_, to ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logger().warn("full screen cannot be {}: {}", to ? "entered" : "left", SDL_GetError());
+        return;
     }
+    // SDL has waited for the window manager's answer: a window still at its old size was
+    // refused, though SDL now reports the display's size.
+    if (to && realSize() != sdlSize()) {
+        logger().warn("full screen was not granted; the game stays in its window");
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    // SDL does not always give a window its size back on leaving full screen.
+    if (!isFullscreen()) SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    mismatchFrames_ = 0;
 }
 
-void Window::updateScreen(Screen& screen) const {
+void Window::settle() {
+    Size real = realSize();
+    if (real == sdlSize()) {
+        mismatchFrames_ = 0;
+        return;
+    }
+    if (++mismatchFrames_ < kSettleFrames) return;
+    mismatchFrames_ = 0;
+    if (isFullscreen()) {
+        logger().warn("full screen was undone by the display; the game goes on in its window");
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_SetWindowSize(window_, real.width, real.height);
+}
+
+Window::Size Window::sdlSize() const {
+    Size size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+Window::Size Window::realSize() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &a) != 0 &&
+            a.width > 0 && a.height > 0) {
+            return {a.width, a.height};
+        }
+    }
+#endif
+    return sdlSize();
+}
+
+bool Window::updateScreen(Screen& screen) const {
     int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (ow > 0 && oh > 0 && ww > 0 && wh > 0) screen.setSize(ow, oh, ww, wh);
+    if (ow <= 0 || oh <= 0 || ww <= 0 || wh <= 0) return false;
+    if (ow == screen.width() && oh == screen.height() && ww == screen.windowWidth() &&
+        wh == screen.windowHeight()) {
+        return false;
+    }
+    screen.setSize(ow, oh, ww, wh);
+    logger().info("drawing for {} x {} pixels", ow, oh);
+    return true;
 }
 
 }  // namespace engine

@@ -75,9 +75,15 @@ SDL_Rect toSdl(const Rect& r) {
 }
 
 std::string textKey(const std::string& text, const TextStyle& s) {
-    return std::to_string(s.pixelSize) + (s.bold ? "b" : "r") +
-           std::to_string(static_cast<int>(s.align)) + "/" + std::to_string(s.lineSpacing) + "/" +
-           std::to_string(s.wrapWidth) + "/" + std::to_string(s.outline) + "|" + text;
+    std::string key = std::to_string(s.pixelSize) + (s.bold ? "b" : "r") +
+                      std::to_string(static_cast<int>(s.align)) + "/" +
+                      std::to_string(s.lineSpacing) + "/" + std::to_string(s.wrapWidth) + "/" +
+                      std::to_string(s.outline) + "/" + std::to_string(s.layoutSize);
+    if (text.find('\t') != std::string::npos) {
+        key += "/" + std::to_string(s.tabWidth);
+        for (float stop : s.tabStops) key += "," + std::to_string(stop);
+    }
+    return key + "|" + text;
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/app/draw_frame.hpp"
 #include "engine/app/test_host.hpp"
 #include "engine/render/offscreen_target.hpp"
@@ -173,4 +179,84 @@ TEST_F(CanvasDrawingTest, LongTextWrapsAtTheBoxWidth) {
     EXPECT_LE(widestRow(draw()), 200);
     text.setWrap(false);
     EXPECT_GT(widestRow(draw()), 200);
+}
+
+TEST_F(CanvasDrawingTest, TabsLineUpAColumnAtEveryWindowSize) {
+    GameObject& o = createUiObject(host.scene(), "Stats", root(), {0, 0}, {400, 400});
+    auto& stats = o.addComponent<Text>("HP\t: 22\nATK\t: 5\nDEF\t: 130\nSPD\t: 7\n\t: 1", 40);
+    stats.setTabStops({150});
+    stats.setColor(kWhite);
+    // Without stops, one every 64 units.
+    GameObject& d = createUiObject(host.scene(), "Default", root(), {0, -330}, {400, 120});
+    auto& plain = d.addComponent<Text>("\t: 1\nA\t: 22", 40);
+    plain.setColor(kWhite);
+    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+
+    for (auto [width, height] : {std::pair{720, 1280}, {518, 921}, {1080, 1920}}) {
+        SCOPED_TRACE(width);
+        Screen& screen = Screen::of(host.manager());
+        screen.setSize(width, height);
+        const Screen& shown = screen;
+        OffscreenTarget target(width, height);
+        Renderer renderer(target.renderer());
+        drawFrame(renderer, host.scene(), shown);
+        target.savePng((folder / ("tab_stops_" + std::to_string(width) + ".png")).string());
+        PixelBuffer p = target.pixels();
+        float scale = screen.canvasScale();
+
+        // Each line of ink in a box, and where its second piece (after the tab's gap) starts.
+        auto columns = [&](const Rect& canvasBox) {
+            Vec2 topLeft =
+                screen.screenToPixel(screen.canvasToScreen({canvasBox.x, canvasBox.yMax()}));
+            int x0 = static_cast<int>(topLeft.x), y0 = static_cast<int>(topLeft.y);
+            int x1 = x0 + static_cast<int>(canvasBox.width * scale);
+            int y1 = y0 + static_cast<int>(canvasBox.height * scale);
+            std::vector<int> starts;
+            bool inLine = false;
+            std::vector<bool> ink(static_cast<std::size_t>(x1 - x0), false);
+            auto close = [&] {
+                int gap = 0, seen = 0;
+                for (int x = 0; x < x1 - x0; ++x) {
+                    if (!ink[static_cast<std::size_t>(x)]) {
+                        ++gap;
+                        continue;
+                    }
+                    // A piece after a blank of more than a few letters' spacing, or the line's
+                    // first piece when it starts at the tab.
+                    if ((seen > 0 && gap > 24 * scale) || (seen == 0 && x > 20 * scale)) {
+                        starts.push_back(x);
+                        break;
+                    }
+                    ++seen;
+                    gap = 0;
+                }
+                std::fill(ink.begin(), ink.end(), false);
+            };
+            for (int y = y0; y < y1; ++y) {
+                bool any = false;
+                for (int x = x0; x < x1; ++x) {
+                    if (p.at(x, y).r > 128) ink[static_cast<std::size_t>(x - x0)] = any = true;
+                }
+                if (inLine && !any) close();
+                inLine = any;
+            }
+            if (inLine) close();
+            return starts;
+        };
+        // The colon's ink starts a little past its stop (its side bearing), alike on every line.
+        auto linedUpAt = [&](const std::vector<int>& starts, float stop) {
+            for (int x : starts) {
+                EXPECT_NEAR(x, starts.front(), 1);
+                EXPECT_GE(x, stop * scale - 1);
+                EXPECT_LE(x, (stop + 8) * scale + 1);
+            }
+        };
+        std::vector<int> stops = columns({-200, -200, 400, 400});
+        ASSERT_EQ(stops.size(), 5u);
+        linedUpAt(stops, 150);
+        std::vector<int> defaults = columns({-200, -390, 400, 120});
+        ASSERT_EQ(defaults.size(), 2u);
+        linedUpAt(defaults, 64);
+    }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens the demo in a real window on a virtual X display, clicks its button twice and presses
 # Escape through xdotool, and checks that the clicks and the key arrived and that the loop kept
-# 50 frames a second. Exits 77 (skipped) only when the virtual display cannot be started.
+# 50 frames a second. Then F11, which the display refuses (it runs no window manager): the game
+# must go on drawing for the window's real size. Exits 77 (skipped) only when the virtual display cannot be started.
 set -uo pipefail
 
 demo="$1"
@@ -44,6 +45,10 @@ for _ in 1 2; do
   sleep 0.3
 done
 xdotool key --window "$wid" Escape
+xdotool key --window "$wid" F11
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+echo "$WIDTH x $HEIGHT" >"$work/real-size"
 wait "$pid"
 echo "$?" >"$work/demo.exit"
 INNER
@@ -69,6 +74,14 @@ check() {
 check "demo: button clicked 2 times" "two clicks on the button should have reached it"
 check "demo: back key" "Escape should have reached the game as the back key"
 check "ran $frames frames" "the demo should have run its $frames frames and closed"
+
+check "full screen was not granted" "a refused full screen should have been noticed"
+real=$(cat "$work/real-size" 2>/dev/null)
+drawn=$(sed -n 's/.*drawing for \([0-9]* x [0-9]*\) pixels.*/\1/p' "$work/demo.log" | tail -n 1)
+if [ -z "$real" ] || [ "$drawn" != "$real" ]; then
+  echo "FAIL: after F11 the window measures '$real' but the game draws for '$drawn'"
+  failed=1
+fi
 
 rate=$(sed -n 's/.* \([0-9.]*\) frames a second.*/\1/p' "$work/demo.log" | tail -n 1)
 stalls=$(sed -n 's/.*, \([0-9]*\) stalls.*/\1/p' "$work/demo.log" | tail -n 1)

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/battle_scene.hpp"
+#include "battle/game_manager.hpp"
+#include "data/localization_data.hpp"
+#include "data/pref_keys.hpp"
+#include "engine/app/test_host.hpp"
+#include "engine/render/offscreen_target.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/text_render.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "meta/cover_scene.hpp"
+#include "meta/engine_cover.hpp"
+#include "meta/pop_up_ads_not_ready.hpp"
+#include "meta/pop_up_tutor_shop.hpp"
+#include "world/pop_up_confirm_stage.hpp"
+#include "world/touch_controller_menu_stage.hpp"
+#include "world/world_scene.hpp"
+
+namespace {
+
+// The default window, a squat one and a tall high-density one.
+constexpr std::pair<int, int> kWindows[] = {{518, 921}, {600, 800}, {1080, 1920}};
+
+// Sets each dialog, hint and notice text of the text table in the box the game shows it in and
+// draws it at three window sizes: every line must stay inside the box, and the lines must be the
+// same at every size.
+struct TextsFitTest : testing::Test {
+    engine::TestHost host;
+    engine::OffscreenTarget target{16, 16};
+    engine::Renderer renderer{target.renderer()};
+    std::vector<std::string> problems;
+
+    void SetUp() override {
+        registerCoverScene(host.manager());
+        registerWorldScene(host.manager());
+        registerBattleScene(host.manager());
+    }
+
+    void check(engine::Text& text, const std::string& key) {
+        const std::string shown = LocalizationData::getText(key);
+        ASSERT_FALSE(shown.empty()) << key;
+        text.setText(shown);
+        const auto& rt = *text.gameObject().getComponent<engine::RectTransform>();
+        std::optional<std::vector<std::string>> firstLines;
+        for (auto [width, height] : kWindows) {
+            engine::Screen screen;
+            screen.setSize(width, height);
+            std::string at = key + " at " + std::to_string(width) + " x " + std::to_string(height);
+            std::optional<engine::Text::Placement> p = text.place(renderer, screen, rt);
+            if (!p) {
+                problems.push_back(at + ": not drawn");
+                continue;
+            }
+            // Half a pixel either way is rounding, not overflow.
+            if (p->block.width > p->box.width + 0.5f || p->block.height > p->box.height + 0.5f) {
+                problems.push_back(at + ": " + std::to_string(p->block.width) + " x " +
+                                   std::to_string(p->block.height) + " pixels in a box of " +
+                                   std::to_string(p->box.width) + " x " +
+                                   std::to_string(p->box.height));
+            }
+            std::vector<std::string> lines = engine::layoutText(shown, p->style);
+            if (firstLines && lines != *firstLines) problems.push_back(at + ": other lines");
+            firstLines = lines;
+        }
+    }
+    void checkAll(engine::Text& text, std::initializer_list<const char*> keys) {
+        for (const char* key : keys) check(text, key);
+    }
+    // A copy of a popup template on the canvas, as the screens open them.
+    engine::GameObject& open(const engine::ObjectRef& popup) {
+        engine::GameObject& copy =
+            host.scene().instantiate(*popup, {0, 0, 0}, &host.object("Canvas"));
+        auto* rt = copy.getComponent<engine::RectTransform>();
+        rt->setOffsetMin({0, 0});
+        rt->setOffsetMax({0, 0});
+        host.step();
+        return copy;
+    }
+};
+
+TEST_F(TextsFitTest, TheTitlesStoryAndDialog) {
+    host.load(kCoverSceneName);
+    host.step();
+    auto& cover = *host.scene().findObjectOfType<EngineCover>();
+    check(*cover.textFirstStory, "tutor_s0");
+    checkAll(*cover.dialogDesc,
+             {"tutor_s1", "tutor_s2", "tutor_s3", "tutor_s4", "tutor_s5", "tutor_s6", "tutor_s7"});
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(TextsFitTest, TheMapsPromptsAndNotices) {
+    host.load(kWorldSceneName);
+    host.step();
+    auto& tm = *host.scene().findObjectOfType<TouchControllerMenuStage>();
+    check(*tm.texTutorSelectStage1, "tutor_s8");
+    auto& confirm = *open(tm.popupConfirmation).getComponent<popUpConfirmStage>();
+    check(*confirm.texTutorConfirmStage1, "tutor_s9");
+    check(*open(tm.popupTutorialShop).getComponent<popUpTutorShop>()->tutorText, "tutor_s17");
+    check(*open(tm.popupTutorialStatus).getComponent<popUpTutorStatu>()->tutorText, "tutor_s22");
+    auto& ads = *open(tm.popupWaitAds).getComponent<popUpAdsNotReady>();
+    check(*ads.titleText, "titleAdsNotReady");
+    check(*ads.descText, "descAdsNotReady");
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(TextsFitTest, TheBattlesDialogHintsAndNotices) {
+    host.load("BattleScene");
+    host.step();
+    auto& gm = *host.scene().findObjectOfType<GameManager>();
+    checkAll(*gm.dialogDesc, {"tutor_s10", "tutor_s11", "tutor_s13", "tutor_s14", "tutor_s15"});
+    const std::pair<engine::Ref<engine::Text> GameManager::*, const char*> notices[] = {
+        {&GameManager::textTutorialSwipe, "tutor_s12"},
+        {&GameManager::textTutorialSelectCard, "tutor_s16"},
+        {&GameManager::textTitleNotEnoughtEnergy, "notEnoughEnergy"},
+        {&GameManager::textTitleLevelUp, "levelUp"},
+        {&GameManager::textDescLevelUp, "levelUpDesc"},
+        {&GameManager::textRareMonsterTitle, "rareTitle"},
+        {&GameManager::textRareMonsterDesc, "rareDesc"},
+        {&GameManager::textTitleSelectCard, "titleSelectCard"},
+        {&GameManager::textDungeonTitleEquipedItem, "titleEquipedItem"},
+        {&GameManager::textDungeonTitleSelectItem, "titleSelectItem"},
+        {&GameManager::textDungeonDescRecoverInfo, "descRecoverDungeon"},
+        {&GameManager::textTitleReplaceSoul, "titleReplaceSoul"},
+        {&GameManager::textTitleAdsNotReady, "titleAdsNotReady"},
+        {&GameManager::textDescAdsNotReady, "descAdsNotReady"},
+        {&GameManager::textTitleConfirmExit, "titleConfirmExit"},
+    };
+    for (const auto& [field, key] : notices) check(*(gm.*field), key);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+}  // namespace
