@@ -18,9 +18,9 @@
 #include "engine/ui/text.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/engine_cover.hpp"
-#include "meta/pop_up_ads_not_ready.hpp"
-#include "meta/pop_up_tutor_shop.hpp"
+#include "world/pop_up_ads_not_ready.hpp"
 #include "world/pop_up_confirm_stage.hpp"
+#include "world/pop_up_tutor_shop.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_scene.hpp"
 
