@@ -15,10 +15,12 @@ class Preferences {
   public:
     static constexpr const char* kFileName = "prefs.json";
 
-    // Loads the store of the folder. A damaged file is kept aside and the store recovers from
-    // its backup; only when that is damaged or missing too does it start empty. A key whose
-    // value is neither an integer of 32 bits nor a text is dropped alone. Throws
-    // std::system_error when a file exists but cannot be read.
+    // Loads the store of the folder, after removing what a killed write left behind. A damaged
+    // file, or anything at the name that is not a regular file, is kept aside and the store
+    // recovers from its backup; only when that is damaged or missing too does it start empty.
+    // The recovered store is written to the file at once. A key whose value is neither an
+    // integer of 32 bits nor a text is dropped alone. Throws std::system_error when a file
+    // exists but cannot be read.
     explicit Preferences(const std::filesystem::path& folder);
 
     int getInt(const std::string& key) const;
@@ -30,8 +32,8 @@ class Preferences {
     // Whether a key got a different value since the file was last written or loaded.
     bool changed() const { return changed_; }
     // Writes the file atomically when something changed; returns whether it wrote. Throws
-    // std::system_error when the write fails; the store then stays changed, so a later call
-    // tries again.
+    // std::system_error when the write fails, after telling the player (engine::SaveNotice);
+    // the store then stays changed, so a later call tries again.
     bool flushIfChanged();
 
     const std::filesystem::path& file() const { return file_; }

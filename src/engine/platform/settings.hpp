@@ -17,9 +17,10 @@ class Settings {
     // Every key at its built-in value.
     Settings();
     // Reads the file; a missing file means the built-in values. Keys the table does not know are
-    // ignored; a value of the wrong type or range, and a file that is not a JSON object, fall
-    // back to the built-in values with a log line. Throws std::system_error when the file exists
-    // but cannot be read.
+    // ignored; a value of the wrong type or range falls back to its built-in value with a log
+    // line. A file that is not a usable JSON object, or anything at the name that is not a
+    // regular file, is moved aside and every key keeps its built-in value. Throws
+    // std::system_error when the file exists but cannot be read or moved.
     static Settings load(const std::filesystem::path& file);
 
     // Each throws std::logic_error for a key the table does not have or of another type.
