@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -275,14 +276,27 @@ Painter::PageCheck Painter::usePages(const std::filesystem::path& folder) {
 std::vector<PixelBuffer> Painter::paintMany(const std::vector<const Recipe*>& recipes) {
     std::vector<PixelBuffer> out(recipes.size());
     std::atomic<std::size_t> next{0};
+    std::mutex failed;
+    std::exception_ptr failure;
     auto work = [&] {
-        for (std::size_t i = next++; i < recipes.size(); i = next++) out[i] = paint(*recipes[i]);
+        try {
+            for (std::size_t i = next++; i < recipes.size(); i = next++) {
+                out[i] = paint(*recipes[i]);
+            }
+        } catch (...) {
+            // The first failure ends the painting and is thrown again to the caller.
+            next = recipes.size();
+            std::lock_guard lock(failed);
+            if (!failure) failure = std::current_exception();
+        }
     };
     std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
                                                 recipes.size() / 4 + 1);
     std::vector<std::jthread> pool;
     for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
+    pool.clear();
+    if (failure) std::rethrow_exception(failure);
     return out;
 }
 
