@@ -59,6 +59,8 @@ function(clatter_test dir)
   string(REPLACE "/" "_" name "test_${dir}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # One variable only: the discovered tests' properties split a list of them apart, so the SDL
+  # drivers are set by the test presets instead.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "CLATTER_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "CLATTER_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -45,6 +45,9 @@ class RoutineScheduler {
 
     std::vector<std::unique_ptr<Entry>> entries_;
     RoutineId nextId_ = 1;
+    // Set while resumeDue walks its list, so that a routine starting or stopping others cannot
+    // free an entry the walk has still to visit.
+    bool resuming_ = false;
 };
 
 }  // namespace engine
