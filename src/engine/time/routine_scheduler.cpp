@@ -81,6 +81,8 @@ void RoutineScheduler::resumeDue(FrameIndex now) {
     std::vector<Entry*> waiting;
     waiting.reserve(entries_.size());
     for (auto& e : entries_) waiting.push_back(e.get());
+    const bool outer = !resuming_;
+    resuming_ = true;
     for (Entry* e : waiting) {
         if (e->stopped || e->due > now) continue;
         auto& condition = e->handle.promise().wake.until;
@@ -94,12 +96,14 @@ void RoutineScheduler::resumeDue(FrameIndex now) {
         }
         if (!advance(*e, now)) e->stopped = true;
     }
+    if (outer) resuming_ = false;
     sweep();
 }
 
 void RoutineScheduler::sweep() {
     // A routine may stop itself (by destroying its object) while it runs; its frame is freed
     // only once it has suspended again.
+    if (resuming_) return;
     auto isDead = [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; };
     for (auto& e : entries_) {
         if (isDead(e) && e->handle) {

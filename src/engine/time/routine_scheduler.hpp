@@ -45,6 +45,9 @@ class RoutineScheduler {
 
     std::vector<std::unique_ptr<Entry>> entries_;
     RoutineId nextId_ = 1;
+    // While a resume pass runs, stopped routines are freed only at its end: a routine that
+    // destroys an object stops that object's other routines, which the pass still holds.
+    bool resuming_ = false;
 };
 
 }  // namespace engine
