@@ -81,6 +81,7 @@ void RoutineScheduler::resumeDue(FrameIndex now) {
     std::vector<Entry*> waiting;
     waiting.reserve(entries_.size());
     for (auto& e : entries_) waiting.push_back(e.get());
+    const bool outer = !resuming_;
     resuming_ = true;
     for (Entry* e : waiting) {
         if (e->stopped || e->due > now) continue;
@@ -95,7 +96,7 @@ void RoutineScheduler::resumeDue(FrameIndex now) {
         }
         if (!advance(*e, now)) e->stopped = true;
     }
-    resuming_ = false;
+    if (outer) resuming_ = false;
     sweep();
 }
 

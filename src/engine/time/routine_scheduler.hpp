@@ -45,8 +45,8 @@ class RoutineScheduler {
 
     std::vector<std::unique_ptr<Entry>> entries_;
     RoutineId nextId_ = 1;
-    // Set while resumeDue walks its list, so that a routine starting or stopping others cannot
-    // free an entry the walk has still to visit.
+    // While a resume pass runs, stopped routines are freed only at its end: a routine that
+    // destroys an object stops that object's other routines, which the pass still holds.
     bool resuming_ = false;
 };
 

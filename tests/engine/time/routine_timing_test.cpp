@@ -144,3 +144,37 @@ TEST(FrameClock, SecondsBecomeWholeFrames) {
     EXPECT_EQ(framesForSeconds(1.5), 75);
     EXPECT_EQ(framesForSeconds(3.0), 150);
 }
+
+namespace {
+
+// Two routines of one object wake in the same frame; the first destroys the object.
+class SelfEnding : public Cloneable<SelfEnding, Behaviour> {
+  public:
+    int* secondResumed = nullptr;
+    void onStart() override {
+        startRoutine("ender", ender(this));
+        startRoutine("second", second(secondResumed));
+    }
+    static Routine ender(SelfEnding* self) {
+        co_await frames(1);
+        self->scene().destroy(self->gameObject());
+    }
+    static Routine second(int* resumed) {
+        co_await frames(1);
+        ++*resumed;
+    }
+};
+
+}  // namespace
+
+TEST(RoutineTiming, ARoutineThatDestroysItsObjectStopsTheObjectsOtherRoutinesSafely) {
+    SceneManager manager;
+    int secondResumed = 0;
+    manager.registerScene("Test", [&](Scene& scene) {
+        scene.createObject("Ender").addComponent<SelfEnding>().secondResumed = &secondResumed;
+    });
+    manager.loadScene("Test");
+    for (int i = 0; i < 5; ++i) manager.frame();
+    EXPECT_EQ(secondResumed, 0);
+    EXPECT_EQ(manager.scene().findByPath("Ender"), nullptr);
+}
