@@ -25,7 +25,8 @@ demo="$1"; frames="$2"; work="$3"
 touch "$work/display-up"
 # SDL loads and unloads the system's X11 and D-Bus libraries, whose leftovers the leak checker
 # of a sanitizer build cannot attribute; its other checks stay on.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+# The other tests run on SDL's dummy video driver; this one needs the real X display.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=x11 \
   "$demo" --frames "$frames" >"$work/demo.log" 2>&1 &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Clatterfall$' | head -n 1)
