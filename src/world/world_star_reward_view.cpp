@@ -21,7 +21,7 @@ namespace {
 constexpr Color kGoldText{196, 120, 20};
 constexpr Color kGemText{200, 50, 130};
 constexpr float kRowX = 0;
-constexpr float kRowTop = 130;
+constexpr float kRowTop = 110;
 constexpr float kRowStep = 200;
 
 engine::Image& still(engine::Image& picture) {
@@ -127,20 +127,20 @@ GameObject& buildStarReward(Scene& scene) {
     // The backdrop takes every touch meant for the map beneath.
     fill(scene, "Dim", root, {0, 0}, kPopupFull, kPopupDim);
     GameObject& panel =
-        image(scene, "Panel", root, {0, -20}, {640, 900}, menu_art::kPanel, true).gameObject();
-    still(image(scene, "Ribbon", panel, {0, 400}, {520, 104}, menu_art::kRibbon, true));
+        image(scene, "Panel", root, {0, -10}, {640, 840}, menu_art::kPanel, true).gameObject();
+    still(image(scene, "Ribbon", panel, {0, 374}, {600, 104}, menu_art::kRibbon, true));
     popup.starStageNameText =
-        label(scene, "Title", panel, {0, 408}, {460, 60}, "", 28, engine::kWhite, true)
+        label(scene, "Title", panel, {0, 382}, {520, 60}, "", 26, engine::kWhite, true)
             .refAs<engine::Text>();
     engine::Image& close =
-        image(scene, "CloseButton", panel, {290, 420}, {84, 84}, menu_art::kClose);
+        image(scene, "CloseButton", panel, {296, 430}, {84, 84}, menu_art::kClose);
     close.gameObject().addComponent<engine::Button>().bind(self,
                                                            &popUpStarReward::closePopupStarReward);
 
-    still(image(scene, "SumPlate", panel, {0, 286}, {230, 76}, world_pictures::kStarPlate, true));
-    still(image(scene, "SumStar", panel, {-62, 288}, {62, 62}, menu_art::kStar));
+    still(image(scene, "SumPlate", panel, {0, 262}, {230, 76}, world_pictures::kStarPlate, true));
+    still(image(scene, "SumStar", panel, {-62, 264}, {62, 62}, menu_art::kStar));
     popup.totalStageStarText =
-        label(scene, "Sum", panel, {22, 288}, {120, 60}, "0", 42, engine::kWhite, true)
+        label(scene, "Sum", panel, {22, 264}, {120, 60}, "0", 42, engine::kWhite, true)
             .refAs<engine::Text>();
 
     GameObject& gold = rewardRow(scene, panel, popup, 20, &popUpStarReward::buttonGet20Reward);
