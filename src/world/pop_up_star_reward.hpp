@@ -53,14 +53,15 @@ class popUpStarReward : public engine::Cloneable<popUpStarReward, engine::Behavi
 
     // The location the last refresh showed, 0 before the first: the one the claims pay.
     int rewardLocation() const { return rewardLocation_; }
+    // The fields of the reward row of threshold 20, 40 or 60.
+    bool& liveFlag(int threshold);
+    engine::Ref<engine::Image>& claimButton(int threshold);
+    engine::ObjectRef& checkMark(int threshold);
 
   private:
     void refresh(int location);
     void claimCurrency(int threshold, int gold, int gems, engine::Ref<engine::Image>& picture);
     void finishClaim(int threshold, engine::Ref<engine::Image>& picture);
-    bool& liveFlag(int threshold);
-    engine::Ref<engine::Image>& claimButton(int threshold);
-    engine::ObjectRef& checkMark(int threshold);
 
     int rewardLocation_ = 0;
 };

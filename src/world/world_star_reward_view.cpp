@@ -30,7 +30,7 @@ engine::Image& still(engine::Image& picture) {
 }
 
 // A reward row: the stars it needs, the reward, what it is, the claim button and the check
-// mark of a taken reward. Returns the row; `content` is where the reward picture goes.
+// mark of a taken reward. Returns the row, for the reward picture and its caption.
 GameObject& rewardRow(Scene& scene, GameObject& panel, popUpStarReward& popup, int threshold,
                       void (popUpStarReward::*claim)()) {
     const std::string name = "Reward" + std::to_string(threshold);
@@ -49,13 +49,8 @@ GameObject& rewardRow(Scene& scene, GameObject& panel, popUpStarReward& popup, i
         still(image(scene, "Check", row, {262, 56}, {72, 72}, world_pictures::kRewardCheck));
     check.gameObject().setActive(false);
 
-    auto* button = get.gameObject().component<engine::Image>().get();
-    (threshold == 20   ? popup.starReward20Button
-     : threshold == 40 ? popup.starReward40Button
-                       : popup.starReward60Button) = button->refAs<engine::Image>();
-    (threshold == 20   ? popup.checklistStar20Reward
-     : threshold == 40 ? popup.checklistStar40Reward
-                       : popup.checklistStar60Reward) = check.gameObject().ref();
+    popup.claimButton(threshold) = get.gameObject().component<engine::Image>();
+    popup.checkMark(threshold) = check.gameObject().ref();
     return row;
 }
 

@@ -68,9 +68,7 @@ struct StarRewardTest : WorldFixture {
     void claim(int threshold) { host.tap(row(threshold) + "/GetButton"); }
     void dismissSuccess() { host.tap(std::string(kPopup) + "/PopupSuccessGet/Panel/OKButton"); }
     bool live(int threshold) {
-        bool flags[] = {popup().isEnableReward20, popup().isEnableReward40,
-                        popup().isEnableReward60};
-        bool flag = flags[threshold / 20 - 1];
+        const bool flag = popup().liveFlag(threshold);
         EXPECT_EQ(picture(row(threshold) + "/GetButton"),
                   flag ? menu_art::kButtonGreen : menu_art::kButtonGrey)
             << threshold;
