@@ -33,6 +33,7 @@ const std::string& badgeOf(const TouchControllerMenuStage& tm, const WorldLocati
 void popUpStarReward::onStart() {
     tm = scene().findObjectOfType<TouchControllerMenuStage>();
     setLocationStarInfo(0);
+    starRewardPanel->setActive(true);
 }
 
 void popUpStarReward::setLocationStarInfo(int) {

@@ -19,6 +19,8 @@ class popUpStarReward : public engine::Cloneable<popUpStarReward, engine::Behavi
     static constexpr int kGemReward = 200;
 
     engine::Ref<TouchControllerMenuStage> tm;
+    // The panel, hidden in the template until the first refresh has filled it.
+    engine::ObjectRef starRewardPanel;
     engine::Ref<engine::Image> starReward20Button;
     engine::Ref<engine::Image> starReward40Button;
     engine::Ref<engine::Image> starReward60Button;

@@ -153,6 +153,9 @@ GameObject& buildStarReward(Scene& scene) {
             .refAs<engine::Text>();
 
     buildSuccess(scene, root, popup);
+    // Shown once the popup has filled it, so the first frame after a press shows no empty rows.
+    panel.setActive(false);
+    popup.starRewardPanel = panel.ref();
     return root;
 }
 

@@ -274,7 +274,11 @@ TEST_F(StarRewardTest, TheCloseButtonAndTheBackKeyHideThePopup) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "close button");
         openReady();
-        openPopup();
+        host.tap("Canvas/Hud/StarReward/ChestButton");
+        // Its panel waits for the popup to fill it, then shows.
+        EXPECT_FALSE(object(std::string(kPopup) + "/Panel").activeSelf());
+        host.step();
+        EXPECT_TRUE(object(std::string(kPopup) + "/Panel").activeSelf());
         audio().clear();
         if (backKey) {
             host.pressBack();
