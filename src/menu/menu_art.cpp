@@ -14,10 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kInk{52, 36, 70};
-constexpr Color kGold{248, 200, 72};
-constexpr Color kGoldDark{170, 110, 30};
-
 Recipe buttonPicture(Color base) {
     Recipe r(240, 96);
     glossyButton(r, base, 26);

@@ -25,6 +25,11 @@ inline constexpr const char* kCurtainEmblem = "menu/curtain_emblem";
 inline constexpr const char* kHero = "menu/hero";
 inline constexpr const char* kFairy = "menu/fairy";
 
+// The outline ink and the gold of the menu pictures.
+inline constexpr engine::Color kInk{52, 36, 70};
+inline constexpr engine::Color kGold{248, 200, 72};
+inline constexpr engine::Color kGoldDark{170, 110, 30};
+
 // Defines every shared picture once; later calls do nothing.
 void defineMenuPictures();
 

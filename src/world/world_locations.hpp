@@ -11,12 +11,15 @@ inline constexpr int kWorldLocationCount = 7;
 inline constexpr int kStagesPerLocation = 20;
 inline constexpr int kWorldStageCount = kWorldLocationCount * kStagesPerLocation;
 
-// One location as the map and the stage confirmation show it.
+// One location as the map, the stage confirmation and the star-reward popup show it.
 struct WorldLocation {
     int index;                // world index 1 to 7
     const char* key;          // "grassland" ... "cave", as the battle reads it
     const char* displayName;  // "Bouncing Grass" ...
     const char* monster;      // the location's monster, as the confirmation shows it
+    const char* rewardTitle;  // the star-reward popup's title, "Bouncing Grassland Star Reward" ...
+    int starRewardItem;       // catalogue id of the grade "4" item paid at 60 stars
+    const char* starItemType;  // that item's type, "shield", "ball" or "soul": its badge
 };
 
 const std::array<WorldLocation, kWorldLocationCount>& worldLocations();

@@ -2,8 +2,8 @@
 #include <string>
 
 // The world map's pictures (keys beginning with "world/"): the seven landscape bands with their
-// road, the stage circles and stars, the cloud cover, the monsters of the stage confirmation and
-// the icons of the screen's buttons.
+// road, the stage circles and stars, the cloud cover, the monsters of the stage confirmation, the
+// icons of the screen's buttons and the star-reward popup's pictures.
 namespace world_pictures {
 
 inline constexpr const char* kCap = "world/cap";
@@ -36,6 +36,11 @@ inline constexpr const char* kIconBall = "world/icon/ball";
 inline constexpr const char* kIconShield = "world/icon/shield";
 inline constexpr const char* kIconSoul = "world/icon/soul";
 inline constexpr const char* kBoxYellow = "world/box_yellow";
+inline constexpr const char* kRewardRow = "world/reward/row";
+inline constexpr const char* kRewardGold = "world/reward/gold";
+inline constexpr const char* kRewardGems = "world/reward/gems";
+inline constexpr const char* kRewardCheck = "world/reward/check";
+inline constexpr const char* kRewardGlow = "world/reward/glow";
 
 // "world/band/<location key>": the landscape of a location, 720 x 1500 units.
 std::string bandPicture(const std::string& locationKey);
@@ -50,5 +55,6 @@ void defineWorldPictures();
 void defineBandPictures();
 void defineMonsterPictures();
 void defineWorldUiPictures();
+void defineRewardPictures();
 
 }  // namespace world_pictures

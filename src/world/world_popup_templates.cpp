@@ -23,28 +23,15 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr Color kInk{60, 40, 80};
-constexpr Color kDim{20, 12, 36, 170};
-constexpr Vec2 kFull{kCanvasWidth, kCanvasHeight};
-
-// A template's root: a UI object spanning the canvas once it is copied onto it.
-GameObject& popupRoot(Scene& scene, const char* name) {
-    GameObject& root = scene.createTemplate(name);
-    auto& rt = root.addComponent<engine::RectTransform>(kFull);
-    rt.setAnchors({0, 0}, {1, 1});
-    rt.setSizeDelta({0, 0});
-    return root;
-}
-
 GameObject& buildConfirmation(Scene& scene) {
     GameObject& root = popupRoot(scene, "PopupConfirmation");
     auto& popup = root.addComponent<popUpConfirmStage>();
     auto self = popup.refAs<popUpConfirmStage>();
-    fill(scene, "Dim", root, {0, 0}, kFull, kDim);
+    fill(scene, "Dim", root, {0, 0}, kPopupFull, kPopupDim);
     GameObject& panel =
         image(scene, "Panel", root, {0, 30}, {620, 700}, menu_art::kPanel, true).gameObject();
     popup.textConfirmationTitle =
-        label(scene, "Title", panel, {0, 230}, {520, 110}, "", 36, kInk, true)
+        label(scene, "Title", panel, {0, 230}, {520, 110}, "", 36, kPopupInk, true)
             .refAs<engine::Text>();
     image(scene, "MonsterStage", panel, {0, 10}, {520, 110}, world_pictures::kMonsterStage)
         .setRaycastTarget(false);
@@ -57,8 +44,8 @@ GameObject& buildConfirmation(Scene& scene) {
     popup.popupMonsterBase3 = m3.refAs<engine::Image>();
     image(scene, "Energy", panel, {-90, -100}, {60, 60}, world_pictures::kEnergy)
         .setRaycastTarget(false);
-    popup.textConfirmationCost = label(scene, "Cost", panel, {40, -100}, {200, 56}, "", 38, kInk,
-                                       true, engine::TextAlign::MiddleLeft)
+    popup.textConfirmationCost = label(scene, "Cost", panel, {40, -100}, {200, 56}, "", 38,
+                                       kPopupInk, true, engine::TextAlign::MiddleLeft)
                                      .refAs<engine::Text>();
     engine::Button& ok = button(scene, "OKButton", panel, {0, -220}, {280, 100},
                                 menu_art::kButtonGreen, LocalizationData::getText("ok"), 42);
@@ -81,13 +68,13 @@ GameObject& buildConfirmation(Scene& scene) {
 GameObject& buildWaitAds(Scene& scene) {
     GameObject& root = popupRoot(scene, "PopupWaitAds");
     auto& notice = root.addComponent<popUpAdsNotReady>();
-    fill(scene, "Dim", root, {0, 0}, kFull, kDim);
+    fill(scene, "Dim", root, {0, 0}, kPopupFull, kPopupDim);
     GameObject& panel =
         image(scene, "Panel", root, {0, 0}, {580, 440}, menu_art::kPanel, true).gameObject();
-    notice.titleText =
-        label(scene, "Title", panel, {0, 120}, {500, 60}, "", 32, kInk, true).refAs<engine::Text>();
+    notice.titleText = label(scene, "Title", panel, {0, 120}, {500, 60}, "", 32, kPopupInk, true)
+                           .refAs<engine::Text>();
     notice.descText =
-        label(scene, "Desc", panel, {0, 30}, {500, 100}, "", 30, kInk).refAs<engine::Text>();
+        label(scene, "Desc", panel, {0, 30}, {500, 100}, "", 30, kPopupInk).refAs<engine::Text>();
     engine::Button& ok =
         button(scene, "OKButton", panel, {0, -110}, {240, 90}, menu_art::kButtonGreen, "", 38);
     ok.bind(notice.refAs<popUpAdsNotReady>(), &popUpAdsNotReady::closePopupWaitAds);
@@ -99,8 +86,8 @@ GameObject& buildCoverBottomUpper(Scene& scene) {
     // Dims the navigation bar and the top of the screen, so the first stage is what is left to
     // press; the glove pointing at it rides on the map with the tutorial panel.
     GameObject& root = popupRoot(scene, "TutorialCoverBottomUpper");
-    fill(scene, "Bottom", root, {0, -570}, {kCanvasWidth, 140}, kDim);
-    fill(scene, "Upper", root, {0, 440}, {kCanvasWidth, 400}, kDim);
+    fill(scene, "Bottom", root, {0, -570}, {kCanvasWidth, 140}, kPopupDim);
+    fill(scene, "Upper", root, {0, 440}, {kCanvasWidth, 400}, kPopupDim);
     return root;
 }
 
@@ -109,13 +96,13 @@ GameObject& buildPrompt(Scene& scene, const char* name, const char* icon,
                         void (Prompt::*handler)()) {
     GameObject& root = popupRoot(scene, name);
     auto& prompt = root.addComponent<Prompt>();
-    fill(scene, "Dim", root, {0, 0}, kFull, kDim);
+    fill(scene, "Dim", root, {0, 0}, kPopupFull, kPopupDim);
     image(scene, "Fairy", root, {-190, 140}, {220, 276}, menu_art::kFairy).setRaycastTarget(false);
     engine::Image& bubble =
         image(scene, "Bubble", root, {110, 250}, {440, 170}, world_pictures::kBubble, true);
     bubble.setRaycastTarget(false);
     prompt.tutorText =
-        label(scene, "Text", bubble.gameObject(), {0, 8}, {390, 130}, "", 30, kInk, true)
+        label(scene, "Text", bubble.gameObject(), {0, 8}, {390, 130}, "", 30, kPopupInk, true)
             .template refAs<engine::Text>();
     engine::Image& go =
         image(scene, "GoButton", root, {0, -130}, {170, 170}, world_pictures::kRoundButton);
@@ -126,6 +113,14 @@ GameObject& buildPrompt(Scene& scene, const char* name, const char* icon,
 }
 
 }  // namespace
+
+GameObject& popupRoot(Scene& scene, const char* name) {
+    GameObject& root = scene.createTemplate(name);
+    auto& rt = root.addComponent<engine::RectTransform>(kPopupFull);
+    rt.setAnchors({0, 0}, {1, 1});
+    rt.setSizeDelta({0, 0});
+    return root;
+}
 
 GameObject& pointer(Scene& scene, GameObject& parent, Vec2 at, float degrees, Vec2 towards) {
     engine::Image& glove = image(scene, "Pointer", parent, at, {96, 120}, menu_art::kPointer);
@@ -139,6 +134,7 @@ GameObject& pointer(Scene& scene, GameObject& parent, Vec2 at, float degrees, Ve
 void buildTemplates(Scene& scene, TouchControllerMenuStage& tm) {
     tm.popupConfirmation = buildConfirmation(scene).ref();
     tm.popupWaitAds = buildWaitAds(scene).ref();
+    tm.popupStarReward = buildStarReward(scene).ref();
     tm.popupTutorialCoverBottomUpper = buildCoverBottomUpper(scene).ref();
     tm.popupTutorialShop =
         buildPrompt<popUpTutorShop>(scene, "TutorialShop", world_pictures::kIconShop,

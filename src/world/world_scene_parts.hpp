@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/scene.hpp"
+#include "engine/render/color.hpp"
 #include "engine/render/geometry.hpp"
+#include "menu/menu_layout.hpp"
 
 class TouchControllerMenuStage;
 class TouchControllerMenuStageSelect;
@@ -9,6 +11,11 @@ class EngineStage;
 // The pieces of the world map's scene data, each built onto the canvas and wired to the
 // controller by world_scene.cpp.
 namespace world_scene_parts {
+
+// The popups' text ink, the dimmed backdrop behind them, and the canvas they span.
+inline constexpr engine::Color kPopupInk{60, 40, 80};
+inline constexpr engine::Color kPopupDim{20, 12, 36, 170};
+inline constexpr engine::Vec2 kPopupFull{kCanvasWidth, kCanvasHeight};
 
 // The scrolling map: bands, road, stage circles with their stars, location markers, cloud cover,
 // and the tutorial panel that points at the first stage.
@@ -19,6 +26,10 @@ void buildMap(engine::Scene& scene, engine::GameObject& canvas, TouchControllerM
 void buildHud(engine::Scene& scene, engine::GameObject& canvas, TouchControllerMenuStage& tm);
 // The popup templates the controller makes its popups and prompts from.
 void buildTemplates(engine::Scene& scene, TouchControllerMenuStage& tm);
+// The star-reward popup's template, with its success popup.
+engine::GameObject& buildStarReward(engine::Scene& scene);
+// A template's root: a UI object spanning the canvas once it is copied onto it.
+engine::GameObject& popupRoot(engine::Scene& scene, const char* name);
 // A pointing glove that bobs towards what it points at; `degrees` turns the finger from up.
 engine::GameObject& pointer(engine::Scene& scene, engine::GameObject& parent, engine::Vec2 at,
                             float degrees, engine::Vec2 towards);

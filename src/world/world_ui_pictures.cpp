@@ -469,6 +469,7 @@ void defineWorldPictures() {
     defineBandPictures();
     defineMonsterPictures();
     defineWorldUiPictures();
+    defineRewardPictures();
 }
 
 }  // namespace world_pictures

@@ -39,6 +39,7 @@ inline const std::vector<Shape>& landedEvents() {
         {"tutorial", {{"step", Type::string}}},
         {"adsClick", {{"type", Type::string}, {"isFree", Type::boolean}}},
         {"bugs", {{"bugType", Type::string}, {"bugDesc", Type::string}}},
+        {"reward", {{"type", Type::string}, {"misc", Type::number_integer}}},
     };
     return shapes;
 }

@@ -86,14 +86,12 @@ TEST_F(NavigationTest, TheAdsNoticeClosesToTheCalendarsName) {
 TEST_F(NavigationTest, PopupsOfOtherScreensThatThisBuildLacksOnlyLog) {
     engine::LogCapture log;
     host.tap("Canvas/Hud/SettingButton");
-    host.tap("Canvas/Hud/StarReward/ChestButton");
     tm().selectEventHalloweenPopup();
     tm().CheckPlayStoreSignInOut();
     tm().RewardLoginDoubleReward();
     tm().loadGameInfoData();
     EXPECT_EQ(tm().popup, "no");
     EXPECT_TRUE(log.contains("settings popup is not part of this build"));
-    EXPECT_TRUE(log.contains("star reward popup is not part of this build"));
     host.pressBack();
     EXPECT_EQ(tm().popup, "no");
 }

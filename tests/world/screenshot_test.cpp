@@ -115,4 +115,37 @@ TEST_F(ScreenshotTest, EveryLocationOfAFinishedMapIsFullyPainted) {
     }
 }
 
+TEST_F(ScreenshotTest, TheStarRewardPopupAndItsSuccessPopupsAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    std::vector<std::int32_t> someStars(20, 2);
+    for (int s = 0; s < 5; ++s) someStars[static_cast<std::size_t>(s)] = 3;
+    saveStars({someStars, std::vector<std::int32_t>(20, 3)});
+    prefs().setInt(PrefKeys::starReward(1, 20), 1);
+    open();
+    host.step(20);
+    shoot("world_map_star_section.png");
+    const std::string popup = "Canvas/PopupStarReward";
+    host.tap("Canvas/Hud/StarReward/ChestButton");
+    host.step(2);
+    shoot("star_reward_one_taken_one_live.png");
+    host.tap(popup + "/Panel/Reward40/GetButton");
+    host.step(2);
+    shoot("star_reward_success_gems.png");
+    host.tap(popup + "/PopupSuccessGet/Panel/OKButton");
+    host.tap(popup + "/Panel/CloseButton");
+
+    moveContentTo(-world_map_layout::bandBottom(2) - 300);
+    host.step(2);
+    host.tap("Canvas/Hud/StarReward/ChestButton");
+    host.step(2);
+    shoot("star_reward_all_live.png");
+    host.tap(popup + "/Panel/Reward20/GetButton");
+    host.step(2);
+    shoot("star_reward_success_gold.png");
+    host.tap(popup + "/PopupSuccessGet/Panel/OKButton");
+    host.tap(popup + "/Panel/Reward60/GetButton");
+    host.step(2);
+    shoot("star_reward_success_item.png");
+}
+
 }  // namespace
