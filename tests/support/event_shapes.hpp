@@ -39,6 +39,15 @@ inline const std::vector<Shape>& landedEvents() {
         {"tutorial", {{"step", Type::string}}},
         {"adsClick", {{"type", Type::string}, {"isFree", Type::boolean}}},
         {"bugs", {{"bugType", Type::string}, {"bugDesc", Type::string}}},
+        {"status",
+         {{"charLevel", Type::number_integer},
+          {"charTotalHP", Type::number_integer},
+          {"charTotalATK", Type::number_integer},
+          {"charTotalDEF", Type::number_integer},
+          {"charTotalSPD", Type::number_integer},
+          {"gold", Type::number_integer},
+          {"gem", Type::number_integer},
+          {"totalItem", Type::number_integer}}},
     };
     return shapes;
 }
