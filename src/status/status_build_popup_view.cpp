@@ -141,7 +141,7 @@ GameObject& popupPanel(Scene& scene, GameObject& canvas, const char* name, Vec2 
     GameObject& popup = layer(scene, name, canvas);
     fill(scene, "Blocker", popup, {0, 0}, kFull, kDim);
     engine::Image& panel = image(scene, "Panel", popup, at, size, menu_art::kPanel, true);
-    popup.transform().setLocalScale(0);
+    popup.setActive(false);
     root = popup.ref();
     return panel.gameObject();
 }

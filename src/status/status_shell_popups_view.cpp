@@ -202,7 +202,7 @@ void buildEnhancePanel(Scene& scene, GameObject& canvas, EngineStatus& status,
                  &EngineStatus::textButtonEnhanceProcced);
     panel.action("BackButton", {130, -200}, menu_art::kButtonGrey,
                  &EngineStatus::textButtonEnhanceBack);
-    popup.transform().setLocalScale(0);
+    popup.setActive(false);
     tm.newEnhancePopup = popup.ref();
 }
 

@@ -23,7 +23,7 @@ engine::Ref<T> ref(T& component) {
 GameObject& hiddenLayer(Scene& scene, GameObject& canvas, const char* name,
                         engine::ObjectRef& field) {
     GameObject& root = layer(scene, name, canvas);
-    root.transform().setLocalScale(0);
+    root.setActive(false);
     field = root.ref();
     return root;
 }

@@ -15,6 +15,7 @@
 #include "status/engine_status.hpp"
 #include "status/status_scene.hpp"
 #include "status/touch_controller_menu_status.hpp"
+#include "world/world_scene.hpp"
 
 // A screen the status screen led to, and what "previousScreen" read on arrival.
 struct Arrival {
@@ -44,6 +45,9 @@ struct StatusFixture : testing::Test {
         });
     }
 
+    // The real world map in place of its stand-in.
+    void registerRealWorld() { registerWorldScene(host.manager()); }
+
     engine::Preferences& prefs() { return host.runtime().prefs(); }
     EngineStatus& status() { return *host.scene().findObjectOfType<EngineStatus>(); }
     TouchControllerMenuStatus& tm() {
@@ -66,8 +70,10 @@ struct StatusFixture : testing::Test {
         }
     }
 
-    static bool shown(const engine::ObjectRef& popup) {
-        return popup->transform().localScale().x > 0;
+    static bool shown(const engine::ObjectRef& popup) { return popup->activeSelf(); }
+    // The marker of unspent points shows by its scale.
+    static bool scaledUp(const engine::ObjectRef& object) {
+        return object->transform().localScale().x > 0;
     }
 
     // Changes the saved player record.

@@ -22,7 +22,7 @@ TEST_F(StatusPanelTest, ANewPlayerSeesLevelOneWithTheStartingTotalsAndOneStatusE
     EXPECT_EQ(status().newTextExp->text(), "Exp: 0/6");
     EXPECT_EQ(status().newTextHPATK->text(), "HP\t: 22\nATK\t: 2");
     EXPECT_EQ(status().newTextDEFSPD->text(), "DEF\t: 2\nSPD\t: 1");
-    EXPECT_FALSE(shown(status().flagAllocateStatPoint));
+    EXPECT_FALSE(scaledUp(status().flagAllocateStatPoint));
 
     auto events = host.runtime().analytics().eventsNamed("status");
     ASSERT_EQ(events.size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(StatusPanelTest, TheMarkerShowsUnspentPointsAndTheResetOfferTheTotalPoint
         p.totalPoint = 11;
     });
     open();
-    EXPECT_TRUE(shown(status().flagAllocateStatPoint));
+    EXPECT_TRUE(scaledUp(status().flagAllocateStatPoint));
     EXPECT_EQ(status().textPopupTotalskillPoint->text(), "11");
 }
 

@@ -1,0 +1,126 @@
+#include <string>
+
+#include "status_fixture.hpp"
+
+namespace {
+
+struct StatusControllerTest : StatusFixture {
+    void SetUp() override {
+        StatusFixture::SetUp();
+        prefs().setInt(PrefKeys::tutorialSeq, 5);
+    }
+};
+
+TEST_F(StatusControllerTest, TheBackKeyActsOnTheOpenPopup) {
+    struct Case {
+        const char* popup;
+        bool leaves;       // loads the world map
+        bool hidesBuild;   // hides the build popup
+        const char* next;  // the popup value after the press
+    };
+    const Case cases[] = {
+        {"no", true, false, "no"},
+        {"popupUpLevelup", false, true, "no"},
+        {"somethingElse", false, false, "somethingElse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        arrivals.clear();
+        prefs().setString(PrefKeys::previousScreen, "before");
+        open();
+        host.tap("Canvas/BuildButton");
+        tm().popup = c.popup;
+        audio().clear();
+        host.pressBack();
+        EXPECT_EQ(clicks(), 0);
+        if (c.leaves) {
+            EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "status"}}));
+            continue;
+        }
+        EXPECT_TRUE(onStatus());
+        EXPECT_TRUE(arrivals.empty());
+        EXPECT_EQ(shown(tm().popupUpLevelup), !c.hidesBuild);
+        EXPECT_EQ(tm().popup, c.next);
+        EXPECT_EQ(prefs().getString(PrefKeys::previousScreen), "before");
+    }
+}
+
+TEST_F(StatusControllerTest, TheNavigationButtonsLoadTheirScreensWithAClick) {
+    struct Case {
+        const char* button;
+        const char* scene;
+        const char* previousScreen;
+    };
+    const Case cases[] = {
+        {"MapButton", "WorldScene", "status"},  {"QuestButton", "QuestScene", "before"},
+        {"ShopButton", "ShopScene", "before"},  {"InfoButton", "InfoScene", "before"},
+        {"ExitButton", "CoverScene", "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        arrivals.clear();
+        open();
+        prefs().setString(PrefKeys::previousScreen, "before");
+        audio().clear();
+        host.tap(std::string("Canvas/NavBar/") + c.button);
+        EXPECT_EQ(arrivals, (std::vector<Arrival>{{c.scene, c.previousScreen}}));
+        EXPECT_EQ(clicks(), 1);
+    }
+}
+
+TEST_F(StatusControllerTest, TheStatusButtonStartsTheScreenAfresh) {
+    open();
+    prefs().setString(PrefKeys::previousScreen, "before");
+    tm().popup = "somethingElse";
+    audio().clear();
+    host.tap("Canvas/NavBar/StatusButton");
+    EXPECT_EQ(clicks(), 1);
+    host.step();
+    EXPECT_TRUE(onStatus());
+    EXPECT_EQ(tm().popup, "no");
+    EXPECT_EQ(host.runtime().analytics().eventsNamed("status").size(), 2u);
+    EXPECT_EQ(prefs().getString(PrefKeys::previousScreen), "before");
+}
+
+TEST_F(StatusControllerTest, TheSoundSettingSetsTheVolumeOfAllFourSounds) {
+    struct Case {
+        const char* name;
+        int soundEnable;
+        float volume;
+    };
+    const Case cases[] = {{"on", 1, 1.0f}, {"off", 0, 0.0f}, {"any other value", 2, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSystem::LoadPlayer();
+        prefs().setInt(PrefKeys::soundEnable, c.soundEnable);
+        open();
+        EXPECT_EQ(status().enhanceSuccessAudio->volume(), c.volume);
+        EXPECT_EQ(status().sellSuccessAudio->volume(), c.volume);
+        EXPECT_EQ(tm().soundClick->volume(), c.volume);
+        EXPECT_EQ(tm().soundTyping->volume(), c.volume);
+    }
+}
+
+TEST_F(StatusControllerTest, FromTheWorldMapSavedPointsAreThereWhenThePlayerReturns) {
+    registerRealWorld();
+    setPoints(5);
+    host.load("WorldScene");
+    host.step(10);
+    host.tap("Canvas/NavBar/StatusButton");
+    host.step();
+    ASSERT_TRUE(onStatus());
+    host.tap("Canvas/BuildButton");
+    for (int i = 0; i < 5; ++i) host.tap("Canvas/PopupLevelUp/Panel/StatHalf/LvUpHPPlus");
+    host.tap("Canvas/PopupLevelUp/Panel/StatHalf/SaveButton");
+    host.pressBack();
+    EXPECT_TRUE(onStatus());
+    host.pressBack();
+    host.step();
+    EXPECT_EQ(host.manager().sceneName(), "WorldScene");
+    PlayerData saved = SaveSystem::LoadPlayer();
+    EXPECT_EQ(saved.hp, 45);
+    EXPECT_EQ(saved.remainingPoint, 0);
+    EXPECT_EQ(prefs().getString(PrefKeys::previousScreen), "status");
+}
+
+}  // namespace
