@@ -116,7 +116,8 @@ void buildSkillHalf(Scene& scene, GameObject& panel, EngineStatus& status) {
         engine::Image& well = image(scene, "TierWell" + std::to_string(i), half, {x, -108},
                                     {116, 116}, status_pictures::kFrameEmpty);
         well.setRaycastTarget(false);
-        image(scene, "buttonSkill" + std::to_string(i), well.gameObject(), {0, 0}, {96, 96}, "")
+        image(scene, "buttonSkill" + std::to_string(i), well.gameObject(), {0, 0}, {96, 96},
+              status_pictures::kBlank)
             .gameObject()
             .addComponent<engine::Button>();
     }

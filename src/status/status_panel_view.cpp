@@ -22,8 +22,8 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr float kTopCards = 300;
-constexpr float kSlotRow = 70;
+constexpr float kTopCards = 320;
+constexpr float kSlotRow = 30;
 constexpr float kNavY = -572;
 constexpr Color kStatInk{70, 44, 30};
 constexpr Color kPlusInk{40, 150, 60};
@@ -42,9 +42,11 @@ void buildCharacter(Scene& scene, GameObject& canvas, EngineStatus& status) {
     armor.setRaycastTarget(false);
     GameObject& a = armor.gameObject();
     // The shield is held in front, low on the left; the ball floats by the right hand.
-    engine::Image& shield = image(scene, "CharShield", a, {-92, -40}, {120, 120}, "");
+    engine::Image& shield =
+        image(scene, "CharShield", a, {-78, -44}, {104, 104}, status_pictures::kBlank);
     shield.setRaycastTarget(false);
-    engine::Image& ball = image(scene, "CharBall", a, {104, -10}, {74, 74}, "");
+    engine::Image& ball =
+        image(scene, "CharBall", a, {104, -10}, {74, 74}, status_pictures::kBlank);
     ball.setRaycastTarget(false);
     ball.gameObject().addComponent<Bobbing>().distance = 8;
     status.newCharArmor = ref(armor);
@@ -53,7 +55,7 @@ void buildCharacter(Scene& scene, GameObject& canvas, EngineStatus& status) {
 }
 
 void buildStats(Scene& scene, GameObject& canvas, EngineStatus& status) {
-    engine::Image& card = image(scene, "StatCard", canvas, {180, kTopCards}, {330, 350},
+    engine::Image& card = image(scene, "StatCard", canvas, {180, kTopCards}, {330, 330},
                                 status_pictures::kCard, true);
     card.setRaycastTarget(false);
     GameObject& c = card.gameObject();
@@ -90,7 +92,7 @@ struct SlotFields {
 
 void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
     GameObject& slots = layer(scene, "Slots", canvas);
-    image(scene, "SlotWell", slots, {0, kSlotRow - 10}, {700, 200}, status_pictures::kWell, true)
+    image(scene, "SlotWell", slots, {0, kSlotRow - 10}, {700, 190}, status_pictures::kWell, true)
         .setRaycastTarget(false);
     const SlotFields list[] = {
         {"Shield", -255, &EngineStatus::newEquipedShield, &EngineStatus::newEquipedShieldGrade,
@@ -106,7 +108,8 @@ void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
         std::string base = std::string("Equiped") + s.name;
         engine::Image& frame =
             image(scene, base + "Grade", slots, {s.x, kSlotRow + 16}, {132, 132}, s.startFrame);
-        engine::Image& item = image(scene, base, frame.gameObject(), {0, 4}, {96, 96}, "");
+        engine::Image& item =
+            image(scene, base, frame.gameObject(), {0, 4}, {96, 96}, status_pictures::kBlank);
         item.setRaycastTarget(false);
         engine::Text& plus = label(scene, base + "Plus", frame.gameObject(), {34, -40}, {70, 36},
                                    "", 28, engine::kWhite, true);
@@ -142,16 +145,16 @@ void buildBuildButton(Scene& scene, GameObject& canvas, EngineStatus& status,
 
 void buildInventory(Scene& scene, GameObject& canvas) {
     engine::Image& well =
-        image(scene, "Inventory", canvas, {0, -316}, {700, 330}, status_pictures::kWell, true);
-    GameObject& view = engine::createUiObject(scene, "Grid", well.gameObject(), {0, 0}, {680, 310});
+        image(scene, "Inventory", canvas, {0, -345}, {700, 290}, status_pictures::kWell, true);
+    GameObject& view = engine::createUiObject(scene, "Grid", well.gameObject(), {0, 0}, {680, 270});
     auto& scroll = view.addComponent<engine::ScrollView>();
     scroll.setAxes(false, true);
     scroll.setMovement(engine::ScrollView::Movement::Elastic);
     scroll.setClipsContent(true);
-    GameObject& content = engine::createUiObject(scene, "Content", view, {0, 0}, {680, 310});
+    GameObject& content = engine::createUiObject(scene, "Content", view, {0, 0}, {680, 270});
     auto* rt = content.getComponent<engine::RectTransform>();
     rt->setPivot({0.5f, 1.0f});
-    rt->setAnchoredPosition({0, 155});
+    rt->setAnchoredPosition({0, 135});
     scroll.setContent(*rt);
 }
 

@@ -57,9 +57,10 @@ Recipe pedestal() {
 
 Recipe frameEmpty() {
     Recipe r(128, 128);
-    r.roundedBox({6, 6, 116, 116}, 22).fill(Color{255, 255, 255, 18});
-    r.roundedBox({6, 6, 116, 116}, 22).fill(Color{220, 210, 255, 90}).hollow(4);
-    r.circle({64, 64}, 16).fill(Color{220, 210, 255, 50});
+    r.roundedBox({6, 6, 116, 116}, 22)
+        .fill(Color{255, 255, 255, 14})
+        .outline(Color{220, 210, 255, 110}, 4);
+    r.circle({64, 64}, 14).fill(Color{220, 210, 255, 40});
     return r;
 }
 
@@ -210,6 +211,7 @@ std::string framePicture(const std::string& grade) {
 void defineStatusPictures() {
     using engine::Painter;
     menu_art::defineMenuPictures();
+    Painter::define(kBlank, Recipe(4, 4));
     Painter::define(kBackdrop, backdrop());
     Painter::define(kCard, card());
     Painter::define(kWell, well());

@@ -6,6 +6,8 @@
 // points, the tutorial highlight and the icons of the navigation bar.
 namespace status_pictures {
 
+// Draws nothing: what an image shows before the screen gives it a picture.
+inline constexpr const char* kBlank = "status/blank";
 inline constexpr const char* kBackdrop = "status/backdrop";
 inline constexpr const char* kCard = "status/card";
 inline constexpr const char* kWell = "status/well";

@@ -16,7 +16,7 @@ inline constexpr engine::Color kInk{60, 40, 80};
 inline constexpr engine::Color kDim{20, 12, 36, 170};
 inline constexpr engine::Vec2 kFull{kCanvasWidth, kCanvasHeight};
 // Where the build button sits, which the tutorial pointer points at.
-inline constexpr engine::Vec2 kBuildButtonAt{0, -62};
+inline constexpr engine::Vec2 kBuildButtonAt{0, -130};
 inline constexpr engine::Vec2 kBuildButtonSize{300, 92};
 
 // The character, the level, experience and totals, the worn slots, the build button with its

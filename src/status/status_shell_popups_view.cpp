@@ -125,8 +125,8 @@ void buildSoulChoice(Scene& scene, GameObject& canvas, EngineStatus& status,
         std::string n = std::to_string(e.soul);
         engine::Image& box = choice.frame("equipedChoseBoxSoul" + n, {e.x, 90}, 150);
         box.gameObject().addComponent<engine::Button>();
-        engine::Image& item =
-            image(scene, "equipedChoseItemSoul" + n, box.gameObject(), {0, 4}, {110, 110}, "");
+        engine::Image& item = image(scene, "equipedChoseItemSoul" + n, box.gameObject(), {0, 4},
+                                    {110, 110}, status_pictures::kBlank);
         item.setRaycastTarget(false);
         status.*e.box = ref(box);
         status.*e.item = ref(item);
@@ -143,9 +143,12 @@ void buildSetView(Scene& scene, GameObject& canvas, EngineStatus& status,
                   TouchControllerMenuStatus& tm) {
     Shell set = shell(scene, canvas, status, "PopupSetView", {620, 760}, tm.popupUpSetView);
     set.text("SetName", {0, 320}, {540, 50}, 32);
-    image(scene, "SetArmor", set.panel, {0, 160}, {240, 240}, "").setRaycastTarget(false);
-    image(scene, "SetShield", set.panel, {-170, 120}, {100, 100}, "").setRaycastTarget(false);
-    image(scene, "SetBall", set.panel, {170, 120}, {80, 80}, "").setRaycastTarget(false);
+    image(scene, "SetArmor", set.panel, {0, 160}, {240, 240}, status_pictures::kBlank)
+        .setRaycastTarget(false);
+    image(scene, "SetShield", set.panel, {-170, 120}, {100, 100}, status_pictures::kBlank)
+        .setRaycastTarget(false);
+    image(scene, "SetBall", set.panel, {170, 120}, {80, 80}, status_pictures::kBlank)
+        .setRaycastTarget(false);
     set.title({0, -10}, {540, 44}, &EngineStatus::textTitleSetStatGet, 28);
     set.text("SetEffect", {0, -110}, {540, 140}, 24);
     set.action("OKButton", {0, -290}, menu_art::kButtonGreen,
@@ -184,12 +187,14 @@ void buildEnhancePanel(Scene& scene, GameObject& canvas, EngineStatus& status,
         std::string n = std::to_string(i);
         float x = -200 + 200 * static_cast<float>(i - 1);
         engine::Image& box = panel.frame("enhanceBox" + n, {x, 100}, 150);
-        image(scene, "enhanceItem" + n, box.gameObject(), {0, 4}, {110, 110}, "")
+        image(scene, "enhanceItem" + n, box.gameObject(), {0, 4}, {110, 110},
+              status_pictures::kBlank)
             .setRaycastTarget(false);
         label(scene, "plusStatEnhance" + n, box.gameObject(), {40, -50}, {70, 36}, "", 26,
               engine::kWhite, true);
         if (i > 1) {
-            image(scene, "closeSignItem" + n, box.gameObject(), {60, 60}, {48, 48}, "")
+            image(scene, "closeSignItem" + n, box.gameObject(), {60, 60}, {48, 48},
+                  status_pictures::kBlank)
                 .gameObject()
                 .addComponent<engine::Button>();
         }

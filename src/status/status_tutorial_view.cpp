@@ -65,7 +65,7 @@ void buildClickBuild(Scene& scene, GameObject& canvas, TouchControllerMenuStatus
                                   status_pictures::kDialogBox, true);
     bubble.setRaycastTarget(false);
     tm.texTutorClickBuild =
-        ref(label(scene, "Text", bubble.gameObject(), {0, 0}, {480, 70}, "", 30, kInk, true));
+        ref(label(scene, "Text", bubble.gameObject(), {0, 0}, {590, 60}, "", 30, kInk, true));
     engine::Image& glove = image(scene, "Pointer", pointer, {0, kBuildButtonAt.y + 130}, {110, 110},
                                  menu_art::kPointer);
     glove.setRaycastTarget(false);

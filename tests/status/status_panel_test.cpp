@@ -121,7 +121,7 @@ TEST_F(StatusPanelTest, AnEmptySoulSlotKeepsItsOutlineAndAnUnknownGradeItsFrame)
     editFirst("shield", [](ItemOwn& i) { i.grade = "9"; });
     open();
     EXPECT_EQ(status().newEquipedSoul1Grade->picture(), status_pictures::kFrameEmpty);
-    EXPECT_EQ(status().newEquipedSoul1->picture(), "");
+    EXPECT_EQ(status().newEquipedSoul1->picture(), status_pictures::kBlank);
     EXPECT_EQ(status().idEquipSoul1, -1);
     EXPECT_EQ(status().idEquipSoul2, -1);
     EXPECT_EQ(status().newEquipedShieldGrade->picture(), status_pictures::kFrameEmpty);
@@ -134,7 +134,7 @@ TEST_F(StatusPanelTest, TheCharacterWearsTheBaseArmorWithTheWornShieldAndBallIco
     EXPECT_EQ(status().newCharArmor->picture(), ItemMasterData::getSetArmorSprite("base"));
     EXPECT_EQ(status().newCharShield->picture(), status().newEquipedShield->picture());
     EXPECT_EQ(status().newCharBall->picture(), status().newEquipedBall->picture());
-    EXPECT_NE(status().newCharShield->picture(), "");
+    EXPECT_NE(status().newCharShield->picture(), status_pictures::kBlank);
 }
 
 TEST_F(StatusPanelTest, TheMarkerShowsUnspentPointsAndTheResetOfferTheTotalPoints) {
