@@ -101,6 +101,17 @@ TEST_F(StatusControllerTest, TheSoundSettingSetsTheVolumeOfAllFourSounds) {
     }
 }
 
+TEST_F(StatusControllerTest, ASoundSettingLostAfterTheFirstRunSilencesTheScreen) {
+    SaveSystem::LoadPlayer();
+    ASSERT_EQ(prefs().getInt(PrefKeys::soundEnable), 1);
+    removePreference(PrefKeys::soundEnable);
+    open();
+    EXPECT_EQ(status().enhanceSuccessAudio->volume(), 0.0f);
+    EXPECT_EQ(status().sellSuccessAudio->volume(), 0.0f);
+    EXPECT_EQ(tm().soundClick->volume(), 0.0f);
+    EXPECT_EQ(tm().soundTyping->volume(), 0.0f);
+}
+
 TEST_F(StatusControllerTest, FromTheWorldMapSavedPointsAreThereWhenThePlayerReturns) {
     registerRealWorld();
     setPoints(5);

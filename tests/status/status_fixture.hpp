@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "engine/app/test_host.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/platform/whole_file.hpp"
 #include "status/engine_status.hpp"
 #include "status/status_scene.hpp"
 #include "status/touch_controller_menu_status.hpp"
@@ -43,6 +47,17 @@ struct StatusFixture : testing::Test {
         host.registerScene(name, [this, name](engine::Scene&) {
             arrivals.push_back({name, prefs().getString(PrefKeys::previousScreen)});
         });
+    }
+
+    // Takes a key out of the preferences file, as if the player's store had lost it, and starts
+    // the runtime again on that file.
+    void removePreference(const std::string& key) {
+        prefs().flushIfChanged();
+        std::filesystem::path file = host.runtime().dataDir() / engine::Preferences::kFileName;
+        nlohmann::json store = nlohmann::json::parse(engine::readWholeFile(file));
+        store.erase(key);
+        std::ofstream(file, std::ios::trunc) << store.dump();
+        host.runtime().restart();
     }
 
     // The real world map in place of its stand-in.
