@@ -133,6 +133,11 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     engine::Ref<engine::AudioSource> enhanceSuccessAudio;
     engine::Ref<engine::AudioSource> sellSuccessAudio;
 
+    // The item information and the skill-learned notice, which the later parts of the screen
+    // open and fill.
+    engine::ObjectRef popupInfo;
+    engine::ObjectRef popupUpSkillSuccess;
+
     // The number in the reset offer, written once when the screen starts.
     TextRef textPopupTotalskillPoint;
 

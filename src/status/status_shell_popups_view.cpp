@@ -76,8 +76,8 @@ void buildResetPopups(Scene& scene, GameObject& canvas, EngineStatus& status,
 }
 
 void buildSkillSuccess(Scene& scene, GameObject& canvas, EngineStatus& status) {
-    engine::ObjectRef root;
-    Shell learned = shell(scene, canvas, status, "PopupSkillSuccess", {560, 560}, root);
+    Shell learned =
+        shell(scene, canvas, status, "PopupSkillSuccess", {560, 560}, status.popupUpSkillSuccess);
     learned.title({0, 200}, {500, 56}, &EngineStatus::textPopupLearnNewSkill);
     learned.frame("skillLearnedImage", {0, 60}, 150);
     learned.text("skillLearnedTitle", {0, -60}, {480, 44}, 30);
@@ -87,8 +87,7 @@ void buildSkillSuccess(Scene& scene, GameObject& canvas, EngineStatus& status) {
 }
 
 void buildItemInfo(Scene& scene, GameObject& canvas, EngineStatus& status) {
-    engine::ObjectRef root;
-    Shell info = shell(scene, canvas, status, "PopupInfo", {620, 760}, root);
+    Shell info = shell(scene, canvas, status, "PopupInfo", {620, 760}, status.popupInfo);
     info.frame("ItemBox", {0, 230}, 170);
     info.text("ItemName", {0, 110}, {540, 50}, 32);
     info.text("ItemStat", {0, 10}, {540, 130}, 26);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "menu/popup_shown.hpp"
 #include "status_fixture.hpp"
 
 namespace {
@@ -132,6 +133,40 @@ TEST_F(StatusControllerTest, FromTheWorldMapSavedPointsAreThereWhenThePlayerRetu
     EXPECT_EQ(saved.hp, 45);
     EXPECT_EQ(saved.remainingPoint, 0);
     EXPECT_EQ(prefs().getString(PrefKeys::previousScreen), "status");
+}
+
+
+TEST_F(StatusControllerTest, EveryPopupButTheEnhancementPanelHoldsBackTheScreenBehindIt) {
+    struct Case {
+        const char* name;
+        engine::ObjectRef (*popup)(StatusFixture&);
+        bool navigationFree;
+    };
+    const Case cases[] = {
+        {"build", [](StatusFixture& f) { return f.tm().popupUpLevelup; }, false},
+        {"soul choice", [](StatusFixture& f) { return f.tm().popupUpChoiceSoul; }, false},
+        {"sell confirmation", [](StatusFixture& f) { return f.tm().popupUpConfirmationSell; },
+         false},
+        {"enhance confirmation", [](StatusFixture& f) { return f.tm().popupUpConfirmationEnhance; },
+         false},
+        {"set view", [](StatusFixture& f) { return f.tm().popupUpSetView; }, false},
+        {"reset offer", [](StatusFixture& f) { return f.tm().popupUpResetStatPoint; }, false},
+        {"reset notice", [](StatusFixture& f) { return f.tm().popupUpResetStatSuccess; }, false},
+        {"item information", [](StatusFixture& f) { return f.status().popupInfo; }, false},
+        {"skill learned", [](StatusFixture& f) { return f.status().popupUpSkillSuccess; }, false},
+        {"dialog", [](StatusFixture& f) { return f.tm().popupTutorialDialog; }, false},
+        {"enhancement panel", [](StatusFixture& f) { return f.tm().newEnhancePopup; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arrivals.clear();
+        open();
+        engine::ObjectRef popup = c.popup(*this);
+        EXPECT_FALSE(shown(popup)) << "hidden when the screen starts";
+        setPopupShown(*popup, true);
+        host.tap("Canvas/NavBar/QuestButton");
+        EXPECT_EQ(arrivals.size(), c.navigationFree ? 1u : 0u);
+    }
 }
 
 }  // namespace
