@@ -63,7 +63,7 @@ void buildStats(Scene& scene, GameObject& canvas, EngineStatus& status) {
         .setRaycastTarget(false);
     status.newTextLevel =
         ref(label(scene, "TextLevel", c, {0, 150}, {260, 52}, "", 36, engine::kWhite, true));
-    status.newTextExp = ref(label(scene, "TextExp", c, {0, 84}, {300, 40}, "", 28, kStatInk, true));
+    status.newTextExp = ref(label(scene, "TextExp", c, {0, 84}, {316, 40}, "", 26, kStatInk, true));
     status.newTextHPATK = ref(statLines(scene, "TextHPATK", c, {-20, 8}, {250, 100}, 34, 86));
     status.newTextDEFSPD = ref(statLines(scene, "TextDEFSPD", c, {-20, -104}, {250, 100}, 34, 86));
     struct Comparison {
