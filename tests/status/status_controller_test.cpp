@@ -135,7 +135,6 @@ TEST_F(StatusControllerTest, FromTheWorldMapSavedPointsAreThereWhenThePlayerRetu
     EXPECT_EQ(prefs().getString(PrefKeys::previousScreen), "status");
 }
 
-
 TEST_F(StatusControllerTest, EveryPopupButTheEnhancementPanelHoldsBackTheScreenBehindIt) {
     struct Case {
         const char* name;
