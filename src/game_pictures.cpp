@@ -18,6 +18,7 @@
 #include "data/skill_icon_pictures.hpp"
 #include "meta/cover_pictures.hpp"
 #include "services/ad_overlay_art.hpp"
+#include "status/status_pictures.hpp"
 #include "world/world_pictures.hpp"
 
 void defineGamePictures() {
@@ -42,4 +43,5 @@ void defineGamePictures() {
     tutorial_pictures::defineTutorialPictures();
     choice_pictures::defineChoicePictures();
     AdOverlayArt::definePictures();
+    status_pictures::defineStatusPictures();
 }

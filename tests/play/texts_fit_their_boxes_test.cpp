@@ -18,6 +18,9 @@
 #include "engine/ui/text.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/engine_cover.hpp"
+#include "status/engine_status.hpp"
+#include "status/status_scene.hpp"
+#include "status/touch_controller_menu_status.hpp"
 #include "world/pop_up_ads_not_ready.hpp"
 #include "world/pop_up_confirm_stage.hpp"
 #include "world/pop_up_tutor_shop.hpp"
@@ -42,6 +45,7 @@ struct TextsFitTest : testing::Test {
         registerCoverScene(host.manager());
         registerWorldScene(host.manager());
         registerBattleScene(host.manager());
+        registerStatusScene(host.manager());
     }
 
     void check(engine::Text& text, const std::string& key) {
@@ -134,6 +138,25 @@ TEST_F(TextsFitTest, TheBattlesDialogHintsAndNotices) {
         {&GameManager::textTitleConfirmExit, "titleConfirmExit"},
     };
     for (const auto& [field, key] : notices) check(*(gm.*field), key);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(TextsFitTest, TheStatusScreensDialogPointerAndNotices) {
+    host.load(kStatusSceneName);
+    host.step();
+    auto& tm = *host.scene().findObjectOfType<TouchControllerMenuStatus>();
+    checkAll(*tm.dialogDesc, {"tutor_s23", "tutor_s25", "tutor_s26", "tutor_s27", "tutor_s28"});
+    check(*tm.texTutorClickBuild, "tutor_s24");
+    auto& status = *host.scene().findObjectOfType<EngineStatus>();
+    const std::pair<engine::Ref<engine::Text> EngineStatus::*, const char*> notices[] = {
+        {&EngineStatus::textTitleReplaceSoul, "replaceSoul"},
+        {&EngineStatus::textTitleEnhance, "confirmEnhance"},
+        {&EngineStatus::textTitleSell, "confirmSell"},
+        {&EngineStatus::textPopupResetStatDesc, "restStatDesc"},
+        {&EngineStatus::textResetSuccessDesc, "resetPointSuccessDesc"},
+        {&EngineStatus::textPopupTitleResetStat, "totalStatPoint"},
+    };
+    for (const auto& [field, key] : notices) check(*(status.*field), key);
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 

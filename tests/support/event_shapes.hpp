@@ -40,6 +40,15 @@ inline const std::vector<Shape>& landedEvents() {
         {"adsClick", {{"type", Type::string}, {"isFree", Type::boolean}}},
         {"bugs", {{"bugType", Type::string}, {"bugDesc", Type::string}}},
         {"reward", {{"type", Type::string}, {"misc", Type::number_integer}}},
+        {"status",
+         {{"charLevel", Type::number_integer},
+          {"charTotalHP", Type::number_integer},
+          {"charTotalATK", Type::number_integer},
+          {"charTotalDEF", Type::number_integer},
+          {"charTotalSPD", Type::number_integer},
+          {"gold", Type::number_integer},
+          {"gem", Type::number_integer},
+          {"totalItem", Type::number_integer}}},
     };
     return shapes;
 }

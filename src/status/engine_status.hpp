@@ -1,0 +1,205 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "data/load_game_info.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/behaviour.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+// The status screen's model and view: it recomputes the status panel from the save files (level,
+// experience, the four totals with the worn items, the worn slots and the character), and keeps
+// the build popup's pending points between its opening and its save.
+class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
+  public:
+    using Int = std::int32_t;
+    using TextRef = engine::Ref<engine::Text>;
+    using ImageRef = engine::Ref<engine::Image>;
+
+    // Copy of the player record, written by every refresh.
+    Int exp = 0;
+    Int hp = 0;
+    Int atk = 0;
+    Int def = 0;
+    Int spd = 0;
+    Int remainingPoint = 0;
+
+    // The build popup: points put into each stat and not saved yet, and the points still free.
+    Int addedHP = 0;
+    Int addedATK = 0;
+    Int addedDEF = 0;
+    Int addedSPD = 0;
+    Int currentRemainingPoint = 0;
+
+    // What the worn items (and the two stat skills) and the armor set add to the totals.
+    Int itemAddedHP = 0;
+    Int itemAddedATK = 0;
+    Int itemAddedDEF = 0;
+    Int itemAddedSPD = 0;
+    Int addedSetHP = 0;
+    Int addedSetATK = 0;
+    Int addedSetDEF = 0;
+    Int addedSetSPD = 0;
+
+    // Inventory positions of the worn items; -1 for an empty soul slot.
+    Int idEquipShield = 0;
+    Int idEquipBall = 0;
+    Int idEquipSoul1 = -1;
+    Int idEquipSoul2 = -1;
+    Int selectedIndex = 0;
+
+    // The skill tree and tier shown in the build popup.
+    std::string skillType = "hp";
+    std::string skillNumber = "1";
+    bool isUnlockEnable = true;
+
+    // The enhancement panel's base and materials (-1 for none).
+    Int EnhanceID1 = -1;
+    Int EnhanceID2 = -1;
+    Int EnhanceID3 = -1;
+    bool isEnhanceScreen = false;
+
+    engine::Ref<LoadGameInfo> loadGameInfo;
+
+    // Status panel.
+    TextRef newTextLevel;
+    TextRef newTextExp;
+    TextRef newTextHPATK;
+    TextRef newTextDEFSPD;
+    TextRef newTextHPPlus;
+    TextRef newTextATKPlus;
+    TextRef newTextDEFPlus;
+    TextRef newTextSPDPlus;
+    engine::ObjectRef flagAllocateStatPoint;
+
+    // Worn slots and the character.
+    ImageRef newEquipedShield;
+    ImageRef newEquipedBall;
+    ImageRef newEquipedSoul1;
+    ImageRef newEquipedSoul2;
+    ImageRef newEquipedShieldGrade;
+    ImageRef newEquipedBallGrade;
+    ImageRef newEquipedSoul1Grade;
+    ImageRef newEquipedSoul2Grade;
+    TextRef newTextEquipedShieldPlus;
+    TextRef newTextEquipedBallPlus;
+    TextRef newTextEquipedSoul1Plus;
+    TextRef newTextEquipedSoul2Plus;
+    ImageRef newCharArmor;
+    ImageRef newCharShield;
+    ImageRef newCharBall;
+
+    // The soul choice popup's two entries.
+    ImageRef equipedChoseItemSoul1;
+    ImageRef equipedChoseItemSoul2;
+    ImageRef equipedChoseBoxSoul1;
+    ImageRef equipedChoseBoxSoul2;
+    TextRef plusStatChoseSoul1;
+    TextRef plusStatChoseSoul2;
+    TextRef equipedChoseStatSoul1;
+    TextRef equipedChoseStatSoul2;
+
+    // Frame pictures of the grades "1" to "5".
+    std::string itemBoxTemplateGreen;
+    std::string itemBoxTemplateBlue;
+    std::string itemBoxTemplateRed;
+    std::string itemBoxTemplateYellow;
+    std::string itemBoxTemplatePurple;
+
+    // Build popup.
+    TextRef LvUpPointRemaining;
+    TextRef LvUpStatusExisting;
+    TextRef LvUpStatusAdded;
+    TextRef LvUpStatusHP;
+    TextRef LvUpStatusATK;
+    TextRef LvUpStatusDEF;
+    TextRef LvUpStatusSPD;
+    ImageRef LvUpHPPlus;
+    ImageRef LvUpHPMinus;
+    ImageRef LvUpATKPlus;
+    ImageRef LvUpATKMinus;
+    ImageRef LvUpDEFPlus;
+    ImageRef LvUpDEFMinus;
+    ImageRef LvUpSPDPlus;
+    ImageRef LvUpSPDMinus;
+    std::string plusButtonEnabled;
+    std::string plusButtonDisabled;
+    std::string minusButtonEnabled;
+    std::string minusButtonDisabled;
+
+    // Sounds.
+    engine::Ref<engine::AudioSource> enhanceSuccessAudio;
+    engine::Ref<engine::AudioSource> sellSuccessAudio;
+
+    // The item information and the skill-learned notice, which the later parts of the screen
+    // open and fill.
+    engine::ObjectRef popupInfo;
+    engine::ObjectRef popupUpSkillSuccess;
+
+    // The number in the reset offer, written once when the screen starts.
+    TextRef textPopupTotalskillPoint;
+
+    // Fixed labels, filled from the text table when the screen is created.
+    TextRef textButtonBuild;
+    TextRef textButtonSaveBuild;
+    TextRef textButtonUnlock;
+    TextRef textButtonBackBuild;
+    TextRef textButtonBackReplaceSoul;
+    TextRef textButtonBackEnhanceConfirm;
+    TextRef textButtonBackSellConfirm;
+    TextRef textButtonInfoBack;
+    TextRef textButtonEnhanceBack;
+    TextRef textPopupResetStatButtonBack;
+    TextRef textButtonOKLearnSkill;
+    TextRef textButtonOKEnhanceConfirm;
+    TextRef textButtonOKSellConfirm;
+    TextRef textButtonOKSetConfirm;
+    TextRef textResetSuccessButton;
+    TextRef textPopupLearnNewSkill;
+    TextRef textTitleReplaceSoul;
+    TextRef textTitleEnhance;
+    TextRef textTitleSell;
+    TextRef textTitleSetStatGet;
+    TextRef textButtonInfoEnhance;
+    TextRef textButtonEnhanceProcced;
+    TextRef textButtonInfoSell;
+    TextRef textButtonInfoEquip;
+    TextRef textTitleEnhanceProcess;
+    TextRef textEnhanceAddedStat;
+    TextRef textEnhanceCost;
+    TextRef textPopupCostResetStat;
+    TextRef textButtonResetStat;
+    TextRef textPopupResetStatButtonReset;
+    TextRef textPopupTitleResetStat;
+    TextRef textPopupResetStatDesc;
+    TextRef textResetSuccessTitle;
+    TextRef textResetSuccessDesc;
+
+    // Engine hooks: the fixed labels when the screen is created, the start-up when it starts.
+    void onCreate() override;
+    void onStart() override;
+
+    // Recomputes the status panel, the worn slots and the soul choice entries from the saves.
+    void newSetStatusInfo();
+    // The character's armor and the set bonus of the worn items. The set table's detection is
+    // added by the armor-set screen work; until then every character wears the base armor.
+    void checkAndViewArmorSet(bool isChange);
+
+    // The build popup: its opening state, its redraw after a change, the sound of a save.
+    void setPopupLevelup();
+    void setConditionPlusMinus();
+    void playAudioAddStatus();
+    void setVolumeSound();
+
+    // The skill half of the build popup, whose trees and prices come with the skills work
+    // (issue "Status screen: skills and the stat-and-skill reset"); the build popup already
+    // calls them where the skills need it.
+    void showSkillHP() {}
+    void checkAvailable() {}
+
+  private:
+    void sendStatusEvent();
+    const std::string* gradeFrame(const std::string& grade) const;
+};

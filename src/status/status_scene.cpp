@@ -1,0 +1,66 @@
+#include "status/status_scene.hpp"
+
+#include "data/menu_music.hpp"
+#include "data/resource_bar.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "menu/menu_art.hpp"
+#include "menu/menu_widgets.hpp"
+#include "status/engine_status.hpp"
+#include "status/status_pictures.hpp"
+#include "status/status_scene_parts.hpp"
+#include "status/status_sounds.hpp"
+#include "status/touch_controller_menu_status.hpp"
+
+namespace {
+
+engine::Ref<engine::AudioSource> sound(engine::Scene& scene, engine::GameObject& parent,
+                                       const char* name, const char* clip, bool loop = false) {
+    return scene.createObject(name, &parent)
+        .addComponent<engine::AudioSource>(clip, 1.0f, loop)
+        .refAs<engine::AudioSource>();
+}
+
+void setPictures(EngineStatus& status) {
+    status.itemBoxTemplateGreen = status_pictures::framePicture("1");
+    status.itemBoxTemplateBlue = status_pictures::framePicture("2");
+    status.itemBoxTemplateRed = status_pictures::framePicture("3");
+    status.itemBoxTemplateYellow = status_pictures::framePicture("4");
+    status.itemBoxTemplatePurple = status_pictures::framePicture("5");
+    status.plusButtonEnabled = status_pictures::kPlusEnabled;
+    status.plusButtonDisabled = status_pictures::kPlusDisabled;
+    status.minusButtonEnabled = status_pictures::kMinusEnabled;
+    status.minusButtonDisabled = status_pictures::kMinusDisabled;
+}
+
+}  // namespace
+
+void registerStatusScene(engine::SceneManager& manager) {
+    status_pictures::defineStatusPictures();
+    manager.registerScene(kStatusSceneName, buildStatusScene);
+}
+
+void buildStatusScene(engine::Scene& scene) {
+    status_sounds::registerStatusSounds();
+    engine::Camera::create(scene).setBackground({32, 26, 62});
+    MenuMusic::create(scene);
+
+    engine::GameObject& root = scene.createObject("Status");
+    auto& status = root.addComponent<EngineStatus>();
+    auto& tm = root.addComponent<TouchControllerMenuStatus>();
+    status.enhanceSuccessAudio = sound(scene, root, "SuccessSound", status_sounds::kSuccess);
+    status.sellSuccessAudio = sound(scene, root, "SellSound", status_sounds::kSell);
+    tm.soundClick = sound(scene, root, "ClickSound", status_sounds::kClick);
+    tm.soundTyping = sound(scene, root, "TypingSound", status_sounds::kTyping, true);
+    setPictures(status);
+
+    engine::GameObject& canvas = engine::Canvas::create(scene).gameObject();
+    menu_widgets::image(scene, "Backdrop", canvas, {0, 0}, status_scene_parts::kFull,
+                        status_pictures::kBackdrop)
+        .setRaycastTarget(false);
+    status_scene_parts::buildPanel(scene, canvas, status, tm);
+    buildResourceBar(scene, canvas);
+    status_scene_parts::buildBuildPopup(scene, canvas, status, tm);
+    status_scene_parts::buildShellPopups(scene, canvas, status, tm);
+    status_scene_parts::buildTutorial(scene, canvas, tm);
+}

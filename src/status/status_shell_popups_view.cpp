@@ -1,0 +1,226 @@
+#include <string>
+
+#include "engine/ui/rect_transform.hpp"
+#include "menu/menu_art.hpp"
+#include "menu/menu_widgets.hpp"
+#include "status/engine_status.hpp"
+#include "status/status_pictures.hpp"
+#include "status/status_scene_parts.hpp"
+#include "status/touch_controller_menu_status.hpp"
+
+namespace status_scene_parts {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+using namespace menu_widgets;
+using TextField = EngineStatus::TextRef EngineStatus::*;
+
+namespace {
+
+template <class T>
+engine::Ref<T> ref(T& component) {
+    return component.template refAs<T>();
+}
+
+// Builds one popup's parts into the model's fields.
+struct Shell {
+    Scene& scene;
+    EngineStatus& status;
+    GameObject& panel;
+
+    void title(Vec2 at, Vec2 size, TextField field, float fontSize = 32) {
+        status.*field = ref(label(scene, "Title", panel, at, size, "", fontSize, kInk, true));
+    }
+    void text(const char* name, Vec2 at, Vec2 size, float fontSize, TextField field = nullptr) {
+        engine::Text& t = label(scene, name, panel, at, size, "", fontSize, kInk, false);
+        if (field) status.*field = ref(t);
+    }
+    engine::Button& action(const char* name, Vec2 at, const char* picture, TextField field,
+                           Vec2 size = {220, 80}) {
+        engine::Button& b = button(scene, name, panel, at, size, picture, "", 32);
+        status.*field = ref(caption(b));
+        return b;
+    }
+    engine::Image& frame(const std::string& name, Vec2 at, float size) {
+        return image(scene, name, panel, at, {size, size}, status_pictures::kFrameEmpty);
+    }
+};
+
+Shell shell(Scene& scene, GameObject& canvas, EngineStatus& status, const char* name, Vec2 size,
+            engine::ObjectRef& root) {
+    return {scene, status, popupPanel(scene, canvas, name, {0, 0}, size, root)};
+}
+
+void buildResetPopups(Scene& scene, GameObject& canvas, EngineStatus& status,
+                      TouchControllerMenuStatus& tm) {
+    Shell offer =
+        shell(scene, canvas, status, "PopupResetStatPoint", {600, 640}, tm.popupUpResetStatPoint);
+    offer.title({0, 240}, {520, 56}, &EngineStatus::textPopupTitleResetStat);
+    status.textPopupTotalskillPoint =
+        ref(label(scene, "TotalSkillPoint", offer.panel, {0, 160}, {300, 80}, "", 60, kInk, true));
+    offer.text("Desc", {0, 60}, {520, 90}, 24, &EngineStatus::textPopupResetStatDesc);
+    offer.text("CostLabel", {-60, -40}, {200, 44}, 28, &EngineStatus::textPopupCostResetStat);
+    label(scene, "Cost", offer.panel, {80, -40}, {140, 44}, "1000", 30, kInk, true);
+    offer.action("buttonResetProcced", {-130, -200}, menu_art::kButtonGreen,
+                 &EngineStatus::textPopupResetStatButtonReset);
+    offer.action("BackButton", {130, -200}, menu_art::kButtonGrey,
+                 &EngineStatus::textPopupResetStatButtonBack);
+
+    Shell notice = shell(scene, canvas, status, "PopupResetStatSuccess", {560, 460},
+                         tm.popupUpResetStatSuccess);
+    notice.title({0, 150}, {500, 56}, &EngineStatus::textResetSuccessTitle);
+    notice.text("Desc", {0, 30}, {480, 120}, 26, &EngineStatus::textResetSuccessDesc);
+    notice.action("OKButton", {0, -140}, menu_art::kButtonGreen,
+                  &EngineStatus::textResetSuccessButton);
+}
+
+void buildSkillSuccess(Scene& scene, GameObject& canvas, EngineStatus& status) {
+    Shell learned =
+        shell(scene, canvas, status, "PopupSkillSuccess", {560, 560}, status.popupUpSkillSuccess);
+    learned.title({0, 200}, {500, 56}, &EngineStatus::textPopupLearnNewSkill);
+    learned.frame("skillLearnedImage", {0, 60}, 150);
+    learned.text("skillLearnedTitle", {0, -60}, {480, 44}, 30);
+    learned.text("skillLearnedText", {0, -110}, {480, 50}, 24);
+    learned.action("OKButton", {0, -200}, menu_art::kButtonGreen,
+                   &EngineStatus::textButtonOKLearnSkill);
+}
+
+void buildItemInfo(Scene& scene, GameObject& canvas, EngineStatus& status) {
+    Shell info = shell(scene, canvas, status, "PopupInfo", {620, 760}, status.popupInfo);
+    info.frame("ItemBox", {0, 230}, 170);
+    info.text("ItemName", {0, 110}, {540, 50}, 32);
+    info.text("ItemStat", {0, 10}, {540, 130}, 26);
+    info.text("sellPriceText", {0, -90}, {540, 44}, 26);
+    info.action("SellButton", {-150, -190}, menu_art::kButtonGrey,
+                &EngineStatus::textButtonInfoSell, {200, 76});
+    info.action("EquipButton", {0, -190}, menu_art::kButtonGreen,
+                &EngineStatus::textButtonInfoEquip, {200, 76});
+    info.action("EnhanceButton", {150, -190}, menu_art::kButtonBlue,
+                &EngineStatus::textButtonInfoEnhance, {200, 76});
+    info.action("BackButton", {0, -300}, menu_art::kButtonGrey, &EngineStatus::textButtonInfoBack);
+}
+
+void buildSoulChoice(Scene& scene, GameObject& canvas, EngineStatus& status,
+                     TouchControllerMenuStatus& tm) {
+    Shell choice =
+        shell(scene, canvas, status, "PopupChoiceSoul", {620, 620}, tm.popupUpChoiceSoul);
+    choice.title({0, 240}, {540, 56}, &EngineStatus::textTitleReplaceSoul, 28);
+    struct Entry {
+        int soul;
+        float x;
+        EngineStatus::ImageRef EngineStatus::*box;
+        EngineStatus::ImageRef EngineStatus::*item;
+        TextField plus;
+        TextField stats;
+    };
+    const Entry entries[] = {
+        {1, -140, &EngineStatus::equipedChoseBoxSoul1, &EngineStatus::equipedChoseItemSoul1,
+         &EngineStatus::plusStatChoseSoul1, &EngineStatus::equipedChoseStatSoul1},
+        {2, 140, &EngineStatus::equipedChoseBoxSoul2, &EngineStatus::equipedChoseItemSoul2,
+         &EngineStatus::plusStatChoseSoul2, &EngineStatus::equipedChoseStatSoul2},
+    };
+    for (const Entry& e : entries) {
+        std::string n = std::to_string(e.soul);
+        engine::Image& box = choice.frame("equipedChoseBoxSoul" + n, {e.x, 90}, 150);
+        box.gameObject().addComponent<engine::Button>();
+        engine::Image& item = image(scene, "equipedChoseItemSoul" + n, box.gameObject(), {0, 4},
+                                    {110, 110}, status_pictures::kBlank);
+        item.setRaycastTarget(false);
+        status.*e.box = ref(box);
+        status.*e.item = ref(item);
+        status.*e.plus = ref(label(scene, "plusStatChoseSoul" + n, box.gameObject(), {40, -50},
+                                   {70, 36}, "", 26, engine::kWhite, true));
+        status.*e.stats = ref(label(scene, "equipedChoseStatSoul" + n, choice.panel, {e.x, -70},
+                                    {240, 130}, "", 24, kInk, true));
+    }
+    choice.action("BackButton", {0, -230}, menu_art::kButtonGrey,
+                  &EngineStatus::textButtonBackReplaceSoul);
+}
+
+void buildSetView(Scene& scene, GameObject& canvas, EngineStatus& status,
+                  TouchControllerMenuStatus& tm) {
+    Shell set = shell(scene, canvas, status, "PopupSetView", {620, 760}, tm.popupUpSetView);
+    set.text("SetName", {0, 320}, {540, 50}, 32);
+    image(scene, "SetArmor", set.panel, {0, 160}, {240, 240}, status_pictures::kBlank)
+        .setRaycastTarget(false);
+    image(scene, "SetShield", set.panel, {-170, 120}, {100, 100}, status_pictures::kBlank)
+        .setRaycastTarget(false);
+    image(scene, "SetBall", set.panel, {170, 120}, {80, 80}, status_pictures::kBlank)
+        .setRaycastTarget(false);
+    set.title({0, -10}, {540, 44}, &EngineStatus::textTitleSetStatGet, 28);
+    set.text("SetEffect", {0, -110}, {540, 140}, 24);
+    set.action("OKButton", {0, -290}, menu_art::kButtonGreen,
+               &EngineStatus::textButtonOKSetConfirm);
+}
+
+void buildConfirmations(Scene& scene, GameObject& canvas, EngineStatus& status,
+                        TouchControllerMenuStatus& tm) {
+    Shell sell = shell(scene, canvas, status, "PopupConfirmationSell", {580, 420},
+                       tm.popupUpConfirmationSell);
+    sell.title({0, 90}, {500, 110}, &EngineStatus::textTitleSell, 30);
+    sell.action("OKButton", {-120, -110}, menu_art::kButtonGreen,
+                &EngineStatus::textButtonOKSellConfirm);
+    sell.action("BackButton", {120, -110}, menu_art::kButtonGrey,
+                &EngineStatus::textButtonBackSellConfirm);
+
+    Shell enhance = shell(scene, canvas, status, "PopupConfirmationEnhance", {580, 460},
+                          tm.popupUpConfirmationEnhance);
+    enhance.title({0, 110}, {500, 110}, &EngineStatus::textTitleEnhance, 30);
+    enhance.text("enhanceCostConfirmationText", {0, 10}, {500, 44}, 28);
+    enhance.action("OKButton", {-120, -130}, menu_art::kButtonGreen,
+                   &EngineStatus::textButtonOKEnhanceConfirm);
+    enhance.action("BackButton", {120, -130}, menu_art::kButtonGrey,
+                   &EngineStatus::textButtonBackEnhanceConfirm);
+}
+
+// The enhancement panel sits over the upper screen and leaves the grid and the navigation bar
+// free, so it has no blocker.
+void buildEnhancePanel(Scene& scene, GameObject& canvas, EngineStatus& status,
+                       TouchControllerMenuStatus& tm) {
+    GameObject& popup = layer(scene, "NewEnhancePopup", canvas);
+    engine::Image& p = image(scene, "Panel", popup, {0, 250}, {700, 560}, menu_art::kPanel, true);
+    Shell panel{scene, status, p.gameObject()};
+    panel.title({0, 230}, {560, 56}, &EngineStatus::textTitleEnhanceProcess);
+    for (int i = 1; i <= 3; ++i) {
+        std::string n = std::to_string(i);
+        float x = -200 + 200 * static_cast<float>(i - 1);
+        engine::Image& box = panel.frame("enhanceBox" + n, {x, 100}, 150);
+        image(scene, "enhanceItem" + n, box.gameObject(), {0, 4}, {110, 110},
+              status_pictures::kBlank)
+            .setRaycastTarget(false);
+        label(scene, "plusStatEnhance" + n, box.gameObject(), {40, -50}, {70, 36}, "", 26,
+              engine::kWhite, true);
+        if (i > 1) {
+            image(scene, "closeSignItem" + n, box.gameObject(), {60, 60}, {48, 48},
+                  status_pictures::kBlank)
+                .gameObject()
+                .addComponent<engine::Button>();
+        }
+    }
+    panel.text("AddedStatLabel", {-170, -30}, {220, 40}, 26, &EngineStatus::textEnhanceAddedStat);
+    panel.text("enhanceEffect", {80, -30}, {300, 80}, 24);
+    panel.text("CostLabel", {-170, -110}, {220, 40}, 26, &EngineStatus::textEnhanceCost);
+    panel.text("enhanceCostText", {80, -110}, {300, 40}, 26);
+    panel.action("buttonEnhance", {-130, -200}, menu_art::kButtonGrey,
+                 &EngineStatus::textButtonEnhanceProcced);
+    panel.action("BackButton", {130, -200}, menu_art::kButtonGrey,
+                 &EngineStatus::textButtonEnhanceBack);
+    popup.setActive(false);
+    tm.newEnhancePopup = popup.ref();
+}
+
+}  // namespace
+
+void buildShellPopups(Scene& scene, GameObject& canvas, EngineStatus& status,
+                      TouchControllerMenuStatus& tm) {
+    buildEnhancePanel(scene, canvas, status, tm);
+    buildItemInfo(scene, canvas, status);
+    buildSoulChoice(scene, canvas, status, tm);
+    buildSetView(scene, canvas, status, tm);
+    buildConfirmations(scene, canvas, status, tm);
+    buildResetPopups(scene, canvas, status, tm);
+    buildSkillSuccess(scene, canvas, status);
+}
+
+}  // namespace status_scene_parts

@@ -1,0 +1,79 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/render/painter.hpp"
+#include "engine/ui/image.hpp"
+#include "status_fixture.hpp"
+
+namespace {
+
+// Draws the status screen as a player sees it and writes the pictures under the build folder
+// ("screenshots/"), to be looked at; the test itself checks that no picture on the screen, the
+// hidden popups' included, is a placeholder.
+struct StatusScreenshotTest : StatusFixture {
+    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+
+    void SetUp() override {
+        StatusFixture::SetUp();
+        std::filesystem::create_directories(folder);
+    }
+    std::set<std::string> placeholders() {
+        std::set<std::string> missing;
+        for (const auto& object : host.scene().objects()) {
+            if (auto* image = object->getComponent<engine::Image>()) {
+                const std::string& key = image->picture();
+                if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
+            }
+        }
+        return missing;
+    }
+    void shoot(const std::string& name) {
+        EXPECT_EQ(placeholders(), std::set<std::string>{}) << name;
+        host.screenshot((folder / name).string());
+    }
+};
+
+TEST_F(StatusScreenshotTest, TheStatusScreenIsFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    open();
+    host.step(5);
+    shoot("status_new_player.png");
+
+    editPlayer([](PlayerData& p) {
+        p.exp = 4500;
+        p.remainingPoint = 4;
+        p.totalPoint = 11;
+        p.hp = 55;
+        p.atk = 3;
+    });
+    editFirst("shield", [](ItemOwn& i) { i.plusStat = 3; });
+    grant(11, 2, true);
+    grant(44, 0, true);
+    open();
+    host.step(5);
+    shoot("status_level_12_two_souls.png");
+
+    host.tap("Canvas/BuildButton");
+    host.tap("Canvas/PopupLevelUp/Panel/StatHalf/LvUpHPPlus");
+    host.tap("Canvas/PopupLevelUp/Panel/StatHalf/LvUpHPPlus");
+    host.tap("Canvas/PopupLevelUp/Panel/StatHalf/LvUpATKPlus");
+    shoot("status_build_pending.png");
+}
+
+TEST_F(StatusScreenshotTest, TheTutorialDialogAndPointerAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 3);
+    open();
+    host.step(80);
+    shoot("status_dialog.png");
+    host.tap("Canvas/PopupTutorialDialog/Box/DialogButton");
+    host.step(10);
+    shoot("status_build_pointer.png");
+    host.tap("Canvas/PopupTutorClickBuild/BuildButtonThrough");
+    host.step(60);
+    host.tap("Canvas/PopupTutorialDialog/Box/DialogButton");
+    host.step(60);
+    shoot("status_dialog_stat_highlight.png");
+}
+
+}  // namespace
