@@ -16,6 +16,7 @@
 #include "engine/render/screen.hpp"
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
+#include "meta/quest_scene.hpp"
 #include "world/world_scene.hpp"
 
 namespace {
@@ -27,6 +28,7 @@ void sceneChange(benchmark::State& state, const char* from, const char* to) {
     registerCoverScene(host.manager());
     registerWorldScene(host.manager());
     registerBattleScene(host.manager());
+    registerQuestScene(host.manager());
     host.runtime().prefs().setInt(PrefKeys::tutorialSeq, 5);
     engine::Screen& screen = engine::Screen::of(host.manager());
     engine::OffscreenTarget target(screen.width(), screen.height());
@@ -56,5 +58,10 @@ void BM_FirstFrameBattleToMap(benchmark::State& state) {
     sceneChange(state, kBattleSceneName, kWorldSceneName);
 }
 BENCHMARK(BM_FirstFrameBattleToMap)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFrameMapToQuests(benchmark::State& state) {
+    sceneChange(state, kWorldSceneName, kQuestSceneName);
+}
+BENCHMARK(BM_FirstFrameMapToQuests)->Unit(benchmark::kMillisecond);
 
 }  // namespace

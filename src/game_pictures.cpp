@@ -17,6 +17,7 @@
 #include "data/resource_bar_pictures.hpp"
 #include "data/skill_icon_pictures.hpp"
 #include "meta/cover_pictures.hpp"
+#include "meta/quest_pictures.hpp"
 #include "services/ad_overlay_art.hpp"
 #include "world/world_pictures.hpp"
 
@@ -42,4 +43,5 @@ void defineGamePictures() {
     tutorial_pictures::defineTutorialPictures();
     choice_pictures::defineChoicePictures();
     AdOverlayArt::definePictures();
+    quest_pictures::defineQuestPictures();
 }

@@ -13,6 +13,7 @@
 #include "engine/platform/runtime_factory.hpp"
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
+#include "meta/quest_scene.hpp"
 #include "world/world_scene.hpp"
 
 namespace {
@@ -22,6 +23,7 @@ void registerGameScenes(engine::SceneManager& manager) {
     registerCoverScene(manager);
     registerWorldScene(manager);
     registerBattleScene(manager);
+    registerQuestScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";
