@@ -56,8 +56,9 @@ Recipe check() {
 
 Recipe clock() {
     Recipe r(48, 48);
-    r.circle({24, 24}, 21).fill(Paint::vertical({255, 236, 150}, {236, 170, 60}));
-    r.circle({24, 24}, 21).fill(engine::kClear).outline(Color{150, 90, 30}, 3);
+    r.circle({24, 24}, 21)
+        .fill(Paint::vertical({255, 236, 150}, {236, 170, 60}))
+        .outline(Color{150, 90, 30}, 3);
     menu_art::stroke(r, {24, 24}, {24, 11}, 4, kInk);
     menu_art::stroke(r, {24, 24}, {33, 28}, 4, kInk);
     r.circle({24, 24}, 3).fill(kInk);
@@ -134,10 +135,12 @@ Recipe roundButton(Color top, Color bottom, Color edge) {
 
 Recipe iconWorld() {
     Recipe r(80, 80);
-    r.circle({40, 40}, 32).fill(Paint::radial({140, 210, 255}, {40, 110, 210}));
-    r.polygon({{18, 30}, {34, 20}, {44, 34}, {30, 48}}).fill(Color{90, 190, 90});
-    r.polygon({{46, 46}, {62, 40}, {60, 58}, {48, 62}}).fill(Color{90, 190, 90});
-    r.circle({40, 40}, 32).fill(engine::kClear).outline(Color{20, 60, 130}, 3);
+    r.circle({40, 40}, 32)
+        .fill(Paint::radial({150, 220, 255}, {60, 130, 220}, {0.4f, 0.35f}))
+        .outline(Color{20, 60, 130}, 3);
+    r.polygon({{20, 32}, {34, 20}, {46, 30}, {40, 44}, {28, 48}}).fill(Color{100, 200, 90});
+    r.polygon({{46, 50}, {60, 42}, {64, 54}, {52, 64}}).fill(Color{100, 200, 90});
+    r.ellipse({32, 24}, {10, 4}).fill(engine::kWhite.withAlpha(110));
     return r;
 }
 

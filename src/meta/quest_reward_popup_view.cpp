@@ -23,7 +23,7 @@ namespace {
 constexpr int kFirstPrize = 53;
 
 constexpr Color kInk{70, 46, 36};
-constexpr Vec2 kBoxAt{0, 10};
+constexpr Vec2 kBoxAt{0, 40};
 constexpr Vec2 kBoxSize{220, 220};
 
 // One reward box, hidden: its frame, its icon and, for the currencies, its amount label.
@@ -33,10 +33,11 @@ GameObject& rewardBox(Scene& scene, GameObject& panel, const char* name, const c
         image(scene, name, panel, kBoxAt, kBoxSize, quest_pictures::kRewardBox).gameObject();
     box.getComponent<engine::Image>()->setRaycastTarget(false);
     if (icon) {
-        image(scene, "Icon", box, {0, 18}, {120, 120}, icon).setRaycastTarget(false);
+        image(scene, "Icon", box, {0, 4}, {130, 130}, icon).setRaycastTarget(false);
     }
     if (amount) {
-        *amount = label(scene, "Amount", box, {0, -74}, {260, 44}, "", 30, engine::kWhite, true)
+        // Under the box, on the panel, so that the longest amount fits.
+        *amount = label(scene, "Amount", box, {0, -150}, {440, 50}, "", 34, kInk, true)
                       .refAs<engine::Text>();
     }
     box.transform().setLocalScale(0);
