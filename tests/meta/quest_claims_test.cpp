@@ -151,6 +151,10 @@ TEST_F(QuestClaimsTest, AClaimTrustsTheLastRefreshNotTheCounterNow) {
     prefs().setInt(PrefKeys::dailyTotalWIN, 5);
     open();
     prefs().setInt(PrefKeys::dailyTotalWIN, 0);
+    // A refresh shows the lower count but does not take the claim back.
+    task().setDailyData();
+    EXPECT_EQ(task().textDailyQuestProgress1->text(), "0 / 5");
+    EXPECT_TRUE(task().isEnableDailyReward1);
     int gems = SaveSystem::LoadPlayer().gem;
     host.tap(kQuests[0].buttonPath);
     EXPECT_EQ(SaveSystem::LoadPlayer().gem, gems + 20);
