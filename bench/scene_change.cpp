@@ -16,6 +16,7 @@
 #include "engine/render/screen.hpp"
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
+#include "meta/quest_scene.hpp"
 #include "status/status_scene.hpp"
 #include "world/world_scene.hpp"
 
@@ -29,6 +30,7 @@ void sceneChange(benchmark::State& state, const char* from, const char* to) {
     registerWorldScene(host.manager());
     registerBattleScene(host.manager());
     registerStatusScene(host.manager());
+    registerQuestScene(host.manager());
     host.runtime().prefs().setInt(PrefKeys::tutorialSeq, 5);
     engine::Screen& screen = engine::Screen::of(host.manager());
     engine::OffscreenTarget target(screen.width(), screen.height());
@@ -63,5 +65,9 @@ void BM_FirstFrameMapToStatus(benchmark::State& state) {
     sceneChange(state, kWorldSceneName, kStatusSceneName);
 }
 BENCHMARK(BM_FirstFrameMapToStatus)->Unit(benchmark::kMillisecond);
+void BM_FirstFrameMapToQuests(benchmark::State& state) {
+    sceneChange(state, kWorldSceneName, kQuestSceneName);
+}
+BENCHMARK(BM_FirstFrameMapToQuests)->Unit(benchmark::kMillisecond);
 
 }  // namespace

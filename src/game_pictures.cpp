@@ -17,6 +17,7 @@
 #include "data/resource_bar_pictures.hpp"
 #include "data/skill_icon_pictures.hpp"
 #include "meta/cover_pictures.hpp"
+#include "meta/quest_pictures.hpp"
 #include "services/ad_overlay_art.hpp"
 #include "status/status_pictures.hpp"
 #include "world/world_pictures.hpp"
@@ -44,4 +45,5 @@ void defineGamePictures() {
     choice_pictures::defineChoicePictures();
     AdOverlayArt::definePictures();
     status_pictures::defineStatusPictures();
+    quest_pictures::defineQuestPictures();
 }

@@ -13,6 +13,7 @@
 #include "engine/platform/runtime_factory.hpp"
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
+#include "meta/quest_scene.hpp"
 #include "status/status_scene.hpp"
 #include "world/world_scene.hpp"
 
@@ -24,6 +25,7 @@ void registerGameScenes(engine::SceneManager& manager) {
     registerWorldScene(manager);
     registerBattleScene(manager);
     registerStatusScene(manager);
+    registerQuestScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";

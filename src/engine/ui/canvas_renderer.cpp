@@ -27,10 +27,24 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Whether a graphic's rectangle lies wholly outside the clip of the scrolled list it is in, with
+// a margin of its own size for text that runs past its box: a long list then draws only the rows
+// in view, and its first frame does not make the textures of the rows out of sight.
+bool clippedAway(const RectTransform& rt, const Screen& screen, const std::vector<Rect>& clips) {
+    if (clips.empty()) return false;
+    Rect r = pixelRect(rt.worldRect(), screen);
+    Rect grown{r.x - r.width, r.y - r.height, r.width * 3, r.height * 3};
+    return !overlaps(grown, clips.back());
+}
+
 void drawTree(Renderer& renderer, const Screen& screen, GameObject& o, std::vector<Rect>& clips) {
     if (!o.activeInHierarchy() || hasZeroScale(o)) return;
     auto* rt = o.getComponent<RectTransform>();
-    if (rt) {
+    if (rt && !clippedAway(*rt, screen, clips)) {
         for (const auto& c : o.components()) {
             if (auto* g = dynamic_cast<const Graphic*>(c.get())) g->draw(renderer, screen, *rt);
         }

@@ -123,6 +123,21 @@ TEST_F(CanvasDrawingTest, AScrollViewClipsItsContent) {
     EXPECT_EQ(at(p, 0, 150), kBlue);
 }
 
+TEST_F(CanvasDrawingTest, AListRowOutOfSightIsDrawnOnceScrolledIntoView) {
+    GameObject& view = image("View", root(), {0, 0}, {200, 200}, kRed).gameObject();
+    auto& scroll = view.addComponent<ScrollView>();
+    Image& content = image("Content", view, {0, 0}, {200, 1000}, kRed);
+    scroll.setContent(*content.gameObject().getComponent<RectTransform>());
+    image("Far", content.gameObject(), {0, -450}, {200, 40}, kBlue);
+    image("Edge", content.gameObject(), {0, -110}, {200, 40}, kBlue);
+    PixelBuffer p = draw();
+    EXPECT_EQ(at(p, 0, -95), kBlue);  // the part of the edge row inside the view
+    EXPECT_NE(at(p, 0, -125), kBlue);
+    scroll.setContentPosition({0, 400});
+    p = draw();
+    EXPECT_EQ(at(p, 0, -50), kBlue);
+}
+
 TEST_F(CanvasDrawingTest, TextSitsInItsBoxByItsAlignment) {
     GameObject& o = createUiObject(host.scene(), "Label", root(), {0, 0}, {400, 200});
     auto& text = o.addComponent<Text>("Stage 1", 40);

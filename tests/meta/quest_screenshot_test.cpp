@@ -1,0 +1,68 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "data/item_pictures.hpp"
+#include "engine/render/painter.hpp"
+#include "quest_fixture.hpp"
+#include "quest_table.hpp"
+
+namespace {
+
+// Draws the quest screen as a player sees it and writes the pictures under the build folder
+// ("screenshots/"), to be looked at; the test itself checks that every picture the screen shows
+// is painted, none a placeholder.
+struct QuestScreenshotTest : QuestFixture {
+    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+
+    void SetUp() override {
+        QuestFixture::SetUp();
+        registerItemPictures();
+        std::filesystem::create_directories(folder);
+    }
+    std::set<std::string> placeholders() {
+        std::set<std::string> missing;
+        for (const auto& object : host.scene().objects()) {
+            if (!object->activeInHierarchy()) continue;
+            if (auto* image = object->getComponent<engine::Image>()) {
+                const std::string& key = image->picture();
+                if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
+            }
+        }
+        return missing;
+    }
+    void shoot(const std::string& name) {
+        EXPECT_EQ(placeholders(), std::set<std::string>{}) << name;
+        host.screenshot((folder / name).string());
+    }
+};
+
+TEST_F(QuestScreenshotTest, TheQuestScreenAndItsRewardPopupAreFullyPainted) {
+    // Daily 1 claimed, daily 2 claimable, weekly 1 in progress, weekly 3 claimable.
+    prefs().setInt(PrefKeys::dailyTotalWIN, 5);
+    prefs().setInt(PrefKeys::dailyGet1, 1);
+    prefs().setInt(PrefKeys::dailyTotalDungeon, 3);
+    prefs().setInt(PrefKeys::weeklyTotalWIN, 12);
+    prefs().setInt(PrefKeys::weeklyTotalDungeon, 10);
+    prefs().setInt(PrefKeys::weeklyGet2, 1);
+    prefs().setInt(PrefKeys::weeklyTotalRare, 15);
+    prefs().setInt(PrefKeys::specialItemSeq, 2);
+    setClock(engine::DateTime::at(2026, 12, 23, 18, 55, 57));
+    markPeriodsSeen();
+    open();
+    host.step(5);
+    shoot("quest_screen.png");
+
+    host.tap(kQuests[1].buttonPath);
+    shoot("quest_reward_gold.png");
+    host.tap("Canvas/PopUpGetReward/Panel/ButtonOK");
+    prefs().setInt(PrefKeys::weeklyTotalWIN, 20);
+    task().setweeklyData();
+    host.tap(kQuests[2].buttonPath);
+    shoot("quest_reward_gem.png");
+    host.tap("Canvas/PopUpGetReward/Panel/ButtonOK");
+    host.tap(kQuests[4].buttonPath);
+    shoot("quest_reward_item.png");
+}
+
+}  // namespace
