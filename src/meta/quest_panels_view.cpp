@@ -19,9 +19,6 @@ using namespace menu_widgets;
 
 namespace {
 
-// The first week's prize, shown until the set-up picks the week's own.
-constexpr int kFirstPrize = 53;
-
 constexpr float kPanelWidth = 690;
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 78;
@@ -101,10 +98,11 @@ void weeklyPrize(Scene& scene, GameObject& thirdRow, TouchControllerTask& task) 
         image(scene, "WeeklyItemGrade", thirdRow, {104, 0}, {74, 74}, quest_pictures::kPrizeFrame)
             .gameObject();
     task.weeklyItemGrade = frame.ref();
-    task.weeklyItem = image(scene, "WeeklyItem", frame, {0, 0}, {60, 60},
-                            ItemMasterData::itemPictureKey(kFirstPrize, "icon"))
-                          .gameObject()
-                          .ref();
+    task.weeklyItem =
+        image(scene, "WeeklyItem", frame, {0, 0}, {60, 60},
+              ItemMasterData::itemPictureKey(TouchControllerTask::kWeeklyPrizes[0], "icon"))
+            .gameObject()
+            .ref();
     task.weeklyItemType =
         image(scene, "WeeklyItemType", frame, {26, -24}, {32, 32}, quest_pictures::kTypeSoul)
             .gameObject()

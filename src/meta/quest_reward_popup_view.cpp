@@ -19,9 +19,6 @@ using namespace menu_widgets;
 
 namespace {
 
-// The first week's prize, shown until the set-up picks the week's own.
-constexpr int kFirstPrize = 53;
-
 constexpr Color kInk{70, 46, 36};
 constexpr Vec2 kBoxAt{0, 40};
 constexpr Vec2 kBoxSize{220, 220};
@@ -68,10 +65,11 @@ void buildRewardPopup(Scene& scene, GameObject& canvas, TouchControllerTask& tas
                                .ref();
     GameObject& itemBox = rewardBox(scene, panel, "GetRewardItemBox", nullptr, nullptr);
     task.getRewardItemBox = itemBox.ref();
-    task.getRewardItem = image(scene, "Item", itemBox, {0, 6}, {140, 140},
-                               ItemMasterData::itemPictureKey(kFirstPrize, "icon"))
-                             .gameObject()
-                             .ref();
+    task.getRewardItem =
+        image(scene, "Item", itemBox, {0, 6}, {140, 140},
+              ItemMasterData::itemPictureKey(TouchControllerTask::kWeeklyPrizes[0], "icon"))
+            .gameObject()
+            .ref();
     task.getRewardItemType =
         image(scene, "ItemType", itemBox, {62, -58}, {56, 56}, quest_pictures::kTypeSoul)
             .gameObject()

@@ -26,6 +26,10 @@ struct AchievementRow {
 // the claimed keys. The claims are in touch_controller_task_claims.cpp.
 class TouchControllerTask : public engine::Cloneable<TouchControllerTask, engine::Behaviour> {
   public:
+    // The weekly prize of each step of "SpecialItemSeq": a catalogue id. The scene shows the
+    // first until the set-up picks the week's own.
+    static constexpr std::array<int, 8> kWeeklyPrizes = {53, 52, 100, 99, 54, 51, 98, 101};
+
     static constexpr int kAchievementCount = 42;
     static constexpr const char* kPopupNone = "no";
     static constexpr const char* kPopupReward = "popUpGetReward";

@@ -45,9 +45,6 @@ engine::Preferences& prefs() {
     return engine::Runtime::current().prefs();
 }
 
-// The weekly prize of each step of "SpecialItemSeq": a catalogue id.
-constexpr std::array<int, 8> kWeeklyPrizes = {53, 52, 100, 99, 54, 51, 98, 101};
-
 }  // namespace
 
 const TouchControllerTask::Quest& TouchControllerTask::quest(int index) {
