@@ -111,14 +111,44 @@ Renderer::~Renderer() {
 void Renderer::beginFrame(const Screen& screen) {
     ++frame_;
     viewport_ = screen.viewport();
+    output_ = {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     steps_.clear();
     steps_.emplace_back();
+}
+
+std::size_t Renderer::firstVisibleStep() const {
+    auto covers = [this](const Rect& r) {
+        return r.x <= output_.x && r.y <= output_.y && r.xMax() >= output_.xMax() &&
+               r.yMax() >= output_.yMax() && std::floor(r.x) == r.x && std::floor(r.y) == r.y &&
+               std::floor(r.width) == r.width && std::floor(r.height) == r.height;
+    };
+    std::size_t first = 0;
+    bool wholeClip = true;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Step& s = steps_[i];
+        if (s.kind == Step::Kind::Clear) wholeClip = true;
+        if (s.kind == Step::Kind::Clip) wholeClip = covers(s.dest);
+        if (s.kind == Step::Kind::Copy && !s.blend && wholeClip && covers(s.dest)) first = i;
+    }
+    return first;
 }
 
 bool Renderer::endFrame() {
     const bool draw = !drawnValid_ || steps_ != drawn_;
     if (draw) {
-        for (const Step& step : steps_) play(step);
+        // What an opaque picture over the whole output covers need not be drawn; only the clip
+        // it leaves is kept.
+        const std::size_t first = firstVisibleStep();
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            const Step& step = steps_[i];
+            if (i >= first) {
+                play(step);
+            } else if (step.kind == Step::Kind::Clear) {
+                SDL_RenderSetClipRect(sdl_, nullptr);
+            } else if (step.kind == Step::Kind::Clip) {
+                play(step);
+            }
+        }
         std::swap(drawn_, steps_);
         drawnValid_ = true;
         ++framesDrawn_;

@@ -118,9 +118,13 @@ class Renderer {
     // A clip or a fill of an area.
     void addArea(Step::Kind kind, const Rect& area, Color color);
     void play(const Step& step);
+    // The first step whose pixels can show: an opaque copy over the whole output, unclipped,
+    // hides every step before it.
+    std::size_t firstVisibleStep() const;
 
     SDL_Renderer* sdl_;
     Rect viewport_;
+    Rect output_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::map<std::string, TextTexture> texts_;

@@ -236,3 +236,16 @@ TEST_F(StillFrameTest, LiveParticlesDrawEveryFrameUntilTheyAreGone) {
     frame();
     EXPECT_FALSE(frame());
 }
+
+TEST_F(RendererTest, APictureOverTheWholeFieldHidesWhatLiesUnderButNotTheBars) {
+    sprite("Under", "test/render/blue", {0, 0, 0});
+    SpriteRenderer& cover = sprite("Cover", "test/render/red", {0, 0, 0});
+    cover.setSize({7.2f, 12.8f});
+    cover.setSortingOrder(1);
+    EXPECT_EQ(opaque(draw().at(360, 640)), kRed);
+    Screen::of(host.manager()).setSize(920, 1280);  // 100 pixel bars each side
+    PixelBuffer p = draw();
+    EXPECT_EQ(opaque(p.at(460, 640)), kRed);
+    EXPECT_EQ(opaque(p.at(50, 640)), kBlack);
+    EXPECT_EQ(opaque(p.at(870, 640)), kBlack);
+}
