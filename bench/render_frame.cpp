@@ -70,7 +70,11 @@ struct Fixture {
         manager.loadScene("bench");
         manager.frame();
     }
-    void draw() { drawFrame(renderer, manager.scene(), Screen::of(manager)); }
+    // Drawn even when it is the frame drawn last: the drawing is what is timed.
+    void draw() {
+        renderer.invalidate();
+        drawFrame(renderer, manager.scene(), Screen::of(manager));
+    }
 };
 
 // Upright sprites; texts unchanged from frame to frame, so their textures are reused.
@@ -90,6 +94,15 @@ void BM_DrawFrameWithTurnedSprites(benchmark::State& state) {
     state.SetLabel("300 sprites (43 turned), 60 texts, software");
 }
 BENCHMARK(BM_DrawFrameWithTurnedSprites)->Unit(benchmark::kMillisecond);
+
+// The frame on show asked for again: written down, found unchanged, and not drawn.
+void BM_StillFrame(benchmark::State& state) {
+    Fixture f(0);
+    f.draw();
+    for (auto _ : state) drawFrame(f.renderer, f.manager.scene(), Screen::of(f.manager));
+    state.SetLabel("300 upright sprites, 60 texts, software, unchanged");
+}
+BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
 
 // Six of the texts change every frame (counters, timers), so they are set anew each time.
 void BM_DrawFrameWithChangingTexts(benchmark::State& state) {

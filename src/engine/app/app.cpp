@@ -143,6 +143,10 @@ int App::runWindow() {
             quit_ = true;
         } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             resized();
+            renderer->invalidate();
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // The display lost what the window showed: the next frame is drawn whatever it is.
+            renderer->invalidate();
         } else if (pause.handle(e)) {
             return;
         } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
@@ -164,8 +168,9 @@ int App::runWindow() {
         resized();
         bool running = pause.running();
         if (running) step();
-        drawFrame(*renderer, manager_.scene(), screen);
-        SDL_RenderPresent(window.renderer());
+        // A frame like the one on show is neither drawn nor presented: a still screen costs
+        // the frame's logic alone.
+        if (drawFrame(*renderer, manager_.scene(), screen)) SDL_RenderPresent(window.renderer());
         if (input.textInputWanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
             if (input.textInputWanted()) {
                 SDL_StartTextInput();
@@ -197,8 +202,9 @@ int App::runWindow() {
     }
     double seconds =
         beatStart ? std::chrono::duration<double>(FrameTimer::now() - *beatStart).count() : 0.0;
-    logger().info("ran {} frames: {:.1f} frames a second over {:.2f} s, {} stalls", framesRun_,
-                  seconds > 0 ? static_cast<double>(beatFrames) / seconds : 0.0, seconds, stalls);
+    logger().info("ran {} frames: {:.1f} frames a second over {:.2f} s, {} stalls, {} drawn",
+                  framesRun_, seconds > 0 ? static_cast<double>(beatFrames) / seconds : 0.0,
+                  seconds, stalls, renderer->framesDrawn());
     if (Runtime::hasCurrent()) {
         try {
             Runtime::current().prefs().flushIfChanged();

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-void drawFrame(Renderer& renderer, Scene& scene, const Screen& screen) {
+bool drawFrame(Renderer& renderer, Scene& scene, const Screen& screen) {
     renderer.beginFrame(screen);
     renderer.drawWorld(scene, screen);
     drawCanvases(renderer, scene, screen);
     drawSaveNotice(renderer, screen);
-    renderer.endFrame();
+    return renderer.endFrame();
 }
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "engine/app/draw_notice.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/platform/save_notice.hpp"
 #include "engine/render/renderer.hpp"
@@ -14,7 +13,7 @@ namespace engine {
 namespace {
 constexpr float kBandHeight = 64;  // canvas units
 constexpr int kTextSize = 26;
-constexpr Uint8 kBandAlpha = 210;
+constexpr std::uint8_t kBandAlpha = 210;
 }  // namespace
 
 void drawSaveNotice(Renderer& renderer, const Screen& screen) {
@@ -23,11 +22,8 @@ void drawSaveNotice(Renderer& renderer, const Screen& screen) {
     const Rect view = screen.viewport();
     const float scale = screen.canvasScale();
     renderer.setClip(nullptr);
-    SDL_Renderer* sdl = renderer.sdl();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl, 20, 16, 28, kBandAlpha);
-    const SDL_FRect band{view.x, view.y, view.width, kBandHeight * scale};
-    SDL_RenderFillRectF(sdl, &band);
+    renderer.fillRect({view.x, view.y, view.width, kBandHeight * scale},
+                      Color{20, 16, 28, kBandAlpha});
 
     TextStyle style;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(kTextSize * scale)));

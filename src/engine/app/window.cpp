@@ -7,8 +7,12 @@
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "engine/platform/log.hpp"
 #include "engine/render/screen.hpp"
@@ -21,6 +25,42 @@ namespace {
 // window manager that answers late, or a resize whose events are still on their way, settles
 // within them.
 constexpr int kSettleFrames = 5;
+
+// The rasterizer behind an OpenGL renderer, as its driver names it; empty when the renderer is
+// not OpenGL or cannot say.
+std::string openGlRasterizer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return {};
+    constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether an OpenGL rasterizer runs on the processor (Mesa's llvmpipe and softpipe, and the
+// like): SDL's own software drawing then costs less, as it does not emulate a graphics card.
+bool isProcessorRasterizer(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (std::string_view word : {"llvmpipe", "softpipe", "swrast", "software"}) {
+        if (name.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Whether the machine has a graphics device at all. Without one OpenGL could only be emulated
+// on the processor, and merely loading that emulation takes some 60 MB.
+bool hasGraphicsDevice() {
+#if defined(__linux__)
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored) ||
+           std::filesystem::exists("/dev/nvidia0", ignored);
+#else
+    return true;
+#endif
+}
 
 }  // namespace
 
@@ -36,9 +76,22 @@ Window::Window(const std::string& title, bool fullscreen) {
     if (!window_)
         throw std::runtime_error(std::string("no window can be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (hasGraphicsDevice()) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) {
+            logger().warn("no hardware renderer ({}); drawing in software", SDL_GetError());
+        } else if (std::string gl = openGlRasterizer(renderer_); isProcessorRasterizer(gl)) {
+            logger().info("OpenGL is drawn by '{}' on the processor here; drawing in software", gl);
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+    } else {
+        logger().info("no graphics device; drawing in software");
+    }
     if (!renderer_) {
-        logger().warn("no hardware renderer ({}); drawing in software", SDL_GetError());
+        // SDL would otherwise open a trial OpenGL window to decide how to show the software
+        // frame, loading the very emulation the check above avoids; X11's shared memory serves.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         software_ = true;
     }

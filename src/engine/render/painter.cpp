@@ -26,6 +26,11 @@ struct Entry {
     std::uint64_t fingerprint = 0;
     Picture picture;
     bool painted = false;
+    // From the pages, and its pixels let go of since.
+    bool fromPage = false;
+    bool letGo = false;
+    int width = 0;
+    int height = 0;
 };
 
 // The painter's table. It holds only what the recipes determine, so sharing it within the
@@ -68,10 +73,22 @@ struct Registry {
     }
 
     void keep(Entry& e, PixelBuffer pixels) {
+        e.width = pixels.width();
+        e.height = pixels.height();
         e.picture.pixels = std::move(pixels);
         e.picture.slice = e.recipe.sliceBorders();
         e.picture.version = nextVersion++;
         e.painted = true;
+        e.fromPage = false;
+        e.letGo = false;
+    }
+
+    // The pixels let go of, read again under the same version; painted again when their page
+    // is lost meanwhile, which gives the same pixels.
+    void takeBack(const std::string& key, Entry& e) {
+        const std::uint64_t version = e.picture.version;
+        if (!fromPages(key, e)) keep(e, Painter::paint(e.recipe));
+        e.picture.version = version;
     }
 
     // Fills the entry from the baked pages. False when they cannot give it: not baked, baked
@@ -84,11 +101,13 @@ struct Registry {
         }
         try {
             keep(e, pages->read(key));
+            e.fromPage = true;
+            return true;
         } catch (const std::runtime_error& error) {
             badPages.insert(place->page);
             logger().warn("{}; its pictures are painted as they are shown", error.what());
+            return false;
         }
-        return e.painted;
     }
 };
 
@@ -191,8 +210,32 @@ const Picture& Painter::picture(const std::string& key) {
         return r.placeholder;
     }
     Entry& e = found->second;
-    if (!e.painted && !r.fromPages(key, e)) r.keep(e, paint(e.recipe));
+    if (e.letGo) {
+        r.takeBack(key, e);
+    } else if (!e.painted && !r.fromPages(key, e)) {
+        r.keep(e, paint(e.recipe));
+    }
     return e.picture;
+}
+
+Painter::Outline Painter::outline(const std::string& key) {
+    Registry& r = registry();
+    auto found = r.entries.find(key);
+    if (found != r.entries.end() && found->second.painted) {
+        const Entry& e = found->second;
+        return {e.width, e.height, e.picture.slice, e.picture.version};
+    }
+    const Picture& p = picture(key);
+    return {p.pixels.width(), p.pixels.height(), p.slice, p.version};
+}
+
+void Painter::letGo(const std::string& key) {
+    auto found = registry().entries.find(key);
+    if (found == registry().entries.end()) return;
+    Entry& e = found->second;
+    if (!e.fromPage || e.letGo) return;
+    e.picture.pixels = PixelBuffer();
+    e.letGo = true;
 }
 
 const Recipe& Painter::recipe(const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,18 @@ class Painter {
     // The picture of a key, painted on first use. A key never defined gives a magenta and black
     // checker, so the gap shows on screen, and one warning per key in the log.
     static const Picture& picture(const std::string& key);
+    // A picture's size, slicing and version, without its pixels: cheap once it has been shown.
+    struct Outline {
+        int width = 0;
+        int height = 0;
+        Insets slice;
+        std::uint64_t version = 0;
+    };
+    static Outline outline(const std::string& key);
+    // Lets go of the pixels of a picture the baked pages can give again, once a renderer has
+    // its own copy: picture() reads them back, under the same version. A picture painted here
+    // is kept, as painting it again costs far more.
+    static void letGo(const std::string& key);
     // Paints every defined picture not yet painted now, on every core, so that no frame pays
     // for painting later.
     static void paintAll();

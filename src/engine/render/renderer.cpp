@@ -74,6 +74,13 @@ SDL_Rect toSdl(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The whole output pixels a rectangle touches.
+Rect toSdlArea(const Rect& r) {
+    SDL_Rect s = toSdl(r);
+    return {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.w),
+            static_cast<float>(s.h)};
+}
+
 std::string textKey(const std::string& text, const TextStyle& s) {
     std::string key = std::to_string(s.pixelSize) + (s.bold ? "b" : "r") +
                       std::to_string(static_cast<int>(s.align)) + "/" +
@@ -104,12 +111,50 @@ Renderer::~Renderer() {
 void Renderer::beginFrame(const Screen& screen) {
     ++frame_;
     viewport_ = screen.viewport();
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    output_ = {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    steps_.clear();
+    steps_.emplace_back();
 }
 
-void Renderer::endFrame() {
+std::size_t Renderer::firstVisibleStep() const {
+    auto covers = [this](const Rect& r) {
+        return r.x <= output_.x && r.y <= output_.y && r.xMax() >= output_.xMax() &&
+               r.yMax() >= output_.yMax() && std::floor(r.x) == r.x && std::floor(r.y) == r.y &&
+               std::floor(r.width) == r.width && std::floor(r.height) == r.height;
+    };
+    std::size_t first = 0;
+    bool wholeClip = true;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Step& s = steps_[i];
+        if (s.kind == Step::Kind::Clear) wholeClip = true;
+        if (s.kind == Step::Kind::Clip) wholeClip = covers(s.dest);
+        if (s.kind == Step::Kind::Copy && !s.blend && wholeClip && covers(s.dest)) first = i;
+    }
+    return first;
+}
+
+bool Renderer::endFrame() {
+    const bool draw = !drawnValid_ || steps_ != drawn_;
+    if (draw) {
+        // What an opaque picture over the whole output covers need not be drawn; only the clip
+        // it leaves is kept.
+        const std::size_t first = firstVisibleStep();
+        for (std::size_t i = 0; i < steps_.size(); ++i) {
+            const Step& step = steps_[i];
+            if (i >= first) {
+                play(step);
+            } else if (step.kind == Step::Kind::Clear) {
+                SDL_RenderSetClipRect(sdl_, nullptr);
+            } else if (step.kind == Step::Kind::Clip) {
+                play(step);
+            }
+        }
+        std::swap(drawn_, steps_);
+        drawnValid_ = true;
+        ++framesDrawn_;
+    } else {
+        ++framesSkipped_;
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
             forget(it->second.texture);
@@ -118,6 +163,48 @@ void Renderer::endFrame() {
             ++it;
         }
     }
+    return draw;
+}
+
+void Renderer::play(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Clear:
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+            return;
+        case Step::Kind::Clip: {
+            SDL_Rect r = toSdl(step.dest);
+            SDL_RenderSetClipRect(sdl_, &r);
+            return;
+        }
+        case Step::Kind::Fill: {
+            const Color c = step.color;
+            SDL_SetRenderDrawBlendMode(sdl_, step.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_FRect to{step.dest.x, step.dest.y, step.dest.width, step.dest.height};
+            SDL_RenderFillRectF(sdl_, &to);
+            return;
+        }
+        case Step::Kind::Copy:
+        case Step::Kind::Turn:
+            break;
+    }
+    SDL_Texture* texture = step.texture;
+    const Color tint = step.color;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, step.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_FRect to{step.dest.x, step.dest.y, step.dest.width, step.dest.height};
+    SDL_Rect from = toSdl(step.source);
+    if (step.kind == Step::Kind::Copy) {
+        SDL_RenderCopyF(sdl_, texture, step.whole ? nullptr : &from, &to);
+        return;
+    }
+    SDL_FPoint center{step.pivot.x, step.pivot.y};
+    // SDL turns clockwise on a y-down output; our angles turn counter-clockwise with y up.
+    SDL_RenderCopyExF(sdl_, texture, step.whole ? nullptr : &from, &to, -step.angle, &center,
+                      static_cast<SDL_RendererFlip>(step.flip));
 }
 
 void Renderer::setClip(const Rect* clip) {
@@ -129,14 +216,25 @@ void Renderer::setClip(const Rect* clip) {
         float y1 = std::min(clip->yMax(), viewport_.yMax());
         area = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
-    SDL_Rect r = toSdl(area);
-    SDL_RenderSetClipRect(sdl_, &r);
+    addArea(Step::Kind::Clip, area, {});
+}
+
+void Renderer::addArea(Step::Kind kind, const Rect& area, Color color) {
+    Step step;
+    step.kind = kind;
+    step.blend = color.a != 255;
+    step.dest = area;
+    step.color = color;
+    steps_.push_back(step);
+}
+
+void Renderer::fillRect(const Rect& rect, Color color) {
+    addArea(Step::Kind::Fill, rect, color);
 }
 
 void Renderer::forget(SDL_Texture* texture) {
     if (!texture) return;
-    opaque_.erase(texture);
-    clear_.erase(texture);
+    textures_.erase(texture);
     SDL_DestroyTexture(texture);
 }
 
@@ -153,54 +251,54 @@ SDL_Texture* Renderer::upload(const PixelBuffer& pixels) {
     SDL_UpdateTexture(texture, nullptr, bled.data(), bled.pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (allAlpha(pixels, 255)) opaque_.insert(texture);
-    if (allAlpha(pixels, 0)) clear_.insert(texture);
+    textures_[texture] = {++uploads_, allAlpha(pixels, 255), allAlpha(pixels, 0)};
     return texture;
 }
 
 SDL_Texture* Renderer::pictureTexture(const std::string& key) {
-    const Picture& picture = Painter::picture(key);
+    const std::uint64_t version = Painter::outline(key).version;
     PictureTexture& entry = pictures_[key];
-    if (entry.version != picture.version || !entry.texture) {
+    if (entry.version != version || !entry.texture) {
         forget(entry.texture);
-        entry.texture = upload(picture.pixels);
-        entry.version = picture.version;
+        entry.texture = upload(Painter::picture(key).pixels);
+        entry.version = version;
+        // The texture holds the pixels now; the painter need not.
+        Painter::letGo(key);
     }
     return entry.texture;
 }
 
 Vec2 Renderer::pictureSize(const std::string& key) {
-    const PixelBuffer& pixels = Painter::picture(key).pixels;
-    return {static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
+    const Painter::Outline o = Painter::outline(key);
+    return {static_cast<float>(o.width), static_cast<float>(o.height)};
 }
 
 void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect& dest, float angle,
                            Vec2 pivot, bool flipX, bool flipY, Color tint) {
+    if (!texture || dest.width <= 0 || dest.height <= 0 || tint.a == 0) return;
+    const TextureInfo& info = textures_.at(texture);
     // A clear picture (an open curtain) changes no pixel, however large it is drawn.
-    if (!texture || dest.width <= 0 || dest.height <= 0 || tint.a == 0 || clear_.count(texture)) {
-        return;
-    }
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_FRect to{dest.x, dest.y, dest.width, dest.height};
-    SDL_Rect from = toSdl(source);
-    bool whole = source.width <= 0 || source.height <= 0;
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (angle == 0 && flip == 0) {
+    if (info.clear) return;
+    Step step;
+    step.texture = texture;
+    step.serial = info.serial;
+    step.whole = source.width <= 0 || source.height <= 0;
+    step.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (!step.whole) step.source = source;
+    step.dest = dest;
+    step.color = tint;
+    if (angle == 0 && step.flip == 0) {
         // An opaque picture drawn without translucency covers what lies below it: copying it
         // gives the same pixels as blending it, many times faster in software. Only for large
         // ones (backgrounds), which are never turned, as switching a texture's mode costs too.
-        bool covers =
-            tint.a == 255 && dest.width * dest.height >= kLargeArea && opaque_.count(texture);
-        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyF(sdl_, texture, whole ? nullptr : &from, &to);
-        return;
+        step.kind = Step::Kind::Copy;
+        step.blend = !(tint.a == 255 && dest.width * dest.height >= kLargeArea && info.opaque);
+    } else {
+        step.kind = Step::Kind::Turn;
+        step.angle = angle;
+        step.pivot = pivot;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_FPoint center{pivot.x, pivot.y};
-    // SDL turns clockwise on a y-down output; our angles turn counter-clockwise with y up.
-    SDL_RenderCopyExF(sdl_, texture, whole ? nullptr : &from, &to, -angle, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    steps_.push_back(step);
 }
 
 void Renderer::drawPicture(const std::string& key, const Rect& source, const Rect& dest,
@@ -240,10 +338,9 @@ void Renderer::drawWorld(Scene& scene, const Screen& screen) {
     viewport_ = screen.viewport();
     Camera* camera = Camera::main(scene);
     Color bg = camera ? camera->background() : Color{24, 26, 34};
-    SDL_Rect vp = toSdl(viewport_);
-    SDL_RenderSetClipRect(sdl_, &vp);
-    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(sdl_, &vp);
+    const Rect vp = toSdlArea(viewport_);
+    addArea(Step::Kind::Clip, vp, {});
+    addArea(Step::Kind::Fill, vp, bg.withAlpha(255));
     if (camera) drawSprites(scene, screen, *camera);
 }
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/scene.hpp"
 #include "engine/render/color.hpp"
@@ -23,6 +23,9 @@ class Camera;
 // world field through the main camera, and the pictures and texts the UI asks for. Pictures
 // become textures on first use and are kept while their painted version stands; text blocks
 // are kept while they are drawn and dropped some frames after they stop being used.
+// A frame is first written down as a list of drawing steps and drawn at its end only when the
+// list differs from the last frame drawn, so an output that still shows that frame is left as
+// it is: a still screen costs no drawing and, in a window, no presenting.
 // All rectangles here are output pixels with the origin at the top-left.
 class Renderer {
   public:
@@ -36,8 +39,14 @@ class Renderer {
 
     // Clears the whole output to black (the bars) and starts a frame on this screen.
     void beginFrame(const Screen& screen);
-    // Drops text textures that no frame has used for a while.
-    void endFrame();
+    // Draws the frame unless it is the one drawn last and nothing asked for it again; true
+    // when it drew. Then drops text textures that no frame has used for a while.
+    bool endFrame();
+    // The next frame is drawn whatever it shows: the output lost what was drawn on it (a window
+    // uncovered or resized, a device reset), or a caller wants it drawn anyway.
+    void invalidate() { drawnValid_ = false; }
+    long framesDrawn() const { return framesDrawn_; }
+    long framesSkipped() const { return framesSkipped_; }
 
     // The viewport filled with the main camera's background, then every enabled sprite and
     // particle of the scene's active objects, by sorting order, then farther first, then
@@ -53,6 +62,8 @@ class Renderer {
     void drawPicture(const std::string& key, const Rect& source, const Rect& dest, float angle,
                      Vec2 pivot, bool flipX, bool flipY, Color tint);
     Vec2 pictureSize(const std::string& key);
+    // Fills a rectangle with a colour, blended by its alpha.
+    void fillRect(const Rect& rect, Color color);
 
     // The size in pixels of a text block as drawText draws it.
     Vec2 textSize(const std::string& text, const TextStyle& style);
@@ -62,6 +73,29 @@ class Renderer {
     std::size_t cachedTextCount() const { return texts_.size(); }
 
   private:
+    // One drawing step of a frame, with everything that decides its pixels; a texture is known
+    // by the serial of its upload, as a freed texture's address may be given to a new one.
+    struct Step {
+        enum class Kind : std::uint8_t { Clear, Clip, Fill, Copy, Turn };
+        Kind kind = Kind::Clear;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        bool blend = true;
+        bool whole = true;
+        int flip = 0;
+        Rect source;
+        Rect dest;
+        float angle = 0;
+        Vec2 pivot;
+        Color color;
+        friend bool operator==(const Step&, const Step&) = default;
+    };
+    struct TextureInfo {
+        std::uint64_t serial = 0;
+        // Without a single translucent pixel; without a visible one.
+        bool opaque = false;
+        bool clear = false;
+    };
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
@@ -81,15 +115,27 @@ class Renderer {
     void drawTexture(SDL_Texture* texture, const Rect& source, const Rect& dest, float angle,
                      Vec2 pivot, bool flipX, bool flipY, Color tint);
     void drawSprites(Scene& scene, const Screen& screen, const Camera& camera);
+    // A clip or a fill of an area.
+    void addArea(Step::Kind kind, const Rect& area, Color color);
+    void play(const Step& step);
+    // The first step whose pixels can show: an opaque copy over the whole output, unclipped,
+    // hides every step before it.
+    std::size_t firstVisibleStep() const;
 
     SDL_Renderer* sdl_;
     Rect viewport_;
+    Rect output_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::map<std::string, TextTexture> texts_;
-    // Textures without a single translucent pixel, and those without a visible one.
-    std::unordered_set<SDL_Texture*> opaque_;
-    std::unordered_set<SDL_Texture*> clear_;
+    std::unordered_map<SDL_Texture*, TextureInfo> textures_;
+    std::uint64_t uploads_ = 0;
+    std::vector<Step> steps_;
+    // The steps of the frame the output shows, while it still shows it.
+    std::vector<Step> drawn_;
+    bool drawnValid_ = false;
+    long framesDrawn_ = 0;
+    long framesSkipped_ = 0;
 };
 
 }  // namespace engine

@@ -7,9 +7,9 @@ namespace engine {
 Vec2 SpriteRenderer::size() const {
     if (size_) return *size_;
     if (picture_.empty()) return {};
-    const PixelBuffer& pixels = Painter::picture(picture_).pixels;
-    return {static_cast<float>(pixels.width()) / kPixelsPerUnit,
-            static_cast<float>(pixels.height()) / kPixelsPerUnit};
+    const Painter::Outline o = Painter::outline(picture_);
+    return {static_cast<float>(o.width) / kPixelsPerUnit,
+            static_cast<float>(o.height) / kPixelsPerUnit};
 }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ void Image::draw(Renderer& renderer, const Screen& screen, const RectTransform& 
         drawFilled(renderer, screen, rt);
         return;
     }
-    if (type_ == Type::Sliced && !picture_.empty() && Painter::picture(picture_).slice.any()) {
+    if (type_ == Type::Sliced && !picture_.empty() && Painter::outline(picture_).slice.any()) {
         drawSliced(renderer, screen, rt);
         return;
     }
@@ -55,10 +55,10 @@ void Image::drawFilled(Renderer& renderer, const Screen& screen, const RectTrans
 }
 
 void Image::drawSliced(Renderer& renderer, const Screen& screen, const RectTransform& rt) const {
-    const Picture& picture = Painter::picture(picture_);
+    const Painter::Outline picture = Painter::outline(picture_);
     Insets in = picture.slice;
-    float pw = static_cast<float>(picture.pixels.width());
-    float ph = static_cast<float>(picture.pixels.height());
+    float pw = static_cast<float>(picture.width);
+    float ph = static_cast<float>(picture.height);
     Rect local = rt.rect();
     // Borders are one canvas unit per picture pixel, shrunk alike when the rectangle is smaller.
     float shrink = std::min({1.0f, local.width / std::max(in.left + in.right, 1e-3f),

@@ -148,6 +148,33 @@ TEST(PicturePages, APageLostAfterTheStartIsPaintedWhenShownAndLoggedOnce) {
     EXPECT_EQ(linesSaying(log, "is cut short"), 1);
 }
 
+TEST(PicturePages, PixelsLetGoAreReadBackFromTheirPageUnderTheSameVersion) {
+    Baked baked("LetGo");
+    Painter::usePages(baked.folder);
+    const std::string key = baked.prefix + "/red";
+    const std::uint64_t version = Painter::picture(key).version;
+    const std::uint64_t live = Painter::paint(Painter::recipe(key)).hash();
+
+    Painter::letGo(key);
+    Painter::Outline outline = Painter::outline(key);
+    EXPECT_EQ(outline.width, 24);
+    EXPECT_EQ(outline.height, 24);
+    EXPECT_EQ(outline.version, version);
+    // Bytes changed on the page show that the pixels come from it again.
+    std::vector<char> bytes(std::filesystem::file_size(baked.page()), 7);
+    std::ofstream(baked.page(), std::ios::binary).write(bytes.data(), bytes.size());
+    EXPECT_EQ(Painter::picture(key).pixels.at(12, 12), Color(7, 7, 7, 7));
+    EXPECT_EQ(Painter::picture(key).version, version);
+
+    // With the page lost meanwhile, the picture is painted again, alike.
+    Painter::letGo(key);
+    std::filesystem::resize_file(baked.page(), 10);
+    LogCapture log;
+    EXPECT_EQ(Painter::picture(key).pixels.hash(), live);
+    EXPECT_EQ(Painter::picture(key).version, version);
+    EXPECT_EQ(linesSaying(log, "is cut short"), 1);
+}
+
 TEST(PicturePages, ARecipeDefinedAgainUnchangedKeepsItsPicture) {
     Painter::define("pagesAgain/red", disc(230));
     std::uint64_t version = Painter::picture("pagesAgain/red").version;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/app/test_host.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/offscreen_target.hpp"
@@ -135,4 +138,114 @@ TEST(RendererTextCache, TextsNoLongerDrawnAreDropped) {
         renderer.endFrame();
     }
     EXPECT_EQ(renderer.cachedTextCount(), 1u);
+}
+
+namespace {
+
+// One renderer drawing frame after frame into the same output, as a window does.
+struct StillFrameTest : RendererTest {
+    OffscreenTarget target{720, 1280};
+    Renderer renderer{target.renderer()};
+    bool frame() {
+        const Screen& screen = Screen::of(host.manager());
+        renderer.beginFrame(screen);
+        renderer.drawWorld(host.scene(), screen);
+        return renderer.endFrame();
+    }
+};
+
+}  // namespace
+
+TEST_F(StillFrameTest, AnUnchangedFrameIsNotDrawnAgainAndTheOutputKeepsIt) {
+    sprite("A", "test/render/red", {0, 0, 0});
+    EXPECT_TRUE(frame());
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(frame());
+    EXPECT_EQ(renderer.framesDrawn(), 1);
+    EXPECT_EQ(renderer.framesSkipped(), 5);
+    EXPECT_EQ(opaque(target.pixels().at(360, 640)), kRed);
+    renderer.invalidate();
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(StillFrameTest, EveryVisibleChangeDrawsTheNextFrame) {
+    struct Case {
+        const char* change;
+        std::function<void(SpriteRenderer&)> apply;
+        Color at360x640;
+    };
+    const std::vector<Case> cases = {
+        {"moved",
+         [](SpriteRenderer& s) {
+             s.gameObject().transform().setLocalPosition({2, 0, 0});
+         },
+         kSky},
+        {"tinted",
+         [](SpriteRenderer& s) {
+             s.setColor(Color{128, 255, 255});
+         },
+         Color{128, 0, 0}},
+        {"other picture", [](SpriteRenderer& s) { s.setPicture("test/render/blue"); }, kBlue},
+        {"picture repainted",
+         [](SpriteRenderer&) {
+             Recipe green(100, 100);
+             green.box({0, 0, 100, 100}).fill(Color{0, 255, 0});
+             Painter::define("test/render/red", std::move(green));
+         },
+         Color{0, 255, 0}},
+        {"hidden", [](SpriteRenderer& s) { s.setEnabled(false); }, kSky},
+        {"camera background",
+         [this](SpriteRenderer& s) {
+             s.setEnabled(false);
+             Camera::main(host.scene())->setBackground(kBlue);
+         },
+         kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        definePictures();
+        Camera::main(host.scene())->setBackground(kSky);
+        GameObject& o = host.scene().createObject(c.change);
+        SpriteRenderer& s = o.addComponent<SpriteRenderer>("test/render/red");
+        renderer.invalidate();
+        EXPECT_TRUE(frame());
+        EXPECT_FALSE(frame());
+        c.apply(s);
+        EXPECT_TRUE(frame());
+        EXPECT_EQ(opaque(target.pixels().at(360, 640)), c.at360x640);
+        EXPECT_FALSE(frame());
+        o.setActive(false);
+    }
+}
+
+TEST_F(StillFrameTest, LiveParticlesDrawEveryFrameUntilTheyAreGone) {
+    GameObject& o = host.scene().createObject("Burst");
+    auto& ps = o.addComponent<ParticleSystem>();
+    ps.settings().speedMin = ps.settings().speedMax = 1;
+    ps.settings().picture = "test/render/red";
+    host.step();
+    ASSERT_FALSE(ps.particles().empty());
+    EXPECT_TRUE(frame());
+    int still = 0;
+    for (int i = 0; i < 500 && !ps.particles().empty(); ++i) {
+        host.step();
+        still += frame() ? 0 : 1;
+    }
+    ASSERT_TRUE(ps.particles().empty());
+    EXPECT_EQ(still, 0);
+    frame();
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(RendererTest, APictureOverTheWholeFieldHidesWhatLiesUnderButNotTheBars) {
+    sprite("Under", "test/render/blue", {0, 0, 0});
+    SpriteRenderer& cover = sprite("Cover", "test/render/red", {0, 0, 0});
+    cover.setSize({7.2f, 12.8f});
+    cover.setSortingOrder(1);
+    EXPECT_EQ(opaque(draw().at(360, 640)), kRed);
+    Screen::of(host.manager()).setSize(920, 1280);  // 100 pixel bars each side
+    PixelBuffer p = draw();
+    EXPECT_EQ(opaque(p.at(460, 640)), kRed);
+    EXPECT_EQ(opaque(p.at(50, 640)), kBlack);
+    EXPECT_EQ(opaque(p.at(870, 640)), kBlack);
 }
