@@ -100,26 +100,26 @@ void buildStatHalf(Scene& scene, GameObject& panel, EngineStatus& status,
     status.textButtonResetStat = ref(caption(reset));
 }
 
-struct TabSpec {
+struct TabEntry {
     const char* tree;
     const char* tag;
     EngineStatus::ImageRef EngineStatus::*tab;
     void (TouchControllerMenuStatus::*handler)();
 };
 
-const TabSpec kTabs[] = {
+const TabEntry kTabs[] = {
     {"hp", "HP", &EngineStatus::buttonSkillHP, &TouchControllerMenuStatus::showSkillHP},
     {"atk", "ATK", &EngineStatus::buttonSkillATK, &TouchControllerMenuStatus::showSkillATK},
     {"def", "DEF", &EngineStatus::buttonSkillDEF, &TouchControllerMenuStatus::showSkillDEF},
     {"spd", "SPD", &EngineStatus::buttonSkillSPD, &TouchControllerMenuStatus::showSkillSPD},
 };
 
-struct TierSpec {
+struct TierEntry {
     EngineStatus::ImageRef EngineStatus::*button;
     void (TouchControllerMenuStatus::*handler)();
 };
 
-const TierSpec kTierSpecs[] = {
+const TierEntry kTierEntrys[] = {
     {&EngineStatus::buttonSkill1, &TouchControllerMenuStatus::setInfoSkill1},
     {&EngineStatus::buttonSkill2, &TouchControllerMenuStatus::setInfoSkill2},
     {&EngineStatus::buttonSkill3, &TouchControllerMenuStatus::setInfoSkill3},
@@ -132,25 +132,25 @@ void buildSkillHalf(Scene& scene, GameObject& panel, EngineStatus& status,
     image(scene, "Card", half, {0, -220}, {620, 560}, status_pictures::kCard, true)
         .setRaycastTarget(false);
     for (int i = 0; i < 4; ++i) {
-        const TabSpec& spec = kTabs[i];
+        const TabEntry& entry = kTabs[i];
         float x = -222 + 148 * static_cast<float>(i);
-        std::string tree = spec.tree;
+        std::string tree = entry.tree;
         engine::Button& tab =
-            button(scene, std::string("buttonSkill") + spec.tag, half, {x, 0}, {136, 66},
+            button(scene, std::string("buttonSkill") + entry.tag, half, {x, 0}, {136, 66},
                    status_pictures::tabPicture(tree, false), LocalizationData::getText(tree), 28);
-        tab.bind(ref(tm), spec.handler);
-        status.*spec.tab = ref(*tab.gameObject().getComponent<engine::Image>());
+        tab.bind(ref(tm), entry.handler);
+        status.*entry.tab = ref(*tab.gameObject().getComponent<engine::Image>());
     }
     for (int i = 1; i <= 4; ++i) {
-        const TierSpec& spec = kTierSpecs[i - 1];
+        const TierEntry& entry = kTierEntrys[i - 1];
         float x = -222 + 148 * static_cast<float>(i - 1);
         engine::Image& well = image(scene, "TierWell" + std::to_string(i), half, {x, -108},
                                     {116, 116}, status_pictures::kFrameEmpty);
         well.setRaycastTarget(false);
         engine::Image& icon = image(scene, "buttonSkill" + std::to_string(i), well.gameObject(),
                                     {0, 0}, {96, 96}, status_pictures::kBlank);
-        icon.gameObject().addComponent<engine::Button>().bind(ref(tm), spec.handler);
-        status.*spec.button = ref(icon);
+        icon.gameObject().addComponent<engine::Button>().bind(ref(tm), entry.handler);
+        status.*entry.button = ref(icon);
     }
     status.skillName =
         ref(label(scene, "skillName", half, {0, -196}, {560, 44}, "", 32, kInk, true));
