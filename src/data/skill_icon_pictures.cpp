@@ -25,14 +25,13 @@ struct Tree {
     const char* prefix;
     Color colour;
     Sign sign;
-    int firstTier;
 };
 
 constexpr Tree kTrees[] = {
-    {"hp", {226, 70, 84}, Sign::Heart, 1},
-    {"atk", {240, 140, 50}, Sign::Sword, 2},
-    {"def", {70, 130, 220}, Sign::Shield, 2},
-    {"spd", {80, 190, 110}, Sign::Bolt, 1},
+    {"hp", {226, 70, 84}, Sign::Heart},
+    {"atk", {240, 140, 50}, Sign::Sword},
+    {"def", {70, 130, 220}, Sign::Shield},
+    {"spd", {80, 190, 110}, Sign::Bolt},
 };
 constexpr int kLastTier = 4;
 
@@ -100,10 +99,10 @@ std::string iconKey(const std::string& skill) {
 
 void defineSkillIconPictures() {
     if (!engine::Painter::isDefined(kGeneric)) {
-        engine::Painter::define(kGeneric, iconRecipe({"", {230, 180, 60}, Sign::Star, 0}, 0));
+        engine::Painter::define(kGeneric, iconRecipe({"", {230, 180, 60}, Sign::Star}, 0));
     }
     for (const Tree& tree : kTrees) {
-        for (int tier = tree.firstTier; tier <= kLastTier; ++tier) {
+        for (int tier = 1; tier <= kLastTier; ++tier) {
             const std::string key = iconKey(tree.prefix + std::to_string(tier));
             if (!engine::Painter::isDefined(key))
                 engine::Painter::define(key, iconRecipe(tree, tier));

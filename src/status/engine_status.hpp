@@ -129,12 +129,46 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     std::string minusButtonEnabled;
     std::string minusButtonDisabled;
 
+    // The skill half of the build popup: the four tabs with their two looks each, the four tier
+    // buttons with the sixteen icons, the information panel and the learn button with its looks.
+    std::string skillHP1, skillHP2, skillHP3, skillHP4;
+    std::string skillATK1, skillATK2, skillATK3, skillATK4;
+    std::string skillDEF1, skillDEF2, skillDEF3, skillDEF4;
+    std::string skillSPD1, skillSPD2, skillSPD3, skillSPD4;
+    std::string SkillHP, SkillATK, SkillDEF, SkillSPD;
+    std::string SkillHPClicked, SkillATKClicked, SkillDEFClicked, SkillSPDClicked;
+    ImageRef buttonSkillHP;
+    ImageRef buttonSkillATK;
+    ImageRef buttonSkillDEF;
+    ImageRef buttonSkillSPD;
+    ImageRef buttonSkill1;
+    ImageRef buttonSkill2;
+    ImageRef buttonSkill3;
+    ImageRef buttonSkill4;
+    ImageRef buttonUnlock;
+    std::string ButtonEnabled;
+    std::string ButtonDisabled;
+    std::string ButtonEnabledGreen;
+    TextRef allocatedPointText;
+    TextRef allocatedPointValue;
+    TextRef skillName;
+    TextRef skillReq;
+    TextRef skillEffect;
+    TextRef skillEffectUpgrade;
+    TextRef skillCost;
+    // The skill-learned notice: the icon, the name with its level and the title.
+    ImageRef skillLearnedImage;
+    TextRef skillLearnedText;
+    TextRef skillLearnedTitle;
+    // The reset offer's button.
+    ImageRef buttonResetProcced;
+
     // Sounds.
     engine::Ref<engine::AudioSource> enhanceSuccessAudio;
     engine::Ref<engine::AudioSource> sellSuccessAudio;
 
-    // The item information and the skill-learned notice, which the later parts of the screen
-    // open and fill.
+    // The item information, which the later parts of the screen open and fill, and the
+    // skill-learned notice.
     engine::ObjectRef popupInfo;
     engine::ObjectRef popupUpSkillSuccess;
 
@@ -193,13 +227,29 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     void playAudioAddStatus();
     void setVolumeSound();
 
-    // The skill half of the build popup, whose trees and prices come with the skills work
-    // (issue "Status screen: skills and the stat-and-skill reset"); the build popup already
-    // calls them where the skills need it.
-    void showSkillHP() {}
-    void checkAvailable() {}
+    // The skill trees: open a tree at tier 1, select a tier and fill the information panel, test
+    // whether the selected skill can be learned, and learn it (or raise it by one level).
+    void showSkillHP();
+    void showSkillATK();
+    void showSkillDEF();
+    void showSkillSPD();
+    void skillNormalize();
+    void setInfoSkill1();
+    void setInfoSkill2();
+    void setInfoSkill3();
+    void setInfoSkill4();
+    void checkAvailable();
+    void unlockSkill();
+    // The skill-learned notice's OK.
+    void closePopupSuccessLearnSkill();
+
+    // The stat-and-skill reset for 1000 gems: the offer's button look, and the reset itself.
+    void checkResetStatAvailable();
+    void resetStatAndSkillProceed();
 
   private:
+    void showSkillTree(const std::string& key);
+    void setInfoSkill(int tier);
     void sendStatusEvent();
     const std::string* gradeFrame(const std::string& grade) const;
 };

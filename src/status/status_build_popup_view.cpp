@@ -96,42 +96,81 @@ void buildStatHalf(Scene& scene, GameObject& panel, EngineStatus& status,
     status.textButtonSaveBuild = ref(caption(save));
     engine::Button& reset =
         button(scene, "ResetButton", half, {150, 134}, {250, 84}, menu_art::kButtonPurple, "", 34);
+    reset.bind(ref(tm), &TouchControllerMenuStatus::openPopUpSetResetStatPoint);
     status.textButtonResetStat = ref(caption(reset));
 }
 
-void buildSkillHalf(Scene& scene, GameObject& panel, EngineStatus& status) {
+struct TabEntry {
+    const char* tree;
+    const char* tag;
+    EngineStatus::ImageRef EngineStatus::*tab;
+    void (TouchControllerMenuStatus::*handler)();
+};
+
+const TabEntry kTabs[] = {
+    {"hp", "HP", &EngineStatus::buttonSkillHP, &TouchControllerMenuStatus::showSkillHP},
+    {"atk", "ATK", &EngineStatus::buttonSkillATK, &TouchControllerMenuStatus::showSkillATK},
+    {"def", "DEF", &EngineStatus::buttonSkillDEF, &TouchControllerMenuStatus::showSkillDEF},
+    {"spd", "SPD", &EngineStatus::buttonSkillSPD, &TouchControllerMenuStatus::showSkillSPD},
+};
+
+struct TierEntry {
+    EngineStatus::ImageRef EngineStatus::*button;
+    void (TouchControllerMenuStatus::*handler)();
+};
+
+const TierEntry kTierEntrys[] = {
+    {&EngineStatus::buttonSkill1, &TouchControllerMenuStatus::setInfoSkill1},
+    {&EngineStatus::buttonSkill2, &TouchControllerMenuStatus::setInfoSkill2},
+    {&EngineStatus::buttonSkill3, &TouchControllerMenuStatus::setInfoSkill3},
+    {&EngineStatus::buttonSkill4, &TouchControllerMenuStatus::setInfoSkill4},
+};
+
+void buildSkillHalf(Scene& scene, GameObject& panel, EngineStatus& status,
+                    TouchControllerMenuStatus& tm) {
     GameObject& half = layer(scene, "SkillHalf", panel);
     image(scene, "Card", half, {0, -220}, {620, 560}, status_pictures::kCard, true)
         .setRaycastTarget(false);
-    const char* tabs[] = {"HP", "ATK", "DEF", "SPD"};
-    const char* keys[] = {"hp", "atk", "def", "spd"};
     for (int i = 0; i < 4; ++i) {
+        const TabEntry& entry = kTabs[i];
         float x = -222 + 148 * static_cast<float>(i);
-        button(scene, std::string("buttonSkill") + tabs[i], half, {x, 0}, {136, 66},
-               i == 0 ? menu_art::kButtonOrange : menu_art::kButtonBlue,
-               LocalizationData::getText(keys[i]), 28);
+        std::string tree = entry.tree;
+        engine::Button& tab =
+            button(scene, std::string("buttonSkill") + entry.tag, half, {x, 0}, {136, 66},
+                   status_pictures::tabPicture(tree, false), LocalizationData::getText(tree), 28);
+        tab.bind(ref(tm), entry.handler);
+        status.*entry.tab = ref(*tab.gameObject().getComponent<engine::Image>());
     }
     for (int i = 1; i <= 4; ++i) {
+        const TierEntry& entry = kTierEntrys[i - 1];
         float x = -222 + 148 * static_cast<float>(i - 1);
         engine::Image& well = image(scene, "TierWell" + std::to_string(i), half, {x, -108},
                                     {116, 116}, status_pictures::kFrameEmpty);
         well.setRaycastTarget(false);
-        image(scene, "buttonSkill" + std::to_string(i), well.gameObject(), {0, 0}, {96, 96},
-              status_pictures::kBlank)
-            .gameObject()
-            .addComponent<engine::Button>();
+        engine::Image& icon = image(scene, "buttonSkill" + std::to_string(i), well.gameObject(),
+                                    {0, 0}, {96, 96}, status_pictures::kBlank);
+        icon.gameObject().addComponent<engine::Button>().bind(ref(tm), entry.handler);
+        status.*entry.button = ref(icon);
     }
-    label(scene, "skillName", half, {0, -196}, {560, 44}, "", 32, kInk, true);
-    label(scene, "skillReq", half, {0, -262}, {560, 80}, "", 22, kInk, false);
-    label(scene, "skillEffect", half, {0, -326}, {560, 44}, "", 24, kInk, false);
-    label(scene, "skillEffectUpgrade", half, {0, -364}, {560, 36}, "", 22, kGainInk, false);
-    label(scene, "allocatedPointText", half, {-110, -404}, {320, 36}, "", 22, kInk, false,
-          engine::TextAlign::MiddleRight);
-    label(scene, "allocatedPointValue", half, {80, -404}, {80, 36}, "", 24, kInk, true,
-          engine::TextAlign::MiddleLeft);
-    label(scene, "skillCost", half, {-110, -476}, {300, 44}, "", 26, kInk, true);
-    engine::Button& unlock =
-        button(scene, "buttonUnlock", half, {150, -476}, {230, 80}, menu_art::kButtonGreen, "", 32);
+    status.skillName =
+        ref(label(scene, "skillName", half, {0, -196}, {560, 44}, "", 32, kInk, true));
+    status.skillReq =
+        ref(label(scene, "skillReq", half, {0, -262}, {560, 80}, "", 22, kInk, false));
+    status.skillEffect =
+        ref(label(scene, "skillEffect", half, {0, -326}, {560, 44}, "", 24, kInk, false));
+    status.skillEffectUpgrade = ref(
+        label(scene, "skillEffectUpgrade", half, {0, -364}, {560, 36}, "", 22, kGainInk, false));
+    status.allocatedPointText =
+        ref(label(scene, "allocatedPointText", half, {-110, -404}, {320, 36}, "", 22, kInk, false,
+                  engine::TextAlign::MiddleRight));
+    status.allocatedPointValue = ref(label(scene, "allocatedPointValue", half, {80, -404}, {80, 36},
+                                           "", 24, kInk, true, engine::TextAlign::MiddleLeft));
+    status.skillCost =
+        ref(label(scene, "skillCost", half, {-110, -476}, {300, 44}, "", 26, kInk, true));
+    engine::Button& unlock = button(scene, "buttonUnlock", half, {150, -476}, {230, 80},
+                                    status_pictures::kButtonEnabled, "", 32);
+    unlock.bind(ref(tm), &TouchControllerMenuStatus::unlockSkill);
+    status.buttonUnlock = ref(*unlock.gameObject().getComponent<engine::Image>());
     status.textButtonUnlock = ref(caption(unlock));
 }
 
@@ -156,7 +195,7 @@ void buildBuildPopup(Scene& scene, GameObject& canvas, EngineStatus& status,
     label(scene, "Title", panel, {0, 568}, {380, 56}, LocalizationData::getText("build"), 38,
           engine::kWhite, true);
     buildStatHalf(scene, panel, status, tm);
-    buildSkillHalf(scene, panel, status);
+    buildSkillHalf(scene, panel, status, tm);
     engine::Button& back =
         button(scene, "BackButton", panel, {0, -540}, {240, 76}, menu_art::kButtonGrey, "", 30);
     back.bind(ref(tm), &TouchControllerMenuStatus::closePopupLevelUp);

@@ -1,6 +1,7 @@
 #include "status/status_pictures.hpp"
 
 #include "data/grade_frame.hpp"
+#include "data/skill_icon_pictures.hpp"
 #include "engine/render/painter.hpp"
 #include "menu/menu_art.hpp"
 
@@ -14,6 +15,33 @@ using engine::Vec2;
 namespace {
 
 constexpr Color kShadow{0, 0, 0, 90};
+
+struct TreeColour {
+    const char* tree;
+    Color colour;
+};
+
+// The trees' colours, the same as their skill badges.
+constexpr TreeColour kTreeColours[] = {{"hp", {226, 70, 84}},
+                                       {"atk", {240, 140, 50}},
+                                       {"def", {70, 130, 220}},
+                                       {"spd", {80, 190, 110}}};
+
+Recipe plainButton(Color base) {
+    Recipe r(240, 96);
+    menu_art::glossyButton(r, base, 26);
+    r.slice({36, 36, 36, 36});
+    return r;
+}
+
+// A tab: the tree's colour, dimmed while another tree is open; the open one has a bright rim.
+Recipe tab(Color colour, bool selected) {
+    Recipe r(160, 80);
+    menu_art::glossyButton(r, selected ? colour : engine::shade(colour, -0.45f), 22);
+    if (selected) r.roundedBox({3, 3, 154, 74}, 20).outline({255, 240, 190}, 5);
+    r.slice({30, 30, 30, 30});
+    return r;
+}
 
 Recipe backdrop() {
     Recipe r(180, 320);
@@ -204,6 +232,10 @@ Recipe iconExit() {
 
 }  // namespace
 
+std::string tabPicture(const std::string& tree, bool selected) {
+    return "status/tab/" + tree + (selected ? "_selected" : "");
+}
+
 std::string framePicture(const std::string& grade) {
     return "status/frame/" + grade;
 }
@@ -235,6 +267,14 @@ void defineStatusPictures() {
     Painter::define(kIconShop, iconShop());
     Painter::define(kIconInfo, iconInfo());
     Painter::define(kIconExit, iconExit());
+    Painter::define(kButtonEnabled, plainButton({240, 160, 40}));
+    Painter::define(kButtonDisabled, plainButton({150, 146, 160}));
+    Painter::define(kButtonEnabledGreen, plainButton({70, 180, 80}));
+    for (const TreeColour& t : kTreeColours) {
+        Painter::define(tabPicture(t.tree, false), tab(t.colour, false));
+        Painter::define(tabPicture(t.tree, true), tab(t.colour, true));
+    }
+    skill_icon_pictures::defineSkillIconPictures();
 }
 
 }  // namespace status_pictures

@@ -29,6 +29,15 @@ inline constexpr const char* kIconShop = "status/icon/shop";
 inline constexpr const char* kIconInfo = "status/icon/info";
 inline constexpr const char* kIconExit = "status/icon/exit";
 
+// The skill half of the build popup: each tree's tab in its normal and selected look, the learn
+// button's two looks and the reset button's enabled look.
+inline constexpr const char* kButtonEnabled = "status/button_enabled";
+inline constexpr const char* kButtonDisabled = "status/button_disabled";
+inline constexpr const char* kButtonEnabledGreen = "status/button_enabled_green";
+
+// "status/tab/<tree>" and "status/tab/<tree>_selected" for the trees "hp", "atk", "def", "spd".
+std::string tabPicture(const std::string& tree, bool selected);
+
 // "status/frame/<grade>": the frame of a worn item of grade "1" to "5".
 std::string framePicture(const std::string& grade);
 

@@ -2,6 +2,7 @@
 
 #include "data/menu_music.hpp"
 #include "data/resource_bar.hpp"
+#include "data/skill_icon_pictures.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "menu/menu_art.hpp"
@@ -31,6 +32,36 @@ void setPictures(EngineStatus& status) {
     status.plusButtonDisabled = status_pictures::kPlusDisabled;
     status.minusButtonEnabled = status_pictures::kMinusEnabled;
     status.minusButtonDisabled = status_pictures::kMinusDisabled;
+    status.ButtonEnabled = status_pictures::kButtonEnabled;
+    status.ButtonDisabled = status_pictures::kButtonDisabled;
+    status.ButtonEnabledGreen = status_pictures::kButtonEnabledGreen;
+    status.SkillHP = status_pictures::tabPicture("hp", false);
+    status.SkillATK = status_pictures::tabPicture("atk", false);
+    status.SkillDEF = status_pictures::tabPicture("def", false);
+    status.SkillSPD = status_pictures::tabPicture("spd", false);
+    status.SkillHPClicked = status_pictures::tabPicture("hp", true);
+    status.SkillATKClicked = status_pictures::tabPicture("atk", true);
+    status.SkillDEFClicked = status_pictures::tabPicture("def", true);
+    status.SkillSPDClicked = status_pictures::tabPicture("spd", true);
+    using skill_icon_pictures::iconKey;
+    for (auto [icon, id] : {std::pair{&EngineStatus::skillHP1, "hp1"},
+                            {&EngineStatus::skillHP2, "hp2"},
+                            {&EngineStatus::skillHP3, "hp3"},
+                            {&EngineStatus::skillHP4, "hp4"},
+                            {&EngineStatus::skillATK1, "atk1"},
+                            {&EngineStatus::skillATK2, "atk2"},
+                            {&EngineStatus::skillATK3, "atk3"},
+                            {&EngineStatus::skillATK4, "atk4"},
+                            {&EngineStatus::skillDEF1, "def1"},
+                            {&EngineStatus::skillDEF2, "def2"},
+                            {&EngineStatus::skillDEF3, "def3"},
+                            {&EngineStatus::skillDEF4, "def4"},
+                            {&EngineStatus::skillSPD1, "spd1"},
+                            {&EngineStatus::skillSPD2, "spd2"},
+                            {&EngineStatus::skillSPD3, "spd3"},
+                            {&EngineStatus::skillSPD4, "spd4"}}) {
+        status.*icon = iconKey(id);
+    }
 }
 
 }  // namespace

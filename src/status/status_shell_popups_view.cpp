@@ -62,28 +62,44 @@ void buildResetPopups(Scene& scene, GameObject& canvas, EngineStatus& status,
     offer.text("Desc", {0, 60}, {520, 90}, 24, &EngineStatus::textPopupResetStatDesc);
     offer.text("CostLabel", {-60, -40}, {200, 44}, 28, &EngineStatus::textPopupCostResetStat);
     label(scene, "Cost", offer.panel, {80, -40}, {140, 44}, "1000", 30, kInk, true);
-    offer.action("buttonResetProcced", {-130, -200}, menu_art::kButtonGreen,
-                 &EngineStatus::textPopupResetStatButtonReset);
-    offer.action("BackButton", {130, -200}, menu_art::kButtonGrey,
-                 &EngineStatus::textPopupResetStatButtonBack);
+    engine::Button& proceed =
+        offer.action("buttonResetProcced", {-130, -200}, status_pictures::kButtonDisabled,
+                     &EngineStatus::textPopupResetStatButtonReset);
+    proceed.bind(ref(tm), &TouchControllerMenuStatus::resetStatProceed);
+    status.buttonResetProcced = ref(*proceed.gameObject().getComponent<engine::Image>());
+    offer
+        .action("BackButton", {130, -200}, menu_art::kButtonGrey,
+                &EngineStatus::textPopupResetStatButtonBack)
+        .bind(ref(tm), &TouchControllerMenuStatus::closePopUpSetResetStatPoint);
 
     Shell notice = shell(scene, canvas, status, "PopupResetStatSuccess", {560, 460},
                          tm.popupUpResetStatSuccess);
     notice.title({0, 150}, {500, 56}, &EngineStatus::textResetSuccessTitle);
     notice.text("Desc", {0, 30}, {480, 120}, 26, &EngineStatus::textResetSuccessDesc);
-    notice.action("OKButton", {0, -140}, menu_art::kButtonGreen,
-                  &EngineStatus::textResetSuccessButton);
+    notice
+        .action("OKButton", {0, -140}, menu_art::kButtonGreen,
+                &EngineStatus::textResetSuccessButton)
+        .bind(ref(tm), &TouchControllerMenuStatus::closePopUpSetResetSuccess);
 }
 
+// A popup of its own over the build popup: the back key that hides the build popup leaves it
+// shown until its OK.
 void buildSkillSuccess(Scene& scene, GameObject& canvas, EngineStatus& status) {
     Shell learned =
         shell(scene, canvas, status, "PopupSkillSuccess", {560, 560}, status.popupUpSkillSuccess);
     learned.title({0, 200}, {500, 56}, &EngineStatus::textPopupLearnNewSkill);
-    learned.frame("skillLearnedImage", {0, 60}, 150);
-    learned.text("skillLearnedTitle", {0, -60}, {480, 44}, 30);
-    learned.text("skillLearnedText", {0, -110}, {480, 50}, 24);
-    learned.action("OKButton", {0, -200}, menu_art::kButtonGreen,
-                   &EngineStatus::textButtonOKLearnSkill);
+    engine::Image& well = learned.frame("SkillWell", {0, 60}, 150);
+    well.setRaycastTarget(false);
+    engine::Image& icon = image(scene, "skillLearnedImage", well.gameObject(), {0, 0}, {124, 124},
+                                status_pictures::kBlank);
+    icon.setRaycastTarget(false);
+    status.skillLearnedImage = ref(icon);
+    learned.text("skillLearnedTitle", {0, -60}, {480, 44}, 30, &EngineStatus::skillLearnedTitle);
+    learned.text("skillLearnedText", {0, -110}, {480, 50}, 24, &EngineStatus::skillLearnedText);
+    learned
+        .action("OKButton", {0, -200}, menu_art::kButtonGreen,
+                &EngineStatus::textButtonOKLearnSkill)
+        .bind(ref(status), &EngineStatus::closePopupSuccessLearnSkill);
 }
 
 void buildItemInfo(Scene& scene, GameObject& canvas, EngineStatus& status) {

@@ -9,7 +9,8 @@
 #include "status/engine_status.hpp"
 
 // The status screen's controller: the popup the back key closes next, the navigation bar, the
-// build popup's allocation buttons and its save, and the Fairy's dialog at tutorial step 3.
+// build popup's allocation buttons, its save and its skill trees, the stat-and-skill reset,
+// and the Fairy's dialog at tutorial step 3.
 class TouchControllerMenuStatus
     : public engine::Cloneable<TouchControllerMenuStatus, engine::Behaviour> {
   public:
@@ -69,6 +70,23 @@ class TouchControllerMenuStatus
     void buttonLvUpSPDMinus();
     void saveBuildStatus();
 
+    // The skill trees' tabs, tier buttons and learn button.
+    void showSkillHP();
+    void showSkillATK();
+    void showSkillDEF();
+    void showSkillSPD();
+    void setInfoSkill1();
+    void setInfoSkill2();
+    void setInfoSkill3();
+    void setInfoSkill4();
+    void unlockSkill();
+
+    // The stat-and-skill reset: its offer, the reset and the success notice.
+    void openPopUpSetResetStatPoint();
+    void closePopUpSetResetStatPoint();
+    void resetStatProceed();
+    void closePopUpSetResetSuccess();
+
     // Tutorial dialog: runs the step `chatSeq`, unless a sentence is still being typed.
     void buttonDialogClick();
     engine::Routine TypeSentence(std::string sentence);
@@ -80,6 +98,7 @@ class TouchControllerMenuStatus
     void goToScene(const std::string& sceneName, const char* previousScreenWord);
     void hide(const engine::ObjectRef& popupObject);
     void show(const engine::ObjectRef& popupObject);
+    void openTree(const char* key, void (EngineStatus::*showTree)());
     void plus(EngineStatus::Int EngineStatus::*pending);
     void minus(EngineStatus::Int EngineStatus::*pending);
     void performDialogStep(int step);
