@@ -414,27 +414,6 @@ void TouchControllerMenuStage::stopMusic() {
     if (menuMusic) menuMusic->stop();
 }
 
-void TouchControllerMenuStage::battleBlazeFreeAds() {
-    engine::logger().warn("a video for the Blaze dungeon was earned, but there are no dungeons");
-}
-
-void TouchControllerMenuStage::battleBoltFreeAds() {
-    engine::logger().warn("a video for the Bolt dungeon was earned, but there are no dungeons");
-}
-
-void TouchControllerMenuStage::battleGaiaFreeAds() {
-    engine::logger().warn("a video for the Gaia dungeon was earned, but there are no dungeons");
-}
-
-void TouchControllerMenuStage::battleLeviFreeAds() {
-    engine::logger().warn(
-        "a video for the Leviathan dungeon was earned, but there are no dungeons");
-}
-
-void TouchControllerMenuStage::battleMetalFreeAds() {
-    engine::logger().warn("a video for the Metal dungeon was earned, but there are no dungeons");
-}
-
 engine::Routine TouchControllerMenuStage::OpenLoading() {
     co_await engine::seconds(kOpenWaitSeconds);
     loadingWindowAnimator->setBool("isOpen", true);

@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "services/world_map_video_actions.hpp"
 
+struct DungeonRow;
 class EngineStage;
 class FallbackAdEngine;
 class LoadGameInfo;
@@ -154,13 +155,21 @@ class TouchControllerMenuStage
     void RewardLoginDoubleReward() override;
     void startMusic() override;
     void stopMusic() override;
-    // The video-paid dungeon entries; the dungeons are not part of this build, so an earned
-    // video has nothing to enter and is logged.
+    // The dungeons (touch_controller_menu_stage_dungeons.cpp): the openers of the five dungeon
+    // popups and the weekend list, and the free entries an earned video or the no-ads flag gives.
+    void selectDungeonBlaze();
+    void selectDungeonBolt();
+    void selectDungeonGaia();
+    void selectDungeonLevi();
+    void selectDungeonMetal();
+    void selectDungeonWeekend();
     void battleBlazeFreeAds() override;
     void battleBoltFreeAds() override;
     void battleGaiaFreeAds() override;
     void battleLeviFreeAds() override;
     void battleMetalFreeAds() override;
+    // Begins the curtain towards the battle, for the entries the popups take.
+    void beginCloseLoadingToBattle();
     // The star counter: names the location in view and its stars, when it changes.
     void setLocationStarInfo(int newLoc);
 
@@ -280,6 +289,8 @@ class TouchControllerMenuStage
     float contentY() const;
     void playClick();
     void hide(const engine::ObjectRef& popupObject) const;
+    void selectDungeon(const DungeonRow& row);
+    void enterDungeonFree(const DungeonRow& row);
 
     bool leaving_ = false;
 };

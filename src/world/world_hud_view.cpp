@@ -4,7 +4,9 @@
 #include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_widgets.hpp"
+#include "world/banner_markers.hpp"
 #include "world/touch_controller_menu_stage.hpp"
+#include "world/world_dungeons.hpp"
 #include "world/world_pictures.hpp"
 #include "world/world_scene_parts.hpp"
 
@@ -70,27 +72,35 @@ void buildTopRow(Scene& scene, GameObject& hud, TouchControllerMenuStage& tm) {
     tm.selectEventHalloween = halloween.gameObject().ref();
 }
 
+// Places a banner's marker on it and gives it its button.
+template <class Marker>
+engine::Button& markBanner(GameObject& banner) {
+    banner.addComponent<Marker>();
+    return banner.addComponent<engine::Button>();
+}
+
 void buildBanners(Scene& scene, GameObject& hud, TouchControllerMenuStage& tm) {
     GameObject& banners = layer(scene, "Banners", hud);
-    struct Banner {
-        const char* name;
-        const char* dungeon;
-        engine::ObjectRef TouchControllerMenuStage::*field;
-    };
-    const Banner list[] = {
-        {"DungeonBlaze", "blaze", &TouchControllerMenuStage::dungeonBlaze},
-        {"DungeonBolt", "bolt", &TouchControllerMenuStage::dungeonBolt},
-        {"DungeonGaia", "gaia", &TouchControllerMenuStage::dungeonGaia},
-        {"DungeonLevi", "levi", &TouchControllerMenuStage::dungeonLevi},
-        {"DungeonMetal", "metal", &TouchControllerMenuStage::dungeonMetal},
-        {"DungeonWeekend", "weekend", &TouchControllerMenuStage::dungeonWeekend},
-    };
-    for (const Banner& b : list) {
-        engine::Image& banner = image(scene, b.name, banners, {306, kTopRow - 190}, {100, 127},
-                                      world_pictures::bannerPicture(b.dungeon));
+    auto tmRef = tm.refAs<TouchControllerMenuStage>();
+    engine::Button& (*const markers[])(GameObject&) = {
+        markBanner<bannerBlaze>, markBanner<bannerBolt>, markBanner<bannerGaia>,
+        markBanner<bannerLevi>, markBanner<bannerMetal>};
+    auto place = [&](const DungeonRow& row) -> GameObject& {
+        engine::Image& banner =
+            image(scene, std::string("Dungeon") + row.name, banners, {306, kTopRow - 190},
+                  {100, 127}, world_pictures::bannerPicture(row.bannerKey));
         banner.gameObject().setActive(false);
-        tm.*b.field = banner.gameObject().ref();
+        tm.*(row.bannerField) = banner.gameObject().ref();
+        return banner.gameObject();
+    };
+    for (std::size_t i = 0; i < dungeonRows().size(); ++i) {
+        const DungeonRow& row = dungeonRows()[i];
+        markers[i](place(row)).bind(tmRef, row.opener);
     }
+    GameObject& weekend = place(weekendRow());
+    auto& weekly = weekend.addComponent<bannerWeekly>();
+    weekend.addComponent<engine::Button>().bind(weekly.refAs<bannerWeekly>(),
+                                                &bannerWeekly::selectDungeonWeekend);
 }
 
 void buildNavBar(Scene& scene, GameObject& canvas, TouchControllerMenuStage& tm) {

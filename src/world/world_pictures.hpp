@@ -35,6 +35,7 @@ inline constexpr const char* kIconPumpkin = "world/icon/pumpkin";
 inline constexpr const char* kIconBall = "world/icon/ball";
 inline constexpr const char* kIconShield = "world/icon/shield";
 inline constexpr const char* kIconSoul = "world/icon/soul";
+inline constexpr const char* kIconVideo = "world/icon/video";
 inline constexpr const char* kBoxYellow = "world/box_yellow";
 inline constexpr const char* kRewardRow = "world/reward/row";
 inline constexpr const char* kRewardGold = "world/reward/gold";
@@ -48,6 +49,8 @@ std::string bandPicture(const std::string& locationKey);
 std::string monsterPicture(const std::string& monster);
 // "world/banner/<dungeon>": a day banner ("blaze", "bolt", "gaia", "levi", "metal", "weekend").
 std::string bannerPicture(const std::string& dungeon);
+// "world/dungeon/<dungeon>": a dungeon's gate on its popup ("blaze" ... "metal").
+std::string dungeonPicture(const std::string& dungeon);
 
 void defineWorldPictures();
 

@@ -135,6 +135,7 @@ void buildTemplates(Scene& scene, TouchControllerMenuStage& tm) {
     tm.popupConfirmation = buildConfirmation(scene).ref();
     tm.popupWaitAds = buildWaitAds(scene).ref();
     tm.popupStarReward = buildStarReward(scene).ref();
+    buildDungeonPopups(scene, tm);
     tm.popupTutorialCoverBottomUpper = buildCoverBottomUpper(scene).ref();
     tm.popupTutorialShop =
         buildPrompt<popUpTutorShop>(scene, "TutorialShop", world_pictures::kIconShop,

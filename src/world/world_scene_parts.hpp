@@ -28,6 +28,8 @@ void buildHud(engine::Scene& scene, engine::GameObject& canvas, TouchControllerM
 void buildTemplates(engine::Scene& scene, TouchControllerMenuStage& tm);
 // The star-reward popup's template, with its success popup.
 engine::GameObject& buildStarReward(engine::Scene& scene);
+// The five dungeon popups' templates and the weekend list's.
+void buildDungeonPopups(engine::Scene& scene, TouchControllerMenuStage& tm);
 // A template's root: a UI object spanning the canvas once it is copied onto it.
 engine::GameObject& popupRoot(engine::Scene& scene, const char* name);
 // A pointing glove that bobs towards what it points at; `degrees` turns the finger from up.

@@ -418,10 +418,48 @@ void crownEmblem(Recipe& r) {
     r.circle({75, 88}, 6).fill(Color{230, 60, 80});
 }
 
+// A dungeon's gate as its popup shows it: a stone arch glowing in the dungeon's colour, with
+// the banner's emblem floating in the doorway.
+Recipe gate(Color base, const std::function<void(Recipe&)>& emblem) {
+    Recipe r(150, 190);
+    const Color stoneInk{60, 52, 50};
+    r.roundedBox({2, 2, 146, 186}, 18)
+        .fill(Paint::vertical(brightness(base, 0.55f), brightness(base, 0.22f)))
+        .outline(brightness(base, 0.3f), 4);
+    r.circle({75, 78}, 64).fill(brightness(base, 1.3f).withAlpha(90)).soft(10);
+    r.roundedBox({20, 30, 110, 136}, 52)
+        .fill(Paint::vertical(Color{178, 168, 158}, Color{108, 98, 94}))
+        .outline(stoneInk, 4);
+    r.roundedBox({34, 44, 82, 122}, 40)
+        .fill(Paint::vertical(brightness(base, 0.4f), Color{20, 14, 24}))
+        .outline(stoneInk, 3);
+    r.roundedBox({10, 160, 130, 22}, 6).fill(Color{124, 114, 108}).outline(stoneInk, 3);
+    r.circle({75, 78}, 42).fill(brightness(base, 1.2f).withAlpha(130)).soft(8);
+    emblem(r);
+    return r;
+}
+
+// A film frame with a play mark: the free entry paid by a video.
+Recipe iconVideo() {
+    Recipe r(100, 100);
+    r.roundedBox({8, 22, 84, 60}, 14).fill(engine::kBlack.withAlpha(70)).soft(3);
+    r.roundedBox({8, 18, 84, 60}, 14)
+        .fill(Paint::vertical(Color{255, 255, 255}, Color{220, 226, 236}))
+        .outline(kInk, 4);
+    r.polygon({{40, 32}, {66, 48}, {40, 64}})
+        .fill(Color{230, 60, 70})
+        .outline(Color{130, 20, 30}, 3);
+    return r;
+}
+
 }  // namespace
 
 std::string bannerPicture(const std::string& dungeon) {
     return "world/banner/" + dungeon;
+}
+
+std::string dungeonPicture(const std::string& dungeon) {
+    return "world/dungeon/" + dungeon;
 }
 
 void defineWorldUiPictures() {
@@ -461,6 +499,12 @@ void defineWorldUiPictures() {
     Painter::define(bannerPicture("levi"), banner({60, 130, 220}, waveEmblem));
     Painter::define(bannerPicture("metal"), banner({130, 136, 160}, gearEmblem));
     Painter::define(bannerPicture("weekend"), banner({160, 90, 210}, crownEmblem));
+    Painter::define(dungeonPicture("blaze"), gate({220, 80, 50}, flameEmblem));
+    Painter::define(dungeonPicture("bolt"), gate({240, 190, 50}, boltEmblem));
+    Painter::define(dungeonPicture("gaia"), gate({100, 170, 80}, leafEmblem));
+    Painter::define(dungeonPicture("levi"), gate({60, 130, 220}, waveEmblem));
+    Painter::define(dungeonPicture("metal"), gate({130, 136, 160}, gearEmblem));
+    Painter::define(kIconVideo, iconVideo());
 }
 
 void defineWorldPictures() {

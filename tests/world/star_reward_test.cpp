@@ -38,17 +38,6 @@ struct StarRewardTest : WorldFixture {
     }
 
     popUpStarReward& popup() { return *tm().popupStarReward->getComponent<popUpStarReward>(); }
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* o = host.scene().findByPath(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
-    std::string text(const std::string& path) {
-        return object(path).getComponent<engine::Text>()->text();
-    }
-    std::string picture(const std::string& path) {
-        return object(path).getComponent<engine::Image>()->picture();
-    }
     std::string row(int threshold) {
         return std::string(kPopup) + "/Panel/Reward" + std::to_string(threshold);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,19 @@ struct WorldFixture : testing::Test {
     void openReady() {
         open();
         host.step(10);
+    }
+
+    // An object of the scene by its path, and its text or picture; throws when it is missing.
+    engine::GameObject& object(const std::string& path) {
+        engine::GameObject* o = host.scene().findByPath(path);
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
+    std::string text(const std::string& path) {
+        return object(path).getComponent<engine::Text>()->text();
+    }
+    std::string picture(const std::string& path) {
+        return object(path).getComponent<engine::Image>()->picture();
     }
 
     float contentY() { return tm().posContent->transform().position().y; }
