@@ -21,10 +21,12 @@ struct AchievementRow {
 };
 
 // The quest screen's controller: two daily and three weekly quests with their progress and
-// claims, the countdowns to the next daily and weekly reset, the reward popup, and the buttons
-// to the other screens. The progress counters are written elsewhere (battles, dungeon entries,
-// rare kills) and zeroed by the resource bar's resets; this screen reads them and writes only
-// the claimed keys. The claims are in touch_controller_task_claims.cpp.
+// claims, the 42 achievements, the countdowns to the next daily and weekly reset, the reward
+// popup, and the buttons to the other screens. The progress counters are written elsewhere
+// (battles, dungeon entries, rare kills, stage stars) and the quest counters zeroed by the
+// resource bar's resets; this screen reads them and writes only the claimed keys and the
+// achievements' claimed flags in the quest file. The quest claims are in
+// touch_controller_task_claims.cpp, the achievements in touch_controller_task_achievements.cpp.
 class TouchControllerTask : public engine::Cloneable<TouchControllerTask, engine::Behaviour> {
   public:
     // The weekly prize of each step of "SpecialItemSeq": a catalogue id. The scene shows the
