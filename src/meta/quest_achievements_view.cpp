@@ -41,7 +41,8 @@ constexpr Location kLocations[] = {
 constexpr float kSectionHeight = kHeaderHeight + kTiers * kRowStep;
 constexpr float kContentHeight = 7 * kSectionHeight + 8;
 
-AchievementRow achievementRow(Scene& scene, GameObject& content, const std::string& name, float y) {
+AchievementRow achievementRow(Scene& scene, GameObject& content, TouchControllerTask& task, int n,
+                              const std::string& name, float y) {
     GameObject& r =
         image(scene, name, content, {0, y}, {kWidth - 30, kRowHeight}, quest_pictures::kRow, true)
             .gameObject();
@@ -52,10 +53,9 @@ AchievementRow achievementRow(Scene& scene, GameObject& content, const std::stri
     row.progress = label(scene, "Progress", r, {-80, -18}, {460, 28}, "", 20, kProgressInk, true,
                          engine::TextAlign::MiddleLeft)
                        .refAs<engine::Text>();
-    // The claims come with the achievements themselves: until then the buttons are grey and
-    // answer nothing.
     engine::Button& button = menu_widgets::button(scene, "ButtonGet", r, {236, 0}, {134, 56},
                                                   menu_art::kButtonGrey, "", 24);
+    button.bind(task.refAs<TouchControllerTask>(), TouchControllerTask::achievementHandler(n));
     button.gameObject().setTag(TouchControllerTask::kTagButtonGet);
     caption(button).gameObject().setTag(TouchControllerTask::kTagTextGet);
     row.button = button.gameObject().ref();
@@ -100,8 +100,9 @@ void buildAchievementList(Scene& scene, GameObject& canvas, TouchControllerTask&
         fromTop += kHeaderHeight;
         for (int t = 1; t <= kTiers; ++t) {
             std::string name = std::string("Achievement") + place.word + std::to_string(t);
-            task.achievements[static_cast<std::size_t>(r * kTiers + t - 1)] =
-                achievementRow(scene, content, name, y(fromTop + kRowStep / 2));
+            int n = r * kTiers + t - 1;
+            task.achievements[static_cast<std::size_t>(n)] =
+                achievementRow(scene, content, task, n, name, y(fromTop + kRowStep / 2));
             fromTop += kRowStep;
         }
     }

@@ -53,6 +53,7 @@ void TouchControllerTask::onStart() {
     popup = kPopupNone;
     setDailyData();
     setweeklyData();
+    CheckAchievementCondition(0);
     setVolumeSound();
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
@@ -20,10 +21,12 @@ struct AchievementRow {
 };
 
 // The quest screen's controller: two daily and three weekly quests with their progress and
-// claims, the countdowns to the next daily and weekly reset, the reward popup, and the buttons
-// to the other screens. The progress counters are written elsewhere (battles, dungeon entries,
-// rare kills) and zeroed by the resource bar's resets; this screen reads them and writes only
-// the claimed keys. The claims are in touch_controller_task_claims.cpp.
+// claims, the 42 achievements, the countdowns to the next daily and weekly reset, the reward
+// popup, and the buttons to the other screens. The progress counters are written elsewhere
+// (battles, dungeon entries, rare kills, stage stars) and the quest counters zeroed by the
+// resource bar's resets; this screen reads them and writes only the claimed keys and the
+// achievements' claimed flags in the quest file. The quest claims are in
+// touch_controller_task_claims.cpp, the achievements in touch_controller_task_achievements.cpp.
 class TouchControllerTask : public engine::Cloneable<TouchControllerTask, engine::Behaviour> {
   public:
     // The weekly prize of each step of "SpecialItemSeq": a catalogue id. The scene shows the
@@ -96,8 +99,9 @@ class TouchControllerTask : public engine::Cloneable<TouchControllerTask, engine
     std::string typeShield;
     engine::Ref<engine::AudioSource> getRewardAudio;
     engine::Ref<engine::AudioSource> clickButton;
-    // The achievement rows, row n for achievement n.
-    std::array<AchievementRow, kAchievementCount> achievements;
+    // The achievement rows, row n for achievement n. The refresh walks this list in place of a
+    // lookup by tag, whose order the scene does not promise.
+    std::vector<AchievementRow> achievements = std::vector<AchievementRow>(kAchievementCount);
     std::int32_t getSpecialRewardID = 0;
 
     // Engine hooks: the fixed labels when the scene is made, the set-up when it starts, the
@@ -112,6 +116,60 @@ class TouchControllerTask : public engine::Cloneable<TouchControllerTask, engine
     void buttonGetWeekly1();
     void buttonGetWeekly2();
     void buttonGetWeekly3();
+
+    // Achievement claims, tier then location: buttonGetAchieve1Forest claims achievement 6.
+    void buttonGetAchieve1Grass();
+    void buttonGetAchieve2Grass();
+    void buttonGetAchieve3Grass();
+    void buttonGetAchieve4Grass();
+    void buttonGetAchieve5Grass();
+    void buttonGetAchieve6Grass();
+    void buttonGetAchieve1Forest();
+    void buttonGetAchieve2Forest();
+    void buttonGetAchieve3Forest();
+    void buttonGetAchieve4Forest();
+    void buttonGetAchieve5Forest();
+    void buttonGetAchieve6Forest();
+    void buttonGetAchieve1River();
+    void buttonGetAchieve2River();
+    void buttonGetAchieve3River();
+    void buttonGetAchieve4River();
+    void buttonGetAchieve5River();
+    void buttonGetAchieve6River();
+    void buttonGetAchieve1Desert();
+    void buttonGetAchieve2Desert();
+    void buttonGetAchieve3Desert();
+    void buttonGetAchieve4Desert();
+    void buttonGetAchieve5Desert();
+    void buttonGetAchieve6Desert();
+    void buttonGetAchieve1Snow();
+    void buttonGetAchieve2Snow();
+    void buttonGetAchieve3Snow();
+    void buttonGetAchieve4Snow();
+    void buttonGetAchieve5Snow();
+    void buttonGetAchieve6Snow();
+    void buttonGetAchieve1Grave();
+    void buttonGetAchieve2Grave();
+    void buttonGetAchieve3Grave();
+    void buttonGetAchieve4Grave();
+    void buttonGetAchieve5Grave();
+    void buttonGetAchieve6Grave();
+    void buttonGetAchieve1Cave();
+    void buttonGetAchieve2Cave();
+    void buttonGetAchieve3Cave();
+    void buttonGetAchieve4Cave();
+    void buttonGetAchieve5Cave();
+    void buttonGetAchieve6Cave();
+
+    using Handler = void (TouchControllerTask::*)();
+    // The claim handler of achievement n (0 to 41), for the scene to bind to row n's button.
+    static Handler achievementHandler(int n);
+
+    // Refreshes every achievement row from the save files and answers whether row
+    // seqAchievement can be claimed now.
+    bool CheckAchievementCondition(int seqAchievement);
+    // Records achievement number as claimed for good, keeping every other entry of the file.
+    void saveDataAchievementProgress(int number);
 
     // Navigation buttons.
     void toWorld();
@@ -138,5 +196,6 @@ class TouchControllerTask : public engine::Cloneable<TouchControllerTask, engine
     void showWeeklyPrize();
     void updateCountdowns();
     void backKey();
+    void claimAchievement(int n);
     void goTo(const std::string& sceneName, const char* previousScreenWord);
 };

@@ -9,6 +9,7 @@
 #include "engine/platform/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "menu/popup_shown.hpp"
+#include "meta/quest_widgets.hpp"
 #include "meta/touch_controller_task.hpp"
 
 // What sets one quest apart from the others: its counter, goal and claimed key, its widgets and
@@ -32,14 +33,8 @@ namespace {
 
 using T = TouchControllerTask;
 
-// A shown check mark or reward box is at full scale, a hidden one at none.
-void setShown(const engine::ObjectRef& object, bool shown) {
-    object->transform().setLocalScale(shown ? 1.0f : 0.0f);
-}
-
-void setPicture(const engine::ObjectRef& object, const std::string& picture) {
-    object->getComponent<engine::Image>()->setPicture(picture);
-}
+using quest_widgets::setPicture;
+using quest_widgets::setShown;
 
 engine::Preferences& prefs() {
     return engine::Runtime::current().prefs();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/save_records.hpp"
+#include "data/stage_stars.hpp"
 
 // The seven locations of the world map, 20 stages each, in the order the player unlocks them.
 inline constexpr int kWorldLocationCount = 7;
@@ -40,10 +41,3 @@ inline int stageOfGlobalStage(int g) {
 // The energy a world stage costs: 3 for the twentieth stages of the first three locations, 2 for
 // every other stage.
 int stageEnergyCost(int globalStageNumber);
-
-// The stars array of a location (1 to 7) in the stage record; throws std::out_of_range otherwise.
-const std::vector<std::int32_t>& locationStars(const StageData& record, int location);
-
-// The stars of one stage, checked: a short array is a damaged record and throws
-// std::out_of_range naming the stage.
-std::int32_t stageStars(const StageData& record, int location, int stage);

@@ -131,7 +131,7 @@ TEST_F(QuestRowsTest, AStepOutsideTheWeekTableChangesNoPictureAndKeepsThePrize) 
     EXPECT_EQ(picture(task().weeklyItem), ItemMasterData::itemPictureKey(53, "icon"));
 }
 
-TEST_F(QuestRowsTest, TheAchievementRowsStandInOrderWithTheirTitlesAsShells) {
+TEST_F(QuestRowsTest, TheAchievementRowsStandInOrderWithTheirTitlesAndClaimButtons) {
     open();
     TouchControllerTask& t = task();
     const std::pair<int, const char*> titles[] = {{0, "Clear Grassland Stage 5"},
@@ -151,7 +151,7 @@ TEST_F(QuestRowsTest, TheAchievementRowsStandInOrderWithTheirTitlesAsShells) {
         EXPECT_EQ(buttons[n].get(), t.achievements[n].button.get());
         EXPECT_EQ(marks[n].get(), t.achievements[n].checklist.get());
         EXPECT_EQ(picture(buttons[n]), menu_art::kButtonGrey);
-        EXPECT_FALSE(buttons[n]->getComponent<engine::Button>()->hasHandler());
+        EXPECT_TRUE(buttons[n]->getComponent<engine::Button>()->hasHandler());
         EXPECT_FALSE(shown(marks[n]));
     }
     auto captions = host.scene().findObjectsWithTag(TouchControllerTask::kTagTextGet);

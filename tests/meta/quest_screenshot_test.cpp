@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "achievement_files.hpp"
 #include "data/item_pictures.hpp"
 #include "engine/render/painter.hpp"
 #include "quest_fixture.hpp"
@@ -63,6 +64,30 @@ TEST_F(QuestScreenshotTest, TheQuestScreenAndItsRewardPopupAreFullyPainted) {
     host.tap("Canvas/PopUpGetReward/Panel/ButtonOK");
     host.tap(kQuests[4].buttonPath);
     shoot("quest_reward_item.png");
+}
+
+TEST_F(QuestScreenshotTest, TheAchievementListAndItsEnergyRewardAreFullyPainted) {
+    using namespace achievement_files;
+    // In the middle of the list: river stage 5 claimed, stage 10 claimable, the rest of the river
+    // and the desert locked but for desert's big worms, four of five.
+    saveStar(3, 5, 3);
+    saveStar(3, 10, 1);
+    saveStar(4, 5, 2);
+    Stars claimed = zeros(60);
+    claimed[12] = 1;
+    Stars kills = zeros(20);
+    kills[4] = 7;
+    kills[6] = 4;
+    saveQuest(claimed, kills);
+    open();
+    scrollToRow(host, 13);
+    host.step(2);
+    shoot("achievements_list.png");
+
+    scrollToRow(host, 18);
+    host.tap(rowPath(18) + "/ButtonGet");
+    ASSERT_TRUE(task().popUpGetReward->activeSelf());
+    shoot("achievements_reward_energy.png");
 }
 
 }  // namespace
