@@ -94,8 +94,9 @@ void buildSkillSuccess(Scene& scene, GameObject& canvas, EngineStatus& status) {
                                 status_pictures::kBlank);
     icon.setRaycastTarget(false);
     status.skillLearnedImage = ref(icon);
-    learned.text("skillLearnedTitle", {0, -60}, {480, 44}, 30, &EngineStatus::skillLearnedTitle);
-    learned.text("skillLearnedText", {0, -110}, {480, 50}, 24, &EngineStatus::skillLearnedText);
+    // The fixed caption is the title a learn rewrites, so the notice has one title.
+    status.skillLearnedTitle = status.textPopupLearnNewSkill;
+    learned.text("skillLearnedText", {0, -80}, {480, 50}, 30, &EngineStatus::skillLearnedText);
     learned
         .action("OKButton", {0, -200}, menu_art::kButtonGreen,
                 &EngineStatus::textButtonOKLearnSkill)
