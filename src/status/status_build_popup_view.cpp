@@ -155,19 +155,20 @@ void buildSkillHalf(Scene& scene, GameObject& panel, EngineStatus& status,
     status.skillName =
         ref(label(scene, "skillName", half, {0, -196}, {560, 44}, "", 32, kInk, true));
     status.skillReq =
-        ref(label(scene, "skillReq", half, {0, -262}, {560, 80}, "", 22, kInk, false));
+        ref(label(scene, "skillReq", half, {0, -250}, {560, 78}, "", 19, kInk, false));
     status.skillEffect =
-        ref(label(scene, "skillEffect", half, {0, -326}, {560, 44}, "", 24, kInk, false));
+        ref(label(scene, "skillEffect", half, {0, -326}, {560, 70}, "", 19, kInk, false));
     status.skillEffectUpgrade = ref(
-        label(scene, "skillEffectUpgrade", half, {0, -364}, {560, 36}, "", 22, kGainInk, false));
+        label(scene, "skillEffectUpgrade", half, {0, -372}, {560, 26}, "", 19, kGainInk, false));
     status.allocatedPointText =
-        ref(label(scene, "allocatedPointText", half, {-110, -404}, {320, 36}, "", 22, kInk, false,
+        ref(label(scene, "allocatedPointText", half, {-110, -404}, {320, 32}, "", 20, kInk, false,
                   engine::TextAlign::MiddleRight));
-    status.allocatedPointValue = ref(label(scene, "allocatedPointValue", half, {80, -404}, {80, 36},
-                                           "", 24, kInk, true, engine::TextAlign::MiddleLeft));
+    status.allocatedPointValue =
+        ref(label(scene, "allocatedPointValue", half, {104, -404}, {80, 32}, "", 22, kInk, true,
+                  engine::TextAlign::MiddleLeft));
     status.skillCost =
-        ref(label(scene, "skillCost", half, {-110, -476}, {300, 44}, "", 26, kInk, true));
-    engine::Button& unlock = button(scene, "buttonUnlock", half, {150, -476}, {230, 80},
+        ref(label(scene, "skillCost", half, {-110, -458}, {300, 44}, "", 24, kInk, true));
+    engine::Button& unlock = button(scene, "buttonUnlock", half, {150, -458}, {230, 70},
                                     status_pictures::kButtonEnabled, "", 32);
     unlock.bind(ref(tm), &TouchControllerMenuStatus::unlockSkill);
     status.buttonUnlock = ref(*unlock.gameObject().getComponent<engine::Image>());

@@ -34,11 +34,10 @@ Recipe plainButton(Color base) {
     return r;
 }
 
-// A tab: the tree's colour, dimmed while another tree is open; the open one has a bright rim.
+// A tab: the tree's colour, lit while its tree is open and dimmed while another is.
 Recipe tab(Color colour, bool selected) {
     Recipe r(160, 80);
-    menu_art::glossyButton(r, selected ? colour : engine::shade(colour, -0.45f), 22);
-    if (selected) r.roundedBox({3, 3, 154, 74}, 20).outline({255, 240, 190}, 5);
+    menu_art::glossyButton(r, engine::shade(colour, selected ? 0.2f : -0.45f), 22);
     r.slice({30, 30, 30, 30});
     return r;
 }

@@ -1,9 +1,11 @@
 #include <string>
 
+#include "data/localization_data.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "menu/menu_art.hpp"
 #include "menu/menu_widgets.hpp"
 #include "status/engine_status.hpp"
+#include "status/skill_tiers.hpp"
 #include "status/status_pictures.hpp"
 #include "status/status_scene_parts.hpp"
 #include "status/touch_controller_menu_status.hpp"
@@ -61,7 +63,9 @@ void buildResetPopups(Scene& scene, GameObject& canvas, EngineStatus& status,
         ref(label(scene, "TotalSkillPoint", offer.panel, {0, 160}, {300, 80}, "", 60, kInk, true));
     offer.text("Desc", {0, 60}, {520, 90}, 24, &EngineStatus::textPopupResetStatDesc);
     offer.text("CostLabel", {-60, -40}, {200, 44}, 28, &EngineStatus::textPopupCostResetStat);
-    label(scene, "Cost", offer.panel, {80, -40}, {140, 44}, "1000", 30, kInk, true);
+    label(scene, "Cost", offer.panel, {90, -40}, {200, 44},
+          std::to_string(skill_tiers::kResetGems) + " " + LocalizationData::getText("gem"), 30,
+          kInk, true);
     engine::Button& proceed =
         offer.action("buttonResetProcced", {-130, -200}, status_pictures::kButtonDisabled,
                      &EngineStatus::textPopupResetStatButtonReset);
@@ -94,8 +98,9 @@ void buildSkillSuccess(Scene& scene, GameObject& canvas, EngineStatus& status) {
                                 status_pictures::kBlank);
     icon.setRaycastTarget(false);
     status.skillLearnedImage = ref(icon);
-    learned.text("skillLearnedTitle", {0, -60}, {480, 44}, 30, &EngineStatus::skillLearnedTitle);
-    learned.text("skillLearnedText", {0, -110}, {480, 50}, 24, &EngineStatus::skillLearnedText);
+    // The fixed caption is the title a learn rewrites, so the notice has one title.
+    status.skillLearnedTitle = status.textPopupLearnNewSkill;
+    learned.text("skillLearnedText", {0, -80}, {480, 50}, 30, &EngineStatus::skillLearnedText);
     learned
         .action("OKButton", {0, -200}, menu_art::kButtonGreen,
                 &EngineStatus::textButtonOKLearnSkill)

@@ -77,3 +77,47 @@ TEST_F(StatusScreenshotTest, TheTutorialDialogAndPointerAreFullyPainted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusScreenshotTest, TheSkillTreesAndTheResetAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    editPlayer([](PlayerData& p) {
+        p.hp = 95;
+        p.atk = 16;
+        p.def = 16;
+        p.spd = 16;
+        p.gold = 20000;
+        p.gem = 1200;
+    });
+    learn("hp1", 2);
+    learn("atk1", 5);
+    learn("def1", 1);
+    learn("spd1", 3);
+    open();
+    host.tap("Canvas/BuildButton");
+    const char* tabs[] = {"HP", "ATK", "DEF", "SPD"};
+    for (int i = 0; i < 4; ++i) {
+        host.tap(std::string("Canvas/PopupLevelUp/Panel/SkillHalf/buttonSkill") + tabs[i]);
+        std::string tier = std::to_string(i % 2 == 0 ? 2 : 1);
+        host.tap("Canvas/PopupLevelUp/Panel/SkillHalf/TierWell" + tier + "/buttonSkill" + tier);
+        host.step(2);
+        shoot(std::string("skills_tree_") + tabs[i] + ".png");
+    }
+    host.tap("Canvas/PopupLevelUp/Panel/SkillHalf/TierWell3/buttonSkill3");
+    host.step(2);
+    shoot("skills_locked_tier.png");
+    host.tap("Canvas/PopupLevelUp/Panel/SkillHalf/TierWell2/buttonSkill2");
+    host.tap("Canvas/PopupLevelUp/Panel/SkillHalf/buttonUnlock");
+    host.step(2);
+    shoot("skills_learned_popup.png");
+    host.tap("Canvas/PopupSkillSuccess/Panel/OKButton");
+    host.tap("Canvas/PopupLevelUp/Panel/StatHalf/ResetButton");
+    host.step(2);
+    shoot("skills_reset_offer.png");
+    host.tap("Canvas/PopupResetStatPoint/Panel/buttonResetProcced");
+    host.step(2);
+    shoot("skills_reset_success.png");
+}
+
+}  // namespace
