@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/menu_music.hpp"
 #include "engine/platform/date_time.hpp"
+#include "engine/platform/log.hpp"
 #include "menu/menu_art.hpp"
 #include "services/ad_overlay.hpp"
 #include "services/ad_settings.hpp"
@@ -282,6 +284,66 @@ TEST_F(NoVideoTest, TheNoticeOpensAboveThePopupAndNothingIsWritten) {
     pastTheCurtain();
     EXPECT_TRUE(battles.empty());
     EXPECT_EQ(pref(PrefKeys::countFreeDungeon), 0);
+}
+
+TEST_F(NoVideoTest, TheNoticeComesAboveALaterPopupAndTakesItsTaps) {
+    openWithAds();
+    openDungeon(blaze());
+    host.tap(path(blaze(), "FreeButton"));
+    host.tap("Canvas/PopupWaitAds/Panel/OKButton");
+    host.tap(path(blaze(), "CloseButton"));
+    const DungeonRow& bolt = dungeonRows()[1];
+    openDungeon(bolt);
+    host.tap(path(bolt, "FreeButton"));
+    host.step();
+    EXPECT_TRUE(above("Canvas/PopupWaitAds", "Canvas/PopupDungeonBolt"));
+    host.tap("Canvas/PopupWaitAds/Panel/OKButton");
+    EXPECT_FALSE(object("Canvas/PopupWaitAds").activeSelf());
+    EXPECT_TRUE(object("Canvas/PopupDungeonBolt").activeSelf());
+}
+
+// Only the second network has a video.
+struct SecondNetworkTest : DungeonTest {
+    void SetUp() override {
+        adSetting(AdSettingKeys::firstVideo, "fail_load");
+        DungeonTest::SetUp();
+    }
+    std::vector<engine::AudioEventKind> music() {
+        std::vector<engine::AudioEventKind> kinds;
+        for (const auto& e : audio().eventsOn(MenuMusic::kObjectName)) kinds.push_back(e.kind);
+        return kinds;
+    }
+};
+
+TEST_F(SecondNetworkTest, TheMusicStopsForTheVideoAndComesBackWhetherItIsWatchedOrSkipped) {
+    using engine::AudioEventKind;
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched);
+        battles.clear();
+        prefs().setInt(PrefKeys::countFreeDungeon, 0);
+        openWithAds();
+        engine::LogCapture log;
+        const DungeonRow& gaia = dungeonRows()[2];
+        openDungeon(gaia);
+        audio().clear();
+        host.tap(path(gaia, "FreeButton"));
+        host.step();
+        EXPECT_EQ(music(), std::vector<AudioEventKind>{AudioEventKind::Stop});
+        if (watched) {
+            watchToTheEnd();
+        } else {
+            host.step();
+            host.tap(std::string(AdOverlay::kObjectName) + "/Close");
+            host.step();
+        }
+        EXPECT_EQ(music(),
+                  (std::vector<AudioEventKind>{AudioEventKind::Stop, AudioEventKind::Play}));
+        EXPECT_EQ(log.contains("go to Gaia"), watched);
+        EXPECT_EQ(log.contains("Ads Skiped"), !watched);
+        EXPECT_EQ(pref(PrefKeys::countFreeDungeon), watched ? 1 : 0);
+        pastTheCurtain();
+        EXPECT_EQ(battles.size(), watched ? 1u : 0u);
+    }
 }
 
 TEST_F(DungeonTest, AVideoEarnedAfterThePopupWasClosedStillEnters) {
