@@ -67,6 +67,7 @@ struct DungeonTest : WorldFixture {
         return host.runtime().analytics().eventsNamed("adsClick");
     }
     static const DungeonRow& blaze() { return dungeonRows()[0]; }
+    popUpBlaze& blazePopup() { return *tm().popupDungeonBlaze->getComponent<popUpBlaze>(); }
     // True when `upper` is drawn above `lower`, two objects on the canvas.
     bool above(const std::string& upper, const std::string& lower) {
         const auto& order = object("Canvas").children();
@@ -433,15 +434,18 @@ struct GuardCase {
 };
 
 TEST_F(DungeonTest, OnceTheCurtainCloseNoFurtherEntryIsTakenForTheSameBattle) {
+    // The curtain covers the popup at once, so the presses are made on the handlers: a press
+    // in the frame the curtain starts, or an earned video arriving under it, lands the same way.
     const GuardCase cases[] = {
-        {"a second paid press", [](DungeonTest& t) { t.host.tap(t.path(blaze(), "PaidButton")); }},
-        {"the no-ads free press",
-         [](DungeonTest& t) { t.host.tap(t.path(blaze(), "FreeButton")); }},
+        {"a second paid press", [](DungeonTest& t) { t.blazePopup().toDungeonBattleBlaze(); }},
+        {"the no-ads free press", [](DungeonTest& t) { t.blazePopup().toDungeonBattleBlazeAds(); }},
+        {"an earned video", [](DungeonTest& t) { t.tm().battleMetalFreeAds(); }},
         {"the back key", [](DungeonTest& t) { t.host.pressBack(); }},
     };
     for (const GuardCase& c : cases) {
         SCOPED_TRACE(c.name);
         battles.clear();
+        host.runtime().analytics().clear();
         prefs().setInt(PrefKeys::countFreeDungeon, 1);
         prefs().setInt(PrefKeys::dailyTotalDungeon, 0);
         prefs().setInt(PrefKeys::weeklyTotalDungeon, 0);
