@@ -102,7 +102,7 @@ GameObject& buildWeekend(Scene& scene) {
                                .gameObject();
         still(image(scene, "Picture", line, {-222, 0}, {100, 127},
                     world_pictures::dungeonPicture(row.bannerKey)));
-        label(scene, "Name", line, {-40, 26}, {250, 50}, dungeonTitle(row), 30, kPopupInk, true,
+        label(scene, "Name", line, {-25, 26}, {280, 50}, dungeonTitle(row), 25, kPopupInk, true,
               engine::TextAlign::MiddleLeft);
         still(image(scene, "Energy", line, {-140, -30}, {44, 44}, world_pictures::kEnergy));
         list.*entries[i].cost =

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/menu_music.hpp"
 #include "engine/platform/date_time.hpp"
+#include "engine/platform/log.hpp"
 #include "menu/menu_art.hpp"
 #include "services/ad_overlay.hpp"
 #include "services/ad_settings.hpp"
@@ -65,6 +67,7 @@ struct DungeonTest : WorldFixture {
         return host.runtime().analytics().eventsNamed("adsClick");
     }
     static const DungeonRow& blaze() { return dungeonRows()[0]; }
+    popUpBlaze& blazePopup() { return *tm().popupDungeonBlaze->getComponent<popUpBlaze>(); }
     // True when `upper` is drawn above `lower`, two objects on the canvas.
     bool above(const std::string& upper, const std::string& lower) {
         const auto& order = object("Canvas").children();
@@ -284,6 +287,66 @@ TEST_F(NoVideoTest, TheNoticeOpensAboveThePopupAndNothingIsWritten) {
     EXPECT_EQ(pref(PrefKeys::countFreeDungeon), 0);
 }
 
+TEST_F(NoVideoTest, TheNoticeComesAboveALaterPopupAndTakesItsTaps) {
+    openWithAds();
+    openDungeon(blaze());
+    host.tap(path(blaze(), "FreeButton"));
+    host.tap("Canvas/PopupWaitAds/Panel/OKButton");
+    host.tap(path(blaze(), "CloseButton"));
+    const DungeonRow& bolt = dungeonRows()[1];
+    openDungeon(bolt);
+    host.tap(path(bolt, "FreeButton"));
+    host.step();
+    EXPECT_TRUE(above("Canvas/PopupWaitAds", "Canvas/PopupDungeonBolt"));
+    host.tap("Canvas/PopupWaitAds/Panel/OKButton");
+    EXPECT_FALSE(object("Canvas/PopupWaitAds").activeSelf());
+    EXPECT_TRUE(object("Canvas/PopupDungeonBolt").activeSelf());
+}
+
+// Only the second network has a video.
+struct SecondNetworkTest : DungeonTest {
+    void SetUp() override {
+        adSetting(AdSettingKeys::firstVideo, "fail_load");
+        DungeonTest::SetUp();
+    }
+    std::vector<engine::AudioEventKind> music() {
+        std::vector<engine::AudioEventKind> kinds;
+        for (const auto& e : audio().eventsOn(MenuMusic::kObjectName)) kinds.push_back(e.kind);
+        return kinds;
+    }
+};
+
+TEST_F(SecondNetworkTest, TheMusicStopsForTheVideoAndComesBackWhetherItIsWatchedOrSkipped) {
+    using engine::AudioEventKind;
+    for (bool watched : {true, false}) {
+        SCOPED_TRACE(watched);
+        battles.clear();
+        prefs().setInt(PrefKeys::countFreeDungeon, 0);
+        openWithAds();
+        engine::LogCapture log;
+        const DungeonRow& gaia = dungeonRows()[2];
+        openDungeon(gaia);
+        audio().clear();
+        host.tap(path(gaia, "FreeButton"));
+        host.step();
+        EXPECT_EQ(music(), std::vector<AudioEventKind>{AudioEventKind::Stop});
+        if (watched) {
+            watchToTheEnd();
+        } else {
+            host.step();
+            host.tap(std::string(AdOverlay::kObjectName) + "/Close");
+            host.step();
+        }
+        EXPECT_EQ(music(),
+                  (std::vector<AudioEventKind>{AudioEventKind::Stop, AudioEventKind::Play}));
+        EXPECT_EQ(log.contains("go to Gaia"), watched);
+        EXPECT_EQ(log.contains("Ads Skiped"), !watched);
+        EXPECT_EQ(pref(PrefKeys::countFreeDungeon), watched ? 1 : 0);
+        pastTheCurtain();
+        EXPECT_EQ(battles.size(), watched ? 1u : 0u);
+    }
+}
+
 TEST_F(DungeonTest, AVideoEarnedAfterThePopupWasClosedStillEnters) {
     openWithAds();
     const DungeonRow& gaia = dungeonRows()[2];
@@ -371,15 +434,18 @@ struct GuardCase {
 };
 
 TEST_F(DungeonTest, OnceTheCurtainCloseNoFurtherEntryIsTakenForTheSameBattle) {
+    // The curtain covers the popup at once, so the presses are made on the handlers: a press
+    // in the frame the curtain starts, or an earned video arriving under it, lands the same way.
     const GuardCase cases[] = {
-        {"a second paid press", [](DungeonTest& t) { t.host.tap(t.path(blaze(), "PaidButton")); }},
-        {"the no-ads free press",
-         [](DungeonTest& t) { t.host.tap(t.path(blaze(), "FreeButton")); }},
+        {"a second paid press", [](DungeonTest& t) { t.blazePopup().toDungeonBattleBlaze(); }},
+        {"the no-ads free press", [](DungeonTest& t) { t.blazePopup().toDungeonBattleBlazeAds(); }},
+        {"an earned video", [](DungeonTest& t) { t.tm().battleMetalFreeAds(); }},
         {"the back key", [](DungeonTest& t) { t.host.pressBack(); }},
     };
     for (const GuardCase& c : cases) {
         SCOPED_TRACE(c.name);
         battles.clear();
+        host.runtime().analytics().clear();
         prefs().setInt(PrefKeys::countFreeDungeon, 1);
         prefs().setInt(PrefKeys::dailyTotalDungeon, 0);
         prefs().setInt(PrefKeys::weeklyTotalDungeon, 0);

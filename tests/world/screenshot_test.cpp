@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/item_pictures.hpp"
+#include "engine/platform/date_time.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/image.hpp"
@@ -146,6 +147,38 @@ TEST_F(ScreenshotTest, TheStarRewardPopupAndItsSuccessPopupsAreFullyPainted) {
     host.tap(popup + "/Panel/Reward60/GetButton");
     host.step(2);
     shoot("star_reward_success_item.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenshotTest, TheDungeonBannerPopupsAndWeekendListAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    prefs().setString(PrefKeys::previousScreen, "stage");
+    saveEnergy(20);
+    host.runtime().clock().set(engine::DateTime::at(2026, 3, 2));
+    open();
+    host.step(20);
+    shoot("dungeons-world_map_day_banner.png");
+    const char* popups[] = {"Blaze", "Bolt", "Gaia", "Levi", "Metal"};
+    void (TouchControllerMenuStage::*openers[])() = {
+        &TouchControllerMenuStage::selectDungeonBlaze, &TouchControllerMenuStage::selectDungeonBolt,
+        &TouchControllerMenuStage::selectDungeonGaia, &TouchControllerMenuStage::selectDungeonLevi,
+        &TouchControllerMenuStage::selectDungeonMetal};
+    for (int i = 0; i < 5; ++i) {
+        (tm().*openers[i])();
+        host.step(2);
+        shoot(std::string("dungeons-popup_") + popups[i] + ".png");
+        host.pressBack();
+        host.step();
+    }
+    host.runtime().clock().set(engine::DateTime::at(2026, 3, 7));
+    open();
+    host.step(20);
+    host.tap("Canvas/Hud/Banners/DungeonWeekend");
+    host.step(2);
+    shoot("dungeons-weekend_list.png");
 }
 
 }  // namespace
