@@ -17,6 +17,7 @@
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/quest_scene.hpp"
+#include "shop/shop_scene.hpp"
 #include "status/status_scene.hpp"
 #include "world/world_scene.hpp"
 
@@ -31,6 +32,7 @@ void sceneChange(benchmark::State& state, const char* from, const char* to) {
     registerBattleScene(host.manager());
     registerStatusScene(host.manager());
     registerQuestScene(host.manager());
+    registerShopScene(host.manager());
     host.runtime().prefs().setInt(PrefKeys::tutorialSeq, 5);
     engine::Screen& screen = engine::Screen::of(host.manager());
     engine::OffscreenTarget target(screen.width(), screen.height());
@@ -69,5 +71,9 @@ void BM_FirstFrameMapToQuests(benchmark::State& state) {
     sceneChange(state, kWorldSceneName, kQuestSceneName);
 }
 BENCHMARK(BM_FirstFrameMapToQuests)->Unit(benchmark::kMillisecond);
+void BM_FirstFrameMapToShop(benchmark::State& state) {
+    sceneChange(state, kWorldSceneName, kShopSceneName);
+}
+BENCHMARK(BM_FirstFrameMapToShop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "meta/cover_pictures.hpp"
 #include "meta/quest_pictures.hpp"
 #include "services/ad_overlay_art.hpp"
+#include "shop/shop_pictures.hpp"
 #include "status/status_pictures.hpp"
 #include "world/world_pictures.hpp"
 
@@ -46,4 +47,5 @@ void defineGamePictures() {
     AdOverlayArt::definePictures();
     status_pictures::defineStatusPictures();
     quest_pictures::defineQuestPictures();
+    shop_pictures::defineShopPictures();
 }

@@ -14,6 +14,7 @@
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/quest_scene.hpp"
+#include "shop/shop_scene.hpp"
 #include "status/status_scene.hpp"
 #include "world/world_scene.hpp"
 
@@ -26,6 +27,7 @@ void registerGameScenes(engine::SceneManager& manager) {
     registerBattleScene(manager);
     registerStatusScene(manager);
     registerQuestScene(manager);
+    registerShopScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";

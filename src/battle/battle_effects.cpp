@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "battle/actors/camera_script.hpp"
 #include "battle/actors/damage_number_pictures.hpp"
 #include "battle/actors/damage_sprite.hpp"
 #include "data/skill_icon_pictures.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "menu/camera_script.hpp"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/actors/camera_script.hpp"
 #include "battle/actors/damage_sprite.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
@@ -10,6 +9,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "menu/camera_script.hpp"
 
 namespace {
 

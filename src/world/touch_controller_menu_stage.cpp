@@ -4,7 +4,6 @@
 
 #include "data/load_game_info.hpp"
 #include "data/localization_data.hpp"
-#include "data/music_script.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
@@ -13,6 +12,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "menu/background_music.hpp"
 #include "menu/popup_shown.hpp"
 #include "menu/scene_switch.hpp"
 #include "services/fallback_ad_engine.hpp"
@@ -397,13 +397,7 @@ void TouchControllerMenuStage::RewardLoginDoubleReward() {
 }
 
 void TouchControllerMenuStage::playBackgroundMusic() {
-    engine::ObjectRef player = scene().findWithTag(MusicScript::kTag);
-    if (!player) {
-        engine::logger().warn("no music player in this scene");
-        return;
-    }
-    menuMusic = player->component<engine::AudioSource>();
-    player->component<MusicScript>()->PlayMusic();
+    menuMusic = ::playBackgroundMusic(scene());
 }
 
 void TouchControllerMenuStage::startMusic() {

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "data/pref_keys.hpp"
@@ -7,6 +6,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
 #include "menu/popup_shown.hpp"
+#include "menu/tap_guard.hpp"
 #include "world/pop_up_confirm_stage.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_locations.hpp"
@@ -35,11 +35,8 @@ bool TouchControllerMenuStage::checkEligibleStageLevel(std::int32_t checkstage,
                                                        std::int32_t checklocation) {
     engine::logger().debug("check eligible, checkstage:{} checklocation:{}", checkstage,
                            checklocation);
-    float y = contentY();
-    float moved = std::fabs(posPrevContentY - y);
-    posPrevContentY = y;
     bool open = false;
-    if (moved < posContentDiff) {
+    if (isTapNotScroll(posPrevContentY, contentY(), posContentDiff)) {
         StageData record = SaveSystem::LoadStage();
         if (checklocation == 1 && checkstage == 1) {
             open = true;

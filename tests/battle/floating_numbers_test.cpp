@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/actors/camera_script.hpp"
 #include "battle/actors/damage_number_pictures.hpp"
 #include "battle/actors/damage_sprite.hpp"
 #include "battle_end_fixture.hpp"
 #include "data/skill_icon_pictures.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
+#include "menu/camera_script.hpp"
 
 using battle_test::BattleEndFixture;
 namespace dn = damage_number_pictures;

@@ -7,11 +7,11 @@
 
 #include "battle/actors/attack_data.hpp"
 #include "battle/actors/battle_actor_builders.hpp"
-#include "battle/actors/camera_script.hpp"
 #include "battle/actors/character_target.hpp"
 #include "battle/actors/monster_attack_script.hpp"
 #include "battle/battle_fixture.hpp"
 #include "engine/platform/log.hpp"
+#include "menu/camera_script.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/actors/camera_script.hpp"
+#include "menu/camera_script.hpp"
 
 #include <utility>
 
