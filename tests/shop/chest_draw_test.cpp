@@ -99,7 +99,7 @@ TEST_F(ShopFixture, TheRevealShowsTheItemInItsGradeColours) {
     EXPECT_EQ(shop().textItemName->color(), purple);
     EXPECT_EQ(shop().itemBackground->picture(), shop().bgItemPurple);
     EXPECT_EQ(shop().itemLight->picture(), shop().lightPurple);
-    const Item& row =
+    const Item row =
         SaveSystem::getListItem()[static_cast<std::size_t>(last(SaveSystem::LoadItemOwn()).itemId)];
     EXPECT_EQ(text(shop().textItemName), row.name);
     EXPECT_EQ(shop().itemGetImage->picture(), ItemMasterData::getItemSprite(row.id, "icon"));
