@@ -6,6 +6,13 @@
 
 namespace menu_widgets {
 
+engine::Ref<engine::AudioSource> soundSource(engine::Scene& scene, engine::GameObject& parent,
+                                             const char* name, const char* clip, bool loop) {
+    return scene.createObject(name, &parent)
+        .addComponent<engine::AudioSource>(clip, 1.0f, loop)
+        .refAs<engine::AudioSource>();
+}
+
 engine::Image& image(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
                      engine::Vec2 position, engine::Vec2 size, const std::string& picture,
                      bool sliced) {

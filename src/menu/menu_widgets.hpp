@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/color.hpp"
 #include "engine/render/text_style.hpp"
@@ -11,6 +12,10 @@
 // Small builders for the menu screens' scene data: pictures, labels and buttons placed on a
 // canvas in one call each.
 namespace menu_widgets {
+
+// A sound a screen plays, on an object of its own under `parent`.
+engine::Ref<engine::AudioSource> soundSource(engine::Scene& scene, engine::GameObject& parent,
+                                             const char* name, const char* clip, bool loop = false);
 
 engine::Image& image(engine::Scene& scene, const std::string& name, engine::GameObject& parent,
                      engine::Vec2 position, engine::Vec2 size, const std::string& picture,

@@ -26,13 +26,6 @@ constexpr Color kInk{60, 40, 80};
 constexpr Color kDim{20, 12, 36, 170};
 constexpr Vec2 kFull{kCanvasWidth, kCanvasHeight};
 
-engine::Ref<engine::AudioSource> sound(Scene& scene, GameObject& parent, const char* name,
-                                       const char* clip, bool loop = false) {
-    auto& source =
-        scene.createObject(name, &parent).addComponent<engine::AudioSource>(clip, 1.0f, loop);
-    return source.refAs<engine::AudioSource>();
-}
-
 template <class T>
 engine::Ref<T> ref(T& component) {
     return component.template refAs<T>();
@@ -215,12 +208,16 @@ void buildCoverScene(Scene& scene) {
 
     GameObject& controller = scene.createObject("Cover");
     auto& cover = controller.addComponent<EngineCover>();
-    cover.soundClickButton = sound(scene, controller, "ClickSound", cover_sounds::kClick);
-    cover.soundTyping = sound(scene, controller, "TypingSound", cover_sounds::kTyping, true);
-    cover.audioGetItem = sound(scene, controller, "GetItemSound", cover_sounds::kGetItem);
-    cover.audioWrongCode = sound(scene, controller, "WrongCodeSound", cover_sounds::kWrongCode);
+    cover.soundClickButton =
+        menu_widgets::soundSource(scene, controller, "ClickSound", cover_sounds::kClick);
+    cover.soundTyping =
+        menu_widgets::soundSource(scene, controller, "TypingSound", cover_sounds::kTyping, true);
+    cover.audioGetItem =
+        menu_widgets::soundSource(scene, controller, "GetItemSound", cover_sounds::kGetItem);
+    cover.audioWrongCode =
+        menu_widgets::soundSource(scene, controller, "WrongCodeSound", cover_sounds::kWrongCode);
     cover.audioMusicBattle =
-        sound(scene, controller, "StoryMusic", cover_sounds::kStoryMusic, true);
+        menu_widgets::soundSource(scene, controller, "StoryMusic", cover_sounds::kStoryMusic, true);
     cover.gradeGreen = cover_pictures::kGradeGreen;
     cover.gradeBlue = cover_pictures::kGradeBlue;
     cover.gradeRed = cover_pictures::kGradeRed;

@@ -12,16 +12,7 @@
 #include "meta/quest_sounds.hpp"
 #include "meta/touch_controller_task.hpp"
 
-namespace {
-
-engine::Ref<engine::AudioSource> sound(engine::Scene& scene, engine::GameObject& parent,
-                                       const char* name, const char* clip) {
-    return scene.createObject(name, &parent)
-        .addComponent<engine::AudioSource>(clip)
-        .refAs<engine::AudioSource>();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void registerQuestScene(engine::SceneManager& manager) {
     quest_pictures::defineQuestPictures();
@@ -35,8 +26,9 @@ void buildQuestScene(engine::Scene& scene) {
 
     engine::GameObject& quest = scene.createObject("Quest");
     auto& task = quest.addComponent<TouchControllerTask>();
-    task.getRewardAudio = sound(scene, quest, "RewardSound", quest_sounds::kReward);
-    task.clickButton = sound(scene, quest, "ClickSound", quest_sounds::kClick);
+    task.getRewardAudio =
+        menu_widgets::soundSource(scene, quest, "RewardSound", quest_sounds::kReward);
+    task.clickButton = menu_widgets::soundSource(scene, quest, "ClickSound", quest_sounds::kClick);
     task.buttonEnable = menu_art::kButtonGreen;
     task.buttonDisable = menu_art::kButtonGrey;
     task.typeBall = quest_pictures::kTypeBall;

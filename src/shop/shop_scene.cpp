@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "menu/camera_script.hpp"
+#include "menu/menu_widgets.hpp"
 #include "services/fallback_ad_engine.hpp"
 #include "services/primary_ad_engine.hpp"
 #include "shop/chest_free_draw.hpp"
@@ -17,13 +18,6 @@
 #include "shop/touch_controller_menu_shop.hpp"
 
 namespace {
-
-engine::Ref<engine::AudioSource> sound(engine::Scene& scene, engine::GameObject& parent,
-                                       const char* name, const char* clip, bool loop = false) {
-    return scene.createObject(name, &parent)
-        .addComponent<engine::AudioSource>(clip, 1.0f, loop)
-        .refAs<engine::AudioSource>();
-}
 
 void setPictures(EngineShop& shop) {
     using shop_pictures::framePicture;
@@ -65,11 +59,14 @@ void buildShopScene(engine::Scene& scene) {
     auto& timers = root.addComponent<ChestFreeDraw>();
     auto& tm = root.addComponent<TouchControllerMenuShop>();
     shop.cameraShake = shake.refAs<CameraScript>();
-    shop.chestOpenSound = sound(scene, root, "ChestOpenSound", shop_sounds::kChestOpen);
-    shop.getRewardSound = sound(scene, root, "GetRewardSound", shop_sounds::kReward);
-    tm.audioClick = sound(scene, root, "ClickSound", shop_sounds::kClick);
-    tm.audioGetItem = sound(scene, root, "GetItemSound", shop_sounds::kReward);
-    tm.soundTyping = sound(scene, root, "TypingSound", shop_sounds::kTyping, true);
+    shop.chestOpenSound =
+        menu_widgets::soundSource(scene, root, "ChestOpenSound", shop_sounds::kChestOpen);
+    shop.getRewardSound =
+        menu_widgets::soundSource(scene, root, "GetRewardSound", shop_sounds::kReward);
+    tm.audioClick = menu_widgets::soundSource(scene, root, "ClickSound", shop_sounds::kClick);
+    tm.audioGetItem = menu_widgets::soundSource(scene, root, "GetItemSound", shop_sounds::kReward);
+    tm.soundTyping =
+        menu_widgets::soundSource(scene, root, "TypingSound", shop_sounds::kTyping, true);
     setPictures(shop);
     engine::GameObject& ads = scene.createObject("Ads");
     ads.addComponent<PrimaryAdEngine>();

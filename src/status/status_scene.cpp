@@ -15,13 +15,6 @@
 
 namespace {
 
-engine::Ref<engine::AudioSource> sound(engine::Scene& scene, engine::GameObject& parent,
-                                       const char* name, const char* clip, bool loop = false) {
-    return scene.createObject(name, &parent)
-        .addComponent<engine::AudioSource>(clip, 1.0f, loop)
-        .refAs<engine::AudioSource>();
-}
-
 void setPictures(EngineStatus& status) {
     status.itemBoxTemplateGreen = status_pictures::framePicture("1");
     status.itemBoxTemplateBlue = status_pictures::framePicture("2");
@@ -79,10 +72,13 @@ void buildStatusScene(engine::Scene& scene) {
     engine::GameObject& root = scene.createObject("Status");
     auto& status = root.addComponent<EngineStatus>();
     auto& tm = root.addComponent<TouchControllerMenuStatus>();
-    status.enhanceSuccessAudio = sound(scene, root, "SuccessSound", status_sounds::kSuccess);
-    status.sellSuccessAudio = sound(scene, root, "SellSound", status_sounds::kSell);
-    tm.soundClick = sound(scene, root, "ClickSound", status_sounds::kClick);
-    tm.soundTyping = sound(scene, root, "TypingSound", status_sounds::kTyping, true);
+    status.enhanceSuccessAudio =
+        menu_widgets::soundSource(scene, root, "SuccessSound", status_sounds::kSuccess);
+    status.sellSuccessAudio =
+        menu_widgets::soundSource(scene, root, "SellSound", status_sounds::kSell);
+    tm.soundClick = menu_widgets::soundSource(scene, root, "ClickSound", status_sounds::kClick);
+    tm.soundTyping =
+        menu_widgets::soundSource(scene, root, "TypingSound", status_sounds::kTyping, true);
     setPictures(status);
 
     engine::GameObject& canvas = engine::Canvas::create(scene).gameObject();

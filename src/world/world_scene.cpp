@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "menu/loading_curtain_view.hpp"
 #include "menu/menu_art.hpp"
+#include "menu/menu_widgets.hpp"
 #include "services/fallback_ad_engine.hpp"
 #include "services/primary_ad_engine.hpp"
 #include "world/engine_stage.hpp"
@@ -17,13 +18,6 @@
 #include "world/world_sounds.hpp"
 
 namespace {
-
-engine::Ref<engine::AudioSource> sound(engine::Scene& scene, engine::GameObject& parent,
-                                       const char* name, const char* clip) {
-    return scene.createObject(name, &parent)
-        .addComponent<engine::AudioSource>(clip)
-        .refAs<engine::AudioSource>();
-}
 
 void setPictures(TouchControllerMenuStage& tm, EngineStage& display) {
     std::string* monsters[] = {&tm.slime, &tm.mushroom, &tm.fish, &tm.worm,
@@ -61,9 +55,12 @@ void buildWorldScene(engine::Scene& scene) {
     auto& tm = world.addComponent<TouchControllerMenuStage>();
     auto& display = world.addComponent<EngineStage>();
     auto& select = world.addComponent<TouchControllerMenuStageSelect>();
-    tm.audioClickButton = sound(scene, world, "ClickSound", world_sounds::kClick);
-    tm.getRewardAudio = sound(scene, world, "RewardSound", world_sounds::kReward);
-    tm.audioWrongCode = sound(scene, world, "WrongCodeSound", world_sounds::kWrongCode);
+    tm.audioClickButton =
+        menu_widgets::soundSource(scene, world, "ClickSound", world_sounds::kClick);
+    tm.getRewardAudio =
+        menu_widgets::soundSource(scene, world, "RewardSound", world_sounds::kReward);
+    tm.audioWrongCode =
+        menu_widgets::soundSource(scene, world, "WrongCodeSound", world_sounds::kWrongCode);
     setPictures(tm, display);
     engine::GameObject& ads = scene.createObject("Ads");
     ads.addComponent<PrimaryAdEngine>();
