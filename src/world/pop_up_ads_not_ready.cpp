@@ -6,13 +6,13 @@
 
 void popUpAdsNotReady::onCreate() {
     tm = scene().findObjectOfType<TouchControllerMenuStage>();
-    titleText->setText(LocalizationData::getText("titleAdsNotReady"));
-    descText->setText(LocalizationData::getText("descAdsNotReady"));
-    buttonText->setText(LocalizationData::getText("ok"));
+    textAdsTitle->setText(LocalizationData::getText("titleAdsNotReady"));
+    textAdsDesc->setText(LocalizationData::getText("descAdsNotReady"));
+    textAdsButtonOK->setText(LocalizationData::getText("ok"));
 }
 
 void popUpAdsNotReady::closePopupWaitAds() {
     tm->popupWaitAds->setActive(false);
-    tm->popup = "popupLoginRewardSuccess";
+    tm->popup = tm->popupUnderWaitAds;
     tm->audioClickButton->play();
 }

@@ -350,6 +350,8 @@ void TouchControllerMenuStage::showPopupStarReward() {
 }
 
 void TouchControllerMenuStage::showWaitAds() {
+    // Opened again over itself, it keeps the popup it first replaced.
+    if (popup != "popupWaitAds") popupUnderWaitAds = popup;
     if (openPopupOnce(popupWaitAds, isPopUpWaitAds, "ads-not-ready")) popup = "popupWaitAds";
 }
 
@@ -390,7 +392,8 @@ void TouchControllerMenuStage::CheckPlayStoreSignInOut() {
 }
 
 void TouchControllerMenuStage::RewardLoginDoubleReward() {
-    if (!popupLoginRewardList) return;
+    // The template's calendar has claimed nothing: only one made during this visit doubles.
+    if (!popupLoginRewardList || popupLoginRewardList->isTemplate()) return;
     if (auto* calendar = popupLoginRewardList->getComponent<LoginCalendarLink>()) {
         calendar->RewardLoginDoubleReward();
     }

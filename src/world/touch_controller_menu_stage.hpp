@@ -126,6 +126,8 @@ class TouchControllerMenuStage
     std::int32_t confirmedStage = 0;
     bool isSetScroll = false;
     std::string scrollDirection;
+    // The popup name the ads-not-ready notice replaced, written back when the notice closes.
+    std::string popupUnderWaitAds;
 
     TouchControllerMenuStage();
 

@@ -8,6 +8,7 @@
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_dungeons.hpp"
 #include "world/world_pictures.hpp"
+#include "world/world_popup_panel.hpp"
 #include "world/world_scene_parts.hpp"
 
 namespace world_scene_parts {
@@ -20,30 +21,6 @@ using namespace menu_widgets;
 namespace {
 
 const std::string kPaidCost = "Cost : " + std::to_string(kDungeonEntryCost);
-
-engine::Image& still(engine::Image& picture) {
-    picture.setRaycastTarget(false);
-    return picture;
-}
-
-// The panel with its title ribbon and close button, over a backdrop that takes every touch
-// meant for the map beneath.
-template <class Popup>
-GameObject& panelWithTitle(Scene& scene, GameObject& root, Popup& popup, Vec2 size,
-                           const std::string& title, void (Popup::*close)()) {
-    fill(scene, "Dim", root, {0, 0}, kPopupFull, kPopupDim);
-    GameObject& panel =
-        image(scene, "Panel", root, {0, 0}, size, menu_art::kPanel, true).gameObject();
-    const float top = size.y / 2;
-    still(
-        image(scene, "Ribbon", panel, {0, top - 46}, {size.x - 40, 104}, menu_art::kRibbon, true));
-    label(scene, "Title", panel, {0, top - 38}, {size.x - 140, 60}, title, 34, engine::kWhite,
-          true);
-    engine::Image& shut =
-        image(scene, "CloseButton", panel, {size.x / 2 - 24, top + 10}, {84, 84}, menu_art::kClose);
-    shut.gameObject().addComponent<engine::Button>().bind(popup.template refAs<Popup>(), close);
-    return panel;
-}
 
 template <class Popup>
 GameObject& buildDungeonPopup(Scene& scene, const DungeonRow& row, void (Popup::*pay)(),

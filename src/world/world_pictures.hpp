@@ -3,7 +3,8 @@
 
 // The world map's pictures (keys beginning with "world/"): the seven landscape bands with their
 // road, the stage circles and stars, the cloud cover, the monsters of the stage confirmation, the
-// icons of the screen's buttons and the star-reward popup's pictures.
+// icons of the screen's buttons, the star-reward popup's pictures and those of the login calendar
+// and the Halloween event.
 namespace world_pictures {
 
 inline constexpr const char* kCap = "world/cap";
@@ -42,6 +43,12 @@ inline constexpr const char* kRewardGold = "world/reward/gold";
 inline constexpr const char* kRewardGems = "world/reward/gems";
 inline constexpr const char* kRewardCheck = "world/reward/check";
 inline constexpr const char* kRewardGlow = "world/reward/glow";
+inline constexpr const char* kCalendarDay = "world/calendar/day";
+inline constexpr const char* kCalendarTicket = "world/calendar/ticket";
+inline constexpr const char* kCalendarSetGlow = "world/calendar/set_glow";
+inline constexpr const char* kHalloweenNight = "world/halloween/night";
+inline constexpr const char* kHalloweenShard = "world/halloween/shard";
+inline constexpr const char* kHalloweenCard = "world/halloween/card";
 
 // "world/band/<location key>": the landscape of a location, 720 x 1500 units.
 std::string bandPicture(const std::string& locationKey);
@@ -59,5 +66,6 @@ void defineBandPictures();
 void defineMonsterPictures();
 void defineWorldUiPictures();
 void defineRewardPictures();
+void defineEventPictures();
 
 }  // namespace world_pictures

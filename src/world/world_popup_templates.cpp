@@ -71,14 +71,14 @@ GameObject& buildWaitAds(Scene& scene) {
     fill(scene, "Dim", root, {0, 0}, kPopupFull, kPopupDim);
     GameObject& panel =
         image(scene, "Panel", root, {0, 0}, {580, 440}, menu_art::kPanel, true).gameObject();
-    notice.titleText = label(scene, "Title", panel, {0, 120}, {500, 60}, "", 32, kPopupInk, true)
-                           .refAs<engine::Text>();
-    notice.descText =
+    notice.textAdsTitle = label(scene, "Title", panel, {0, 120}, {500, 60}, "", 32, kPopupInk, true)
+                              .refAs<engine::Text>();
+    notice.textAdsDesc =
         label(scene, "Desc", panel, {0, 30}, {500, 100}, "", 30, kPopupInk).refAs<engine::Text>();
     engine::Button& ok =
         button(scene, "OKButton", panel, {0, -110}, {240, 90}, menu_art::kButtonGreen, "", 38);
     ok.bind(notice.refAs<popUpAdsNotReady>(), &popUpAdsNotReady::closePopupWaitAds);
-    notice.buttonText = caption(ok).refAs<engine::Text>();
+    notice.textAdsButtonOK = caption(ok).refAs<engine::Text>();
     return root;
 }
 
@@ -136,6 +136,8 @@ void buildTemplates(Scene& scene, TouchControllerMenuStage& tm) {
     tm.popupWaitAds = buildWaitAds(scene).ref();
     tm.popupStarReward = buildStarReward(scene).ref();
     buildDungeonPopups(scene, tm);
+    tm.popupLoginRewardList = buildLoginCalendar(scene).ref();
+    tm.popupEventHalloween = buildHalloween(scene).ref();
     tm.popupTutorialCoverBottomUpper = buildCoverBottomUpper(scene).ref();
     tm.popupTutorialShop =
         buildPrompt<popUpTutorShop>(scene, "TutorialShop", world_pictures::kIconShop,

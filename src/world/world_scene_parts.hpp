@@ -2,6 +2,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/color.hpp"
 #include "engine/render/geometry.hpp"
+#include "engine/ui/image.hpp"
 #include "menu/menu_layout.hpp"
 
 class TouchControllerMenuStage;
@@ -17,6 +18,12 @@ inline constexpr engine::Color kPopupInk{60, 40, 80};
 inline constexpr engine::Color kPopupDim{20, 12, 36, 170};
 inline constexpr engine::Vec2 kPopupFull{kCanvasWidth, kCanvasHeight};
 
+// A picture that only shows: touches pass through it to what lies beneath.
+inline engine::Image& still(engine::Image& picture) {
+    picture.setRaycastTarget(false);
+    return picture;
+}
+
 // The scrolling map: bands, road, stage circles with their stars, location markers, cloud cover,
 // and the tutorial panel that points at the first stage.
 void buildMap(engine::Scene& scene, engine::GameObject& canvas, TouchControllerMenuStage& tm,
@@ -30,6 +37,9 @@ void buildTemplates(engine::Scene& scene, TouchControllerMenuStage& tm);
 engine::GameObject& buildStarReward(engine::Scene& scene);
 // The five dungeon popups' templates and the weekend list's.
 void buildDungeonPopups(engine::Scene& scene, TouchControllerMenuStage& tm);
+// The login calendar's template, with its success panel; the Halloween event popup's template.
+engine::GameObject& buildLoginCalendar(engine::Scene& scene);
+engine::GameObject& buildHalloween(engine::Scene& scene);
 // A template's root: a UI object spanning the canvas once it is copied onto it.
 engine::GameObject& popupRoot(engine::Scene& scene, const char* name);
 // A pointing glove that bobs towards what it points at; `degrees` turns the finger from up.

@@ -24,11 +24,6 @@ constexpr float kRowX = 0;
 constexpr float kRowTop = 110;
 constexpr float kRowStep = 200;
 
-engine::Image& still(engine::Image& picture) {
-    picture.setRaycastTarget(false);
-    return picture;
-}
-
 // A reward row: the stars it needs, the reward, what it is, the claim button and the check
 // mark of a taken reward. Returns the row, for the reward picture and its caption.
 GameObject& rewardRow(Scene& scene, GameObject& panel, popUpStarReward& popup, int threshold,

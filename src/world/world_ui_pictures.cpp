@@ -514,6 +514,7 @@ void defineWorldPictures() {
     defineMonsterPictures();
     defineWorldUiPictures();
     defineRewardPictures();
+    defineEventPictures();
 }
 
 }  // namespace world_pictures

@@ -110,8 +110,8 @@ TEST_F(TextsFitTest, TheMapsPromptsAndNotices) {
     check(*open(tm.popupTutorialShop).getComponent<popUpTutorShop>()->tutorText, "tutor_s17");
     check(*open(tm.popupTutorialStatus).getComponent<popUpTutorStatu>()->tutorText, "tutor_s22");
     auto& ads = *open(tm.popupWaitAds).getComponent<popUpAdsNotReady>();
-    check(*ads.titleText, "titleAdsNotReady");
-    check(*ads.descText, "descAdsNotReady");
+    check(*ads.textAdsTitle, "titleAdsNotReady");
+    check(*ads.textAdsDesc, "descAdsNotReady");
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 

@@ -38,6 +38,15 @@ struct TitleToMapRun : testing::Test {
             }
         }
     }
+    // Past the tutorial, the first start of a day opens the login calendar over the map; the
+    // back key closes its reward panel, then the calendar.
+    void closeTheDaysCalendar() {
+        auto& tm = *host.scene().findObjectOfType<TouchControllerMenuStage>();
+        ASSERT_EQ(tm.popup, "popupLoginRewardSuccess");
+        host.pressBack();
+        host.pressBack();
+        ASSERT_EQ(tm.popup, "no");
+    }
     bool canvasHas(const char* name) {
         for (auto* child : host.scene().findByPath("Canvas")->children()) {
             if (child->name() == name) return true;
@@ -87,6 +96,7 @@ TEST_F(TitleToMapRun, TheMapsExitLeadsBackToTheTitleWhichStartsAgain) {
     host.stepSeconds(3.02);
     ASSERT_TRUE(on(kWorldSceneName));
     host.stepSeconds(2.5);
+    closeTheDaysCalendar();
     host.tap("Canvas/Hud/ExitButton");
     host.stepSeconds(1);
     ASSERT_TRUE(on(kCoverSceneName));
@@ -100,6 +110,7 @@ TEST_F(TitleToMapRun, AStageEnteredOnTheMapStartsItsBattle) {
     host.stepSeconds(3.02);
     ASSERT_TRUE(on(kWorldSceneName));
     host.stepSeconds(2.5);
+    closeTheDaysCalendar();
     host.tap("Canvas/Map/Content/Stages/Stage1");
     host.step();
     host.tap("Canvas/PopupConfirmation/Panel/OKButton");

@@ -70,23 +70,22 @@ TEST_F(NavigationTest, AfterABattleTheExitClosesTheOpenCurtain) {
     EXPECT_EQ(loaded, std::vector<std::string>{"CoverScene"});
 }
 
-TEST_F(NavigationTest, TheAdsNoticeClosesToTheCalendarsName) {
+TEST_F(NavigationTest, TheAdsNoticeShowsItsTextsAndClosesToThePopupItWasOpenedOver) {
     tm().showWaitAds();
     EXPECT_TRUE(tm().popupWaitAds->activeSelf());
     auto* notice = tm().popupWaitAds->getComponent<popUpAdsNotReady>();
-    EXPECT_EQ(notice->titleText->text(), "The ads is not ready yet.");
-    EXPECT_EQ(notice->descText->text(), "Please wait a seconds and try again..");
-    EXPECT_EQ(notice->buttonText->text(), "OK");
+    EXPECT_EQ(notice->textAdsTitle->text(), "The ads is not ready yet.");
+    EXPECT_EQ(notice->textAdsDesc->text(), "Please wait a seconds and try again..");
+    EXPECT_EQ(notice->textAdsButtonOK->text(), "OK");
     host.tap("Canvas/PopupWaitAds/Panel/OKButton");
     EXPECT_FALSE(tm().popupWaitAds->activeSelf());
-    EXPECT_EQ(tm().popup, "popupLoginRewardSuccess");
+    EXPECT_EQ(tm().popup, "no");
     EXPECT_EQ(playsOn("World/ClickSound"), 1);
 }
 
 TEST_F(NavigationTest, PopupsOfOtherScreensThatThisBuildLacksOnlyLog) {
     engine::LogCapture log;
     host.tap("Canvas/Hud/SettingButton");
-    tm().selectEventHalloweenPopup();
     tm().CheckPlayStoreSignInOut();
     tm().RewardLoginDoubleReward();
     tm().loadGameInfoData();
@@ -98,6 +97,8 @@ TEST_F(NavigationTest, PopupsOfOtherScreensThatThisBuildLacksOnlyLog) {
 
 TEST_F(NavigationTest, TheForwardersReachThePopupsOfTheMap) {
     standInPopups = true;
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    prefs().setString(PrefKeys::previousScreen, "cover");
     openReady();
     tm().openPopupConfig();
     EXPECT_EQ(tm().popup, "popupConfig");

@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/engine_cover.hpp"
+#include "services/ad_settings.hpp"
 #include "world/world_map_layout.hpp"
 #include "world_fixture.hpp"
 
@@ -147,6 +148,58 @@ TEST_F(ScreenshotTest, TheStarRewardPopupAndItsSuccessPopupsAreFullyPainted) {
     host.tap(popup + "/Panel/Reward60/GetButton");
     host.step(2);
     shoot("star_reward_success_item.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenshotTest, TheLoginCalendarTheAdsNoticeAndTheHalloweenPopupAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    // No video, so that the calendar's double shows the notice.
+    host.runtime().settings().set(AdSettingKeys::firstVideo, "fail_load");
+    host.runtime().settings().set(AdSettingKeys::secondVideo, "fail_load");
+    host.runtime().clock().set(engine::DateTime::at(2026, 10, 5));
+    prefs().setString(PrefKeys::previousScreen, "stage");
+    open();
+    const std::string calendar = "Canvas/PopupLoginCalendar";
+    struct Day {
+        std::vector<std::int32_t> days;
+        const char* shot;
+    };
+    const Day days[] = {{{2, 2, 2, 1, 0, 0, 0}, "calendar-success_gold.png"},
+                        {{2, 2, 2, 2, 2, 1, 0}, "calendar-success_item.png"}};
+    for (const Day& d : days) {
+        SaveSystem::SaveReward(d.days[0], d.days[1], d.days[2], d.days[3], d.days[4], d.days[5],
+                               d.days[6]);
+        prefs().setString(PrefKeys::previousScreen, "cover");
+        open();
+        host.stepSeconds(2.5);
+        shoot(d.shot);
+    }
+    host.tap(calendar + "/PopupLoginSuccess/Panel/OKButton");
+    host.step(2);
+    shoot("calendar-marks.png");
+
+    SaveSystem::SaveReward(2, 1, 0, 0, 0, 0, 0);
+    open();
+    host.stepSeconds(2.5);
+    host.tap(calendar + "/PopupLoginSuccess/Panel/DoubleButton");
+    host.step(2);
+    shoot("calendar-ads_notice.png");
+
+    ConsumeData c = SaveSystem::LoadConsume();
+    SaveSystem::SaveConsumeItem(c.item1, 160, c.item3, c.item4, c.item5, c.item6, c.item7, c.item8,
+                                c.item9);
+    prefs().setString(PrefKeys::previousScreen, "stage");
+    open();
+    host.step(20);
+    shoot("halloween-world_map_button.png");
+    host.tap("Canvas/Hud/HalloweenButton");
+    host.tap("Canvas/PopupHalloween/Panel/Prize2/GetButton");
+    host.tap("Canvas/PopupHalloween/Panel/Prize4/GetButton");
+    host.step(2);
+    shoot("halloween-popup.png");
 }
 
 }  // namespace

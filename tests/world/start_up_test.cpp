@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "world_fixture.hpp"
 
 namespace {
@@ -135,8 +138,13 @@ TEST_F(StartUpTest, TheCurtainOpensAfterTheTitleOrABattleAndIsHiddenOtherwise) {
         startWith(5, c.previous);
         EXPECT_EQ(tm().gameLoadingWindow->activeSelf(), c.shown);
         if (!c.shown) continue;
+        // Over everything on the canvas but the day's login calendar, made after it.
         auto& siblings = tm().canvas->children();
-        EXPECT_EQ(siblings.back(), tm().gameLoadingWindow.get());
+        auto curtain = std::find(siblings.begin(), siblings.end(), tm().gameLoadingWindow.get());
+        std::vector<engine::GameObject*> over(curtain + 1, siblings.end());
+        if (!over.empty()) {
+            EXPECT_EQ(over, std::vector<engine::GameObject*>{tm().popupLoginRewardList.get()});
+        }
         host.step(64);
         EXPECT_FALSE(tm().loadingWindowAnimator->getBool("isOpen"));
         host.step();

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/save_system.hpp"
+#include "engine/platform/date_text.hpp"
+#include "engine/platform/date_time.hpp"
+#include "play_run.hpp"
+#include "services/ad_overlay.hpp"
+#include "services/network_rewarded_video.hpp"
+#include "world/pop_up_login_calendar.hpp"
+#include "world/touch_controller_menu_stage.hpp"
+
+namespace {
+
+using play_test::PlayRun;
+
+// A returning player who finished last week's calendar starts the game the next morning: the
+// title leads to the map, the calendar opens on day 1 of the next week's set, the player
+// doubles the gold by a watched video and closes the panel and the calendar with the back key.
+TEST(ReturningPlayerDayRun, TheFirstDayOfANewWeekIsClaimedDoubledByAVideoAndClosed) {
+    PlayRun run;
+    run.prefs().setInt(PrefKeys::tutorialSeq, 5);
+    run.prefs().setInt(PrefKeys::loginRewardSeq, 3);
+    run.host.runtime().clock().set(engine::DateTime::at(2026, 3, 1, 20));
+    run.prefs().setString(PrefKeys::previousScreen, "stage");
+    run.host.load(kWorldSceneName);
+    run.host.step(3);
+    SaveSystem::SaveReward(2, 2, 2, 2, 2, 2, 2);
+    const PlayerData before = SaveSystem::LoadPlayer();
+    const play_test::RunRecord start = run.record();
+
+    run.host.runtime().clock().set(engine::DateTime::at(2026, 3, 2, 8));
+    run.host.load(kCoverSceneName);
+    run.host.stepSeconds(3.02);
+    ASSERT_TRUE(run.on(kWorldSceneName));
+    run.host.step();
+    auto& tm = *run.host.scene().findObjectOfType<TouchControllerMenuStage>();
+    auto& calendar = *tm.popupLoginRewardList->getComponent<popUpLogin>();
+    EXPECT_EQ(calendar.textLoginSucessGetGold->text(), "1.000 Golds");
+    EXPECT_EQ(calendar.loginArmorSet->text(), "Equip All Worm\nItem Set!");
+    run.host.stepSeconds(2.5);
+    run.host.tap("Canvas/PopupLoginCalendar/PopupLoginSuccess/Panel/DoubleButton");
+    run.host.step();
+    ASSERT_NE(run.host.scene().findByPath(AdOverlay::kObjectName), nullptr);
+    run.host.stepSeconds(NetworkRewardedVideo::kVideoSeconds + 0.1);
+    run.host.tap(std::string(AdOverlay::kObjectName) + "/Close");
+    run.host.step();
+    EXPECT_EQ(calendar.textLoginSucessGetGold->text(), "2.000 Golds");
+    run.host.pressBack();
+    run.host.pressBack();
+    EXPECT_EQ(tm.popup, "no");
+    EXPECT_FALSE(tm.popupLoginRewardList->activeSelf());
+
+    const play_test::RunRecord end = run.record();
+    // The player and the calendar record changed; every other save file is as it was.
+    std::vector<std::string> changed;
+    for (const auto& [name, content] : end.files) {
+        auto was = start.files.find(name);
+        if (was == start.files.end() || was->second != content) changed.push_back(name);
+    }
+    for (const std::string& name : changed) {
+        EXPECT_TRUE(name == SaveSystem::kPlayerFile || name == SaveSystem::kRewardFile ||
+                    name.find(".wps") == std::string::npos || name.ends_with(".bak"))
+            << name;
+    }
+    PlayerData expected = before;
+    expected.gold += 2000;
+    const PlayerData after = SaveSystem::LoadPlayer();
+    EXPECT_EQ(after.gold, expected.gold);
+    EXPECT_EQ(after.gem, before.gem);
+    EXPECT_EQ(after.energy, before.energy);
+    RewardData week;
+    week.getLogin1 = 2;
+    EXPECT_EQ(SaveSystem::LoadReward(), week);
+    EXPECT_EQ(run.prefs().getInt(PrefKeys::loginRewardSeq), 4);
+    EXPECT_EQ(run.prefs().getString(PrefKeys::previousScreen), "cover");
+    EXPECT_EQ(run.prefs().getString(PrefKeys::nowDate),
+              engine::toDateText(engine::DateTime::at(2026, 3, 2)));
+    // The visit sends no calendar event: only the video's own.
+    std::vector<std::string> names;
+    for (std::size_t i = start.analytics.size(); i < end.analytics.size(); ++i) {
+        names.push_back(end.analytics[i].name);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{}) << "analytics sent during the day";
+}
+
+}  // namespace
