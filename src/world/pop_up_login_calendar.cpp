@@ -80,11 +80,10 @@ void popUpLogin::onStart() {
 
 void popUpLogin::setAndShowLoginReward() {
     hideSuccessLoginReward();
-    // Loaded first so that a damaged inventory or catalogue ends the claim before anything is
+    // Loaded first so that an inventory that cannot be read ends the claim before anything is
     // written; the item days go by the states read here.
     const RewardData days = SaveSystem::LoadReward();
     SaveSystem::LoadItemOwn();
-    SaveSystem::getListItem();
 
     for (int day : {1, 2, 4, 5, 7}) {
         if (stateOf(days, day) != 1) continue;

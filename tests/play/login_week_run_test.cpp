@@ -41,7 +41,8 @@ struct LoginWeekRun : testing::Test {
         host.load(kCoverSceneName);
         host.stepSeconds(3.02);
         ASSERT_EQ(host.manager().sceneName(), kWorldSceneName);
-        host.step();
+        // The map starts, then the calendar it made.
+        host.step(2);
     }
     static Days days() {
         RewardData r = SaveSystem::LoadReward();

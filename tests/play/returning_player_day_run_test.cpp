@@ -29,6 +29,14 @@ TEST(ReturningPlayerDayRun, TheFirstDayOfANewWeekIsClaimedDoubledByAVideoAndClos
     run.host.load(kWorldSceneName);
     run.host.step(3);
     SaveSystem::SaveReward(2, 2, 2, 2, 2, 2, 2);
+    // A returning player has every save file.
+    SaveSystem::LoadItemOwn();
+    SaveSystem::LoadPetOwn();
+    SaveSystem::LoadSkill();
+    SaveSystem::LoadCodeReward();
+    SaveSystem::LoadConsume();
+    SaveSystem::LoadQuest();
+    SaveSystem::LoadQuestEvent();
     const PlayerData before = SaveSystem::LoadPlayer();
     const play_test::RunRecord start = run.record();
 
@@ -36,7 +44,7 @@ TEST(ReturningPlayerDayRun, TheFirstDayOfANewWeekIsClaimedDoubledByAVideoAndClos
     run.host.load(kCoverSceneName);
     run.host.stepSeconds(3.02);
     ASSERT_TRUE(run.on(kWorldSceneName));
-    run.host.step();
+    run.host.step(2);
     auto& tm = *run.host.scene().findObjectOfType<TouchControllerMenuStage>();
     auto& calendar = *tm.popupLoginRewardList->getComponent<popUpLogin>();
     EXPECT_EQ(calendar.textLoginSucessGetGold->text(), "1.000 Golds");
@@ -55,17 +63,14 @@ TEST(ReturningPlayerDayRun, TheFirstDayOfANewWeekIsClaimedDoubledByAVideoAndClos
     EXPECT_FALSE(tm.popupLoginRewardList->activeSelf());
 
     const play_test::RunRecord end = run.record();
-    // The player and the calendar record changed; every other save file is as it was.
+    // The player record, the calendar record and the preferences changed, and nothing else.
     std::vector<std::string> changed;
     for (const auto& [name, content] : end.files) {
         auto was = start.files.find(name);
         if (was == start.files.end() || was->second != content) changed.push_back(name);
     }
-    for (const std::string& name : changed) {
-        EXPECT_TRUE(name == SaveSystem::kPlayerFile || name == SaveSystem::kRewardFile ||
-                    name.find(".wps") == std::string::npos || name.ends_with(".bak"))
-            << name;
-    }
+    EXPECT_EQ(changed, (std::vector<std::string>{"player.wps", "player.wps.bak", "prefs.json",
+                                                 "prefs.json.bak", "reward.wps"}));
     PlayerData expected = before;
     expected.gold += 2000;
     const PlayerData after = SaveSystem::LoadPlayer();

@@ -170,6 +170,10 @@ TEST_F(HalloweenTest, ItsSetUpRunsOncePerVisitAndOnlyAClaimRefreshesIt) {
     saveConsume(0, 40);
     visitAndOpen();
     EXPECT_EQ(open(), std::vector<int>{1});
+    // The backdrop takes the taps meant for the map beneath.
+    host.stepSeconds(1);
+    host.tap("Canvas/Map/Content/Stages/Stage1");
+    EXPECT_EQ(tm().popup, "popupHalloween");
     host.tap("Canvas/PopupHalloween/Panel/CloseButton");
     EXPECT_EQ(tm().popup, "no");
     EXPECT_FALSE(tm().popupEventHalloween->activeSelf());

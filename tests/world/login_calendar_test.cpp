@@ -322,7 +322,11 @@ TEST_F(CalendarTest, TheButtonsCloseThePanelAndTheCalendarWithAClick) {
     saveDays({1, 0, 0, 0, 0, 0, 0});
     arrive();
     host.stepSeconds(2.5);
+    // The backdrop takes the taps meant for the map beneath.
+    host.tap("Canvas/Map/Content/Stages/Stage1");
+    EXPECT_EQ(tm().popup, "popupLoginRewardSuccess");
     host.tap(part("OKButton"));
+    host.tap("Canvas/Map/Content/Stages/Stage1");
     EXPECT_EQ(tm().popup, "popupLoginRewardList");
     host.tap(std::string(kCalendar) + "/Panel/CloseButton");
     EXPECT_EQ(tm().popup, "no");
