@@ -23,6 +23,7 @@
 #include "status/touch_controller_menu_status.hpp"
 #include "world/pop_up_ads_not_ready.hpp"
 #include "world/pop_up_confirm_stage.hpp"
+#include "world/pop_up_login_calendar.hpp"
 #include "world/pop_up_tutor_shop.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_scene.hpp"
@@ -112,6 +113,11 @@ TEST_F(TextsFitTest, TheMapsPromptsAndNotices) {
     auto& ads = *open(tm.popupWaitAds).getComponent<popUpAdsNotReady>();
     check(*ads.textAdsTitle, "titleAdsNotReady");
     check(*ads.textAdsDesc, "descAdsNotReady");
+    auto& calendar = *open(tm.popupLoginRewardList).getComponent<popUpLogin>();
+    checkAll(
+        *calendar.loginArmorSet,
+        {"loginRewardSetSlime", "loginRewardSetMushroom", "loginRewardSetFish",
+         "loginRewardSetWorm", "loginRewardSetSeal", "loginRewardSetGhost", "loginRewardSetMole"});
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
