@@ -254,6 +254,16 @@ TEST_F(CalendarTest, EachDayClaimsItsRewardAndRecordsItBeforeTheGrant) {
     }
 }
 
+TEST_F(CalendarTest, DaySevenAddsOneTicketToThoseHeld) {
+    for (auto [held, after] : {std::pair{0, 1}, {3, 4}}) {
+        SCOPED_TRACE(held);
+        saveTickets(held);
+        saveDays({2, 2, 2, 2, 2, 2, 1});
+        arrive();
+        EXPECT_EQ(SaveSystem::LoadConsume().item1, after);
+    }
+}
+
 TEST_F(CalendarTest, TheWeeksSetShowsItsArmorPiecesAndCaption) {
     struct WeekCase {
         int week;
