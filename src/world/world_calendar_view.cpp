@@ -131,7 +131,7 @@ void buildSuccess(Scene& scene, GameObject& root, popUpLogin& popup) {
         still(image(scene, "Picture", frame, {0, 0}, {160, 160}, "")).refAs<engine::Image>();
     popup.loginRewardSucessItemType =
         still(image(scene, "Type", frame, {72, -72}, {72, 72}, "")).refAs<engine::Image>();
-    label(scene, "Caption", item, {0, -72}, {460, 56}, "A piece of the week's set!", 32, kPopupInk,
+    label(scene, "Caption", item, {0, -72}, {460, 56}, "A new piece of the set!", 32, kPopupInk,
           true);
     popup.loginRewardSucessItemGrade = item.ref();
     GameObject& ticket = part("Ticket", world_pictures::kCalendarTicket);
