@@ -87,7 +87,7 @@ struct SlotFields {
     EngineStatus::ImageRef EngineStatus::*picture;
     EngineStatus::ImageRef EngineStatus::*frame;
     EngineStatus::TextRef EngineStatus::*plus;
-    const char* startFrame;
+    void (EngineStatus::*select)();
 };
 
 void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
@@ -96,18 +96,19 @@ void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
         .setRaycastTarget(false);
     const SlotFields list[] = {
         {"Shield", -255, &EngineStatus::newEquipedShield, &EngineStatus::newEquipedShieldGrade,
-         &EngineStatus::newTextEquipedShieldPlus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedShieldPlus, &EngineStatus::newSelectEquipedShield},
         {"Ball", -85, &EngineStatus::newEquipedBall, &EngineStatus::newEquipedBallGrade,
-         &EngineStatus::newTextEquipedBallPlus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedBallPlus, &EngineStatus::newSelectEquipedBall},
         {"Soul1", 85, &EngineStatus::newEquipedSoul1, &EngineStatus::newEquipedSoul1Grade,
-         &EngineStatus::newTextEquipedSoul1Plus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedSoul1Plus, &EngineStatus::newSelectEquipedSoul1},
         {"Soul2", 255, &EngineStatus::newEquipedSoul2, &EngineStatus::newEquipedSoul2Grade,
-         &EngineStatus::newTextEquipedSoul2Plus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedSoul2Plus, &EngineStatus::newSelectEquipedSoul2},
     };
     for (const SlotFields& s : list) {
         std::string base = std::string("Equiped") + s.name;
-        engine::Image& frame =
-            image(scene, base + "Grade", slots, {s.x, kSlotRow + 16}, {132, 132}, s.startFrame);
+        engine::Image& frame = image(scene, base + "Grade", slots, {s.x, kSlotRow + 16}, {132, 132},
+                                     status_pictures::kFrameEmpty);
+        frame.gameObject().addComponent<engine::Button>().bind(ref(status), s.select);
         engine::Image& item =
             image(scene, base, frame.gameObject(), {0, 4}, {96, 96}, status_pictures::kBlank);
         item.setRaycastTarget(false);
@@ -118,13 +119,21 @@ void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
         status.*s.plus = ref(plus);
     }
     // The change each soul would bring, one stat a line, beside the soul slots.
+    using ChangeLine = EngineStatus::TextRef EngineStatus::*;
+    const ChangeLine changes[2][4] = {
+        {&EngineStatus::newSoul1PlusStat1, &EngineStatus::newSoul1PlusStat2,
+         &EngineStatus::newSoul1PlusStat3, &EngineStatus::newSoul1PlusStat4},
+        {&EngineStatus::newSoul2PlusStat1, &EngineStatus::newSoul2PlusStat2,
+         &EngineStatus::newSoul2PlusStat3, &EngineStatus::newSoul2PlusStat4}};
     for (int soul = 1; soul <= 2; ++soul) {
         float x = soul == 1 ? 85.0f : 255.0f;
         for (int stat = 1; stat <= 4; ++stat) {
             float dx = stat % 2 == 1 ? -40.0f : 40.0f;
             float dy = stat <= 2 ? 0.0f : -24.0f;
-            label(scene, "newSoul" + std::to_string(soul) + "PlusStat" + std::to_string(stat),
-                  slots, {x + dx, kSlotRow - 70 + dy}, {80, 24}, "", 20, {170, 255, 170}, true);
+            engine::Text& line =
+                label(scene, "newSoul" + std::to_string(soul) + "PlusStat" + std::to_string(stat),
+                      slots, {x + dx, kSlotRow - 70 + dy}, {80, 24}, "", 20, {170, 255, 170}, true);
+            status.*changes[soul - 1][stat - 1] = ref(line);
         }
     }
 }
@@ -156,6 +165,7 @@ void buildInventory(Scene& scene, GameObject& canvas) {
     rt->setPivot({0.5f, 1.0f});
     rt->setAnchoredPosition({0, 135});
     scroll.setContent(*rt);
+    buildGrid(scene, content);
 }
 
 engine::Button& navButton(Scene& scene, const char* name, GameObject& parent, float x, bool current,

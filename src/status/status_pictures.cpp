@@ -4,6 +4,7 @@
 #include "data/skill_icon_pictures.hpp"
 #include "engine/render/painter.hpp"
 #include "menu/menu_art.hpp"
+#include "status/status_grid_pictures.hpp"
 
 namespace status_pictures {
 
@@ -274,6 +275,7 @@ void defineStatusPictures() {
         Painter::define(tabPicture(t.tree, true), tab(t.colour, true));
     }
     skill_icon_pictures::defineSkillIconPictures();
+    status_grid_pictures::defineGridPictures();
 }
 
 }  // namespace status_pictures

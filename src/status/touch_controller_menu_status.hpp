@@ -9,8 +9,9 @@
 #include "status/engine_status.hpp"
 
 // The status screen's controller: the popup the back key closes next, the navigation bar, the
-// build popup's allocation buttons, its save and its skill trees, the stat-and-skill reset,
-// and the Fairy's dialog at tutorial step 3.
+// build popup's allocation buttons, its save and its skill trees, the stat-and-skill reset, the
+// item information's equip and sell with the soul choice and the sell confirmation, the
+// enhancement panel with its confirmation, and the Fairy's dialog at tutorial step 3.
 class TouchControllerMenuStatus
     : public engine::Cloneable<TouchControllerMenuStatus, engine::Behaviour> {
   public:
@@ -81,6 +82,26 @@ class TouchControllerMenuStatus
     void setInfoSkill4();
     void unlockSkill();
 
+    // The item information's equip and sell: the soul choice when both soul slots are full, and
+    // the sell confirmation of an unworn item.
+    void equipItem();
+    void chooseEquipedSoul1();
+    void chooseEquipedSoul2();
+    void closePopupChoiceSoul();
+    void openPopupSellItem();
+    void closePopupSellItem();
+    void popupConfirmSellOK();
+
+    // The enhancement panel: opened from the item information (the same button closes it),
+    // its two remove signs, its enhance button with the confirmation, and closing it.
+    void newOpenEnhance();
+    void newCloseEnhance();
+    void removeEnhanceSelected2();
+    void removeEnhanceSelected3();
+    void enhanceExecuteCheck();
+    void popupConfirmEnhanceOK();
+    void popupConfirmEnhanceBack();
+
     // The stat-and-skill reset: its offer, the reset and the success notice.
     void openPopUpSetResetStatPoint();
     void closePopUpSetResetStatPoint();
@@ -99,6 +120,7 @@ class TouchControllerMenuStatus
     void hide(const engine::ObjectRef& popupObject);
     void show(const engine::ObjectRef& popupObject);
     void openTree(const char* key, void (EngineStatus::*showTree)());
+    void closeEnhance();
     void plus(EngineStatus::Int EngineStatus::*pending);
     void minus(EngineStatus::Int EngineStatus::*pending);
     void performDialogStep(int step);
