@@ -5,6 +5,7 @@
 #include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_widgets.hpp"
+#include "menu/show_motion.hpp"
 #include "shop/engine_shop.hpp"
 #include "shop/shop_pictures.hpp"
 #include "shop/shop_scene_parts.hpp"
@@ -36,10 +37,17 @@ GameObject& modal(Scene& scene, GameObject& canvas, const char* name, engine::Ob
     return popup;
 }
 
-// A holder that carries one of the reveal's "isOpen" animators.
+// A holder that carries one of the reveal's "isOpen" animators: opened, its pictures grow into
+// place from `hiddenOffset` at `hiddenScale` and fade in; closed, they fade out.
 engine::Ref<engine::Animator> animated(Scene& scene, GameObject& parent, const char* name,
-                                       GameObject*& holder) {
+                                       GameObject*& holder, Vec2 hiddenOffset = {0, 0},
+                                       float hiddenScale = 0.6f) {
     holder = &layer(scene, name, parent);
+    auto& motion = holder->addComponent<ShowMotion>();
+    motion.parameter = "isOpen";
+    motion.hiddenOffset = hiddenOffset;
+    motion.hiddenScale = hiddenScale;
+    motion.hiddenOnEnable = true;
     return holder->addComponent<engine::Animator>().refAs<engine::Animator>();
 }
 
@@ -55,7 +63,8 @@ void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchContro
     shop.animatorChestOpen = chestAnimator.refAs<engine::Animator>();
 
     GameObject* holder = nullptr;
-    shop.animatorChestLight = animated(scene, popup, "LightHolder", holder);
+    // The light swells out of the chest, and the item rises from it.
+    shop.animatorChestLight = animated(scene, popup, "LightHolder", holder, {0, -300}, 0.1f);
     shop.itemLight = ref(
         image(scene, "ItemLight", *holder, {0, 130}, {460, 460}, shop_pictures::lightPicture("1")));
     shop.lightBlink =
@@ -69,18 +78,18 @@ void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchContro
     shop.lightBlink->setActive(false);
     shop.lightSpread->setActive(false);
 
-    shop.animatorChestItem = animated(scene, popup, "ItemHolder", holder);
+    shop.animatorChestItem = animated(scene, popup, "ItemHolder", holder, {0, -390}, 0.2f);
     shop.itemBackground = ref(image(scene, "ItemBackground", *holder, {0, 130}, {220, 220},
                                     shop_pictures::framePicture("1")));
     shop.itemGetImage = ref(image(scene, "ItemGetImage", *holder, {0, 130}, {160, 160},
                                   shop_pictures::framePicture("1")));
 
-    shop.animatorChestItemNamgeBG = animated(scene, popup, "NameBackground", holder);
+    shop.animatorChestItemNamgeBG = animated(scene, popup, "NameBackground", holder, {0, 0}, 0.8f);
     image(scene, "NameBand", *holder, {0, -40}, {560, 120}, shop_pictures::kNameBand, true);
-    shop.animatorChestItemName = animated(scene, popup, "NameHolder", holder);
+    shop.animatorChestItemName = animated(scene, popup, "NameHolder", holder, {0, -40});
     shop.textItemName =
         ref(label(scene, "ItemName", *holder, {0, -20}, {540, 50}, "", 36, engine::kWhite, true));
-    shop.animatorChestItemGrade = animated(scene, popup, "GradeHolder", holder);
+    shop.animatorChestItemGrade = animated(scene, popup, "GradeHolder", holder, {0, -40});
     shop.textItemGrade =
         ref(label(scene, "ItemGrade", *holder, {0, -70}, {540, 40}, "", 28, engine::kWhite, true));
 
