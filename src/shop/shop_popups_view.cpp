@@ -9,6 +9,7 @@
 #include "shop/engine_shop.hpp"
 #include "shop/shop_pictures.hpp"
 #include "shop/shop_scene_parts.hpp"
+#include "shop/shop_view_kit.hpp"
 #include "shop/touch_controller_menu_shop.hpp"
 
 namespace shop_scene_parts {
@@ -19,23 +20,6 @@ using engine::Vec2;
 using namespace menu_widgets;
 
 namespace {
-
-constexpr engine::Color kDim{10, 6, 12, 190};
-constexpr Vec2 kFull{kCanvasWidth, kCanvasHeight};
-
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
-// A popup root over the whole canvas, hidden, whose dim blocker takes every touch.
-GameObject& modal(Scene& scene, GameObject& canvas, const char* name, engine::ObjectRef& field) {
-    GameObject& popup = layer(scene, name, canvas);
-    fill(scene, "Blocker", popup, {0, 0}, kFull, kDim);
-    popup.setActive(false);
-    field = popup.ref();
-    return popup;
-}
 
 // A holder that carries one of the reveal's "isOpen" animators: opened, its pictures grow into
 // place from `hiddenOffset` at `hiddenScale` and fade in; closed, they fade out.
@@ -52,7 +36,7 @@ engine::Ref<engine::Animator> animated(Scene& scene, GameObject& parent, const c
 }
 
 void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchControllerMenuShop& tm) {
-    GameObject& popup = modal(scene, canvas, "PopupOpenChest", tm.popupOpenChest);
+    GameObject& popup = modalPopup(scene, canvas, "PopupOpenChest", tm.popupOpenChest);
     engine::Image& chest =
         image(scene, "Chest", popup, {0, -260}, {420, 368}, shop_pictures::kGoldChest);
     chest.setRaycastTarget(false);
@@ -101,7 +85,8 @@ void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchContro
 }
 
 void buildInsufficient(Scene& scene, GameObject& canvas, TouchControllerMenuShop& tm) {
-    GameObject& popup = modal(scene, canvas, "PopupCostInsufficient", tm.popupCostInsufficient);
+    GameObject& popup =
+        modalPopup(scene, canvas, "PopupCostInsufficient", tm.popupCostInsufficient);
     GameObject& panel =
         image(scene, "Panel", popup, {0, 0}, {600, 520}, menu_art::kPanel, true).gameObject();
     image(scene, "TitleRibbon", panel, {0, 230}, {420, 90}, menu_art::kRibbon, true)
@@ -116,7 +101,7 @@ void buildInsufficient(Scene& scene, GameObject& canvas, TouchControllerMenuShop
 
     GameObject& gemLine = layer(scene, "GemLine", panel);
     image(scene, "Gem", gemLine, {0, 90}, {96, 96}, shop_pictures::kIconGem);
-    label(scene, "Text", gemLine, {0, -10}, {520, 60}, "The gem chest costs this many gems:", 26,
+    label(scene, "Text", gemLine, {0, -10}, {520, 60}, "Not enough gems! The price is", 26,
           menu_art::kInk);
     tm.textInsufficientGemValue =
         ref(label(scene, "Value", gemLine, {0, -60}, {200, 50}, "", 40, menu_art::kInk, true));

@@ -33,4 +33,39 @@ TEST_F(ShopScreenshots, TheChestsTheRevealAndTheNotEnoughPopupAreFullyPainted) {
     shoot("shop-not-enough.png");
 }
 
+TEST_F(ShopScreenshots, TheTutorialTheListsAndTheExchangeAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 2);
+    setBalance(20000, 600);
+    open();
+    host.step(60);
+    shoot("shop-tutorial-dialog.png");
+    for (int i = 0; i < 3; ++i) {
+        host.tap("Canvas/PopupTutorialDialogCover/PopupTutorialDialog/Box/DialogButton");
+        host.step(60);
+    }
+    shoot("shop-tutorial-hint.png");
+
+    host.tap("Canvas/List/Content/ChancesButton");
+    host.step();
+    shoot("shop-chest-contents.png");
+    host.tap("Canvas/PopupListItemReceived/Panel/OpenListSetUR");
+    host.step();
+    shoot("shop-set-list-ur.png");
+    host.pressBack();
+    host.pressBack();
+
+    tm().posContent->getComponent<engine::RectTransform>()->setAnchoredPosition({0, 900});
+    host.step(2);
+    shoot("shop-exchanges.png");
+    tm().checkPrevContentY();
+    host.tap("Canvas/List/Content/Exchanges/GoldLarge");
+    host.step();
+    shoot("shop-exchange-confirm.png");
+
+    prefs().setInt(PrefKeys::tutorialSeq, 3);
+    open();
+    host.step(20);
+    shoot("shop-tutorial-status-hint.png");
+}
+
 }  // namespace
