@@ -39,7 +39,7 @@ constexpr float kSetPanelGap = 20;
 // One of the four set lists: the grade of its shields, its title, its rows of the set table
 // (counted from 1) and its handlers.
 struct SetList {
-    const char* name;
+    const char* name;  // "ListSetUR": the popup is "Popup" + name, its button "Open" + name
     const char* grade;
     const char* title;
     std::size_t firstRow, lastRow;
@@ -49,15 +49,15 @@ struct SetList {
 
 const std::array<SetList, 4>& setLists() {
     static const std::array<SetList, 4> lists{{
-        {"PopupListSetUR", "5", "Ultra Rare Sets", 1, 5, &TouchControllerMenuShop::popupListSetUR,
+        {"ListSetUR", "5", "Ultra Rare Sets", 1, 5, &TouchControllerMenuShop::popupListSetUR,
          &TouchControllerMenuShop::openPopupListSetUR,
          &TouchControllerMenuShop::closePopupListSetUR},
-        {"PopupListSetSR", "4", "Super Rare Sets", 6, 12, &TouchControllerMenuShop::popupListSetSR,
+        {"ListSetSR", "4", "Super Rare Sets", 6, 12, &TouchControllerMenuShop::popupListSetSR,
          &TouchControllerMenuShop::openPopupListSetSR,
          &TouchControllerMenuShop::closePopupListSetSR},
-        {"PopupListSetR", "3", "Very Rare Sets", 13, 19, &TouchControllerMenuShop::popupListSetR,
+        {"ListSetR", "3", "Very Rare Sets", 13, 19, &TouchControllerMenuShop::popupListSetR,
          &TouchControllerMenuShop::openPopupListSetR, &TouchControllerMenuShop::closePopupListSetR},
-        {"PopupListSetUC", "2", "Rare Sets", 20, 26, &TouchControllerMenuShop::popupListSetUC,
+        {"ListSetUC", "2", "Rare Sets", 20, 26, &TouchControllerMenuShop::popupListSetUC,
          &TouchControllerMenuShop::openPopupListSetUC,
          &TouchControllerMenuShop::closePopupListSetUC},
     }};
@@ -133,9 +133,8 @@ void buildChanceList(Scene& scene, GameObject& canvas, TouchControllerMenuShop& 
           true);
     float y = -220;
     for (const SetList& list : setLists()) {
-        engine::Button& b =
-            button(scene, std::string("Open") + (list.name + 5), panel, {0, y}, {520, 76},
-                   shop_pictures::gradeBoxPicture(list.grade), list.title, 30);
+        engine::Button& b = button(scene, std::string("Open") + list.name, panel, {0, y}, {520, 76},
+                                   shop_pictures::gradeBoxPicture(list.grade), list.title, 30);
         caption(b).setColor(gradeInk(list.grade));
         b.bind(ref(tm), list.open);
         y -= 84;
@@ -189,8 +188,8 @@ void setPanel(Scene& scene, GameObject& content, float y, const SetDescriptionRo
 void buildSetList(Scene& scene, GameObject& canvas, const SetList& list,
                   const std::vector<Item>& catalogue, TouchControllerMenuShop& tm,
                   EngineShopInfo& info) {
-    GameObject& panel =
-        listPopup(scene, canvas, list.name, list.title, tm.*list.field, list.close, tm);
+    GameObject& panel = listPopup(scene, canvas, (std::string("Popup") + list.name).c_str(),
+                                  list.title, tm.*list.field, list.close, tm);
     const float viewHeight = 1000;
     const std::size_t count = list.lastRow - list.firstRow + 1;
     const float contentHeight =
