@@ -238,14 +238,6 @@ void EngineStatus::newSetStatusInfo() {
                            "\t: " + std::to_string(totalSPD));
 }
 
-void EngineStatus::checkAndViewArmorSet(bool) {
-    addedSetHP = 0;
-    addedSetATK = 0;
-    addedSetDEF = 0;
-    addedSetSPD = 0;
-    newCharArmor->setPicture(ItemMasterData::getSetArmorSprite("base"));
-}
-
 void EngineStatus::setPopupLevelup() {
     LvUpStatusExisting->setText(text("hp") + "\t: " + std::to_string(hp) + "\n" + text("atk") +
                                 "\t: " + std::to_string(atk) + "\n" + text("def") +

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/armor_set.hpp"
 #include "data/load_game_info.hpp"
+#include "data/save_records.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
@@ -73,6 +75,9 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     TextRef newTextDEFPlus;
     TextRef newTextSPDPlus;
     engine::ObjectRef flagAllocateStatPoint;
+    // What replacing soul 1 or soul 2 with the selected soul would change, one stat a line.
+    TextRef newSoul1PlusStat1, newSoul1PlusStat2, newSoul1PlusStat3, newSoul1PlusStat4;
+    TextRef newSoul2PlusStat1, newSoul2PlusStat2, newSoul2PlusStat3, newSoul2PlusStat4;
 
     // Worn slots and the character.
     ImageRef newEquipedShield;
@@ -87,9 +92,17 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     TextRef newTextEquipedBallPlus;
     TextRef newTextEquipedSoul1Plus;
     TextRef newTextEquipedSoul2Plus;
+    // The character figure; a button that reopens the set popup, taking taps while a set is worn.
     ImageRef newCharArmor;
     ImageRef newCharShield;
     ImageRef newCharBall;
+    // The set popup, filled with the set found last: its armor, shield and ball, name and bonus.
+    engine::ObjectRef popupUpSetView;
+    ImageRef setViewArmor;
+    ImageRef setViewShield;
+    ImageRef setViewBall;
+    TextRef setViewArmorName;
+    TextRef setViewArmorEffect;
 
     // The soul choice popup's two entries.
     ImageRef equipedChoseItemSoul1;
@@ -217,9 +230,12 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
 
     // Recomputes the status panel, the worn slots and the soul choice entries from the saves.
     void newSetStatusInfo();
-    // The character's armor and the set bonus of the worn items. The set table's detection is
-    // added by the armor-set screen work; until then every character wears the base armor.
+    // Finds the armor set that the four worn positions form: the character's armor, the set
+    // bonus and, for a set, the set popup's contents, shown with the success sound on isChange.
     void checkAndViewArmorSet(bool isChange);
+    // Compares the unworn item at inventory position id with the worn item of its type, a change
+    // of set included, and writes the changes beside the totals or beside the soul slots.
+    void compareWithWorn(const ItemOwn& item, Int id);
 
     // The build popup: its opening state, its redraw after a change, the sound of a save.
     void setPopupLevelup();
@@ -248,6 +264,8 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     void resetStatAndSkillProceed();
 
   private:
+    StatBonus setBonus() const;
+    StatBonus changeInSlot(Int id, const ItemOwn& shown, Int EngineStatus::*slot);
     void showSkillTree(const std::string& key);
     void setInfoSkill(int tier);
     void sendStatusEvent();
