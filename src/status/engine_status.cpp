@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/runtime.hpp"
+#include "status/populate_grid_item.hpp"
 
 namespace {
 
@@ -111,6 +112,7 @@ void EngineStatus::onCreate() {
 
 void EngineStatus::onStart() {
     loadGameInfo = scene().findObjectOfType<LoadGameInfo>();
+    populateGridItem = scene().findObjectOfType<PopulateGridItem>();
     idEquipSoul1 = -1;
     idEquipSoul2 = -1;
     EnhanceID1 = -1;

@@ -2,18 +2,21 @@
 #include <cstdint>
 #include <string>
 
-#include "data/armor_set.hpp"
 #include "data/load_game_info.hpp"
-#include "data/save_records.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
+class PopulateGridItem;
+struct ItemOwn;
+struct StatBonus;
+
 // The status screen's model and view: it recomputes the status panel from the save files (level,
-// experience, the four totals with the worn items, the worn slots and the character), and keeps
-// the build popup's pending points between its opening and its save.
+// experience, the four totals with the worn items, the worn slots and the character), keeps the
+// build popup's pending points between its opening and its save, fills the item information of
+// the item selected last and wears, replaces and sells items.
 class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
   public:
     using Int = std::int32_t;
@@ -57,13 +60,19 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     std::string skillNumber = "1";
     bool isUnlockEnable = true;
 
-    // The enhancement panel's base and materials (-1 for none).
+    // The enhancement panel's base and materials (-1 for none), the base's catalogue id and the
+    // price of its next level.
     Int EnhanceID1 = -1;
     Int EnhanceID2 = -1;
     Int EnhanceID3 = -1;
+    Int EnhanceBaseItemId = 0;
+    Int EnhanceCost = 0;
     bool isEnhanceScreen = false;
+    // The gold the item selected last sells for.
+    Int sellPrice = 0;
 
     engine::Ref<LoadGameInfo> loadGameInfo;
+    engine::Ref<PopulateGridItem> populateGridItem;
 
     // Status panel.
     TextRef newTextLevel;
@@ -78,6 +87,28 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     // What replacing soul 1 or soul 2 with the selected soul would change, one stat a line.
     TextRef newSoul1PlusStat1, newSoul1PlusStat2, newSoul1PlusStat3, newSoul1PlusStat4;
     TextRef newSoul2PlusStat1, newSoul2PlusStat2, newSoul2PlusStat3, newSoul2PlusStat4;
+
+    // The item information: the item in its grade frame, its name and stat lines, its armor set's
+    // picture and bonus text, its type, its sell price and the looks of its sell and equip buttons
+    // (`buttonSell` follows the worn flag).
+    ImageRef newInfoItem;
+    ImageRef newInfoGrade;
+    TextRef newInfoItemName;
+    TextRef newInfoItemStat;
+    ImageRef previewSelectedArmorSet;
+    TextRef newInfoItemSetStat;
+    ImageRef previewSelectedType;
+    ImageRef newButtonSell;
+    ImageRef newButtonEquip;
+    ImageRef buttonSell;
+    TextRef sellPriceText;
+
+    // The enhancement panel's base box and its two material boxes, and its enhance button.
+    ImageRef enhanceBox1, enhanceItem1;
+    ImageRef enhanceBox2, enhanceItem2, closeSignItem2;
+    ImageRef enhanceBox3, enhanceItem3, closeSignItem3;
+    TextRef plusStatEnhance2, plusStatEnhance3;
+    ImageRef buttonEnhance;
 
     // Worn slots and the character.
     ImageRef newEquipedShield;
@@ -120,6 +151,12 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     std::string itemBoxTemplateRed;
     std::string itemBoxTemplateYellow;
     std::string itemBoxTemplatePurple;
+    // Type icons, the empty picture and the remove sign of a chosen material.
+    std::string typeBall;
+    std::string typeShield;
+    std::string typeSoul;
+    std::string blank;
+    std::string closeSign;
 
     // Build popup.
     TextRef LvUpPointRemaining;
@@ -180,8 +217,7 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     engine::Ref<engine::AudioSource> enhanceSuccessAudio;
     engine::Ref<engine::AudioSource> sellSuccessAudio;
 
-    // The item information, which the later parts of the screen open and fill, and the
-    // skill-learned notice.
+    // The item information and the skill-learned notice.
     engine::ObjectRef popupInfo;
     engine::ObjectRef popupUpSkillSuccess;
 
@@ -233,9 +269,24 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     // Finds the armor set that the four worn positions form: the character's armor, the set
     // bonus and, for a set, the set popup's contents, shown with the success sound on isChange.
     void checkAndViewArmorSet(bool isChange);
-    // Compares the unworn item at inventory position id with the worn item of its type, a change
-    // of set included, and writes the changes beside the totals or beside the soul slots.
-    void compareWithWorn(const ItemOwn& item, Int id);
+
+    // The item information: prepared by a grid cell's tap or a worn slot's (which shows it at
+    // once), shown by the cell's info box, hidden by its close button, the back key and every
+    // change below. An empty soul slot opens nothing.
+    void newSetItemInfo(Int id, bool isEquip);
+    void popupInfoWithID(Int idItem);
+    void popupInfoWithIDClosed();
+    void newSelectEquipedShield();
+    void newSelectEquipedBall();
+    void newSelectEquipedSoul1();
+    void newSelectEquipedSoul2();
+
+    // Wears the selected item (false, changing nothing, for a soul with both soul slots full),
+    // wears it in place of soul 1 or 2, or sells it for `sellPrice`; each saves, rebuilds the grid
+    // and redraws the panel.
+    bool equipSelectedItem();
+    void replaceEquipedSoul(Int soul);
+    void sellProcessExecute();
 
     // The build popup: its opening state, its redraw after a change, the sound of a save.
     void setPopupLevelup();
@@ -264,8 +315,15 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     void resetStatAndSkillProceed();
 
   private:
-    StatBonus setBonus() const;
+    // The parts of an item information's preparation: what wearing the unworn item at `id`
+    // instead of the worn one would change (engine_status_comparison.cpp), and recording the item
+    // as the selection that equipping, selling and enhancing act on.
+    void compareWithWorn(const ItemOwn& item, Int id);
     StatBonus changeInSlot(Int id, const ItemOwn& shown, Int EngineStatus::*slot);
+    StatBonus setBonus() const;
+    void recordSelection(const ItemOwn& item);
+    // The redraws that end every change of the worn items, once it is saved.
+    void refreshAfterEquip();
     void showSkillTree(const std::string& key);
     void setInfoSkill(int tier);
     void sendStatusEvent();

@@ -5,14 +5,15 @@
 #include "data/save_system.hpp"
 #include "menu/popup_shown.hpp"
 #include "status/engine_status.hpp"
+#include "status/inventory_position.hpp"
 
 namespace {
 
 // The catalogue id of the entry at a worn position; none for the -1 of an empty slot. A position
 // past the end of the inventory throws, as every checked look-up does.
-std::optional<int> wornId(const ItemData& inventory, EngineStatus::Int position) {
+std::optional<int> wornId(ItemData& inventory, EngineStatus::Int position) {
     if (position < 0) return std::nullopt;
-    return inventory.itemOwn[static_cast<std::size_t>(position)].itemId;
+    return inventoryEntry(inventory.itemOwn, position).itemId;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void EngineStatus::checkAndViewArmorSet(bool isChange) {
     setViewShield->setPicture(ItemMasterData::getItemSprite(set->pieces->shield, "icon"));
     setViewBall->setPicture(ItemMasterData::getItemSprite(set->pieces->ball, "icon"));
     setViewArmorName->setText(set->statusName);
-    setViewArmorEffect->setText(inventory.itemOwn[static_cast<std::size_t>(idEquipShield)].effect);
+    setViewArmorEffect->setText(inventoryEntry(inventory.itemOwn, idEquipShield).effect);
     addedSetHP = set->bonus.hp;
     addedSetATK = set->bonus.atk;
     addedSetDEF = set->bonus.def;

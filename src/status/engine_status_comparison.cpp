@@ -3,6 +3,7 @@
 
 #include "data/save_system.hpp"
 #include "status/engine_status.hpp"
+#include "status/inventory_position.hpp"
 #include "status/item_comparison.hpp"
 
 namespace {
@@ -19,10 +20,6 @@ constexpr std::array<TextField, 4> kSoul1Texts{
 constexpr std::array<TextField, 4> kSoul2Texts{
     &EngineStatus::newSoul2PlusStat1, &EngineStatus::newSoul2PlusStat2,
     &EngineStatus::newSoul2PlusStat3, &EngineStatus::newSoul2PlusStat4};
-
-const ItemOwn& entryAt(const ItemData& inventory, Int position) {
-    return inventory.itemOwn[static_cast<std::size_t>(position)];
-}
 
 // A change of 0 leaves its text empty and its colour as it was.
 void writeTotals(EngineStatus& status, const StatBonus& change) {
@@ -74,7 +71,8 @@ StatBonus EngineStatus::setBonus() const {
 // The set checks run on the saved inventory each time; the last one runs with the worn
 // positions, so the screen ends showing the worn set and its bonus.
 StatBonus EngineStatus::changeInSlot(Int id, const ItemOwn& shown, Int EngineStatus::*slot) {
-    const ItemOwn worn = entryAt(SaveSystem::LoadItemOwn(), this->*slot);
+    ItemData inventory = SaveSystem::LoadItemOwn();
+    const ItemOwn worn = inventoryEntry(inventory.itemOwn, this->*slot);
     checkAndViewArmorSet(false);
     const StatBonus wornSet = setBonus();
     StatBonus tradedSet;

@@ -91,7 +91,7 @@ struct SlotFields {
     EngineStatus::ImageRef EngineStatus::*picture;
     EngineStatus::ImageRef EngineStatus::*frame;
     EngineStatus::TextRef EngineStatus::*plus;
-    const char* startFrame;
+    void (EngineStatus::*select)();
 };
 
 void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
@@ -100,18 +100,19 @@ void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
         .setRaycastTarget(false);
     const SlotFields list[] = {
         {"Shield", -255, &EngineStatus::newEquipedShield, &EngineStatus::newEquipedShieldGrade,
-         &EngineStatus::newTextEquipedShieldPlus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedShieldPlus, &EngineStatus::newSelectEquipedShield},
         {"Ball", -85, &EngineStatus::newEquipedBall, &EngineStatus::newEquipedBallGrade,
-         &EngineStatus::newTextEquipedBallPlus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedBallPlus, &EngineStatus::newSelectEquipedBall},
         {"Soul1", 85, &EngineStatus::newEquipedSoul1, &EngineStatus::newEquipedSoul1Grade,
-         &EngineStatus::newTextEquipedSoul1Plus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedSoul1Plus, &EngineStatus::newSelectEquipedSoul1},
         {"Soul2", 255, &EngineStatus::newEquipedSoul2, &EngineStatus::newEquipedSoul2Grade,
-         &EngineStatus::newTextEquipedSoul2Plus, status_pictures::kFrameEmpty},
+         &EngineStatus::newTextEquipedSoul2Plus, &EngineStatus::newSelectEquipedSoul2},
     };
     for (const SlotFields& s : list) {
         std::string base = std::string("Equiped") + s.name;
-        engine::Image& frame =
-            image(scene, base + "Grade", slots, {s.x, kSlotRow + 16}, {132, 132}, s.startFrame);
+        engine::Image& frame = image(scene, base + "Grade", slots, {s.x, kSlotRow + 16}, {132, 132},
+                                     status_pictures::kFrameEmpty);
+        frame.gameObject().addComponent<engine::Button>().bind(ref(status), s.select);
         engine::Image& item =
             image(scene, base, frame.gameObject(), {0, 4}, {96, 96}, status_pictures::kBlank);
         item.setRaycastTarget(false);
@@ -151,6 +152,7 @@ void buildInventory(Scene& scene, GameObject& canvas) {
     rt->setPivot({0.5f, 1.0f});
     rt->setAnchoredPosition({0, 135});
     scroll.setContent(*rt);
+    buildGrid(scene, content);
 }
 
 engine::Button& navButton(Scene& scene, const char* name, GameObject& parent, float x, bool current,

@@ -5,6 +5,7 @@
 #include "engine/render/painter.hpp"
 #include "menu/menu_art.hpp"
 #include "status/armor_set_pictures.hpp"
+#include "status/status_grid_pictures.hpp"
 
 namespace status_pictures {
 
@@ -276,6 +277,7 @@ void defineStatusPictures() {
         Painter::define(tabPicture(t.tree, true), tab(t.colour, true));
     }
     skill_icon_pictures::defineSkillIconPictures();
+    status_grid_pictures::defineGridPictures();
 }
 
 }  // namespace status_pictures

@@ -8,6 +8,7 @@
 #include "menu/menu_art.hpp"
 #include "menu/menu_widgets.hpp"
 #include "status/engine_status.hpp"
+#include "status/status_grid_pictures.hpp"
 #include "status/status_pictures.hpp"
 #include "status/status_scene_parts.hpp"
 #include "status/status_sounds.hpp"
@@ -28,6 +29,10 @@ void setPictures(EngineStatus& status) {
     status.ButtonEnabled = status_pictures::kButtonEnabled;
     status.ButtonDisabled = status_pictures::kButtonDisabled;
     status.ButtonEnabledGreen = status_pictures::kButtonEnabledGreen;
+    status.typeBall = status_grid_pictures::kTypeBall;
+    status.typeShield = status_grid_pictures::kTypeShield;
+    status.typeSoul = status_grid_pictures::kTypeSoul;
+    status.blank = status_pictures::kBlank;
     status.SkillHP = status_pictures::tabPicture("hp", false);
     status.SkillATK = status_pictures::tabPicture("atk", false);
     status.SkillDEF = status_pictures::tabPicture("def", false);

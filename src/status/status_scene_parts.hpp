@@ -23,6 +23,8 @@ inline constexpr engine::Vec2 kBuildButtonSize{300, 92};
 // marker, the inventory area and the navigation bar.
 void buildPanel(engine::Scene& scene, engine::GameObject& canvas, EngineStatus& status,
                 TouchControllerMenuStatus& tm);
+// The inventory grid on the scroll content: its builder and the cell template.
+void buildGrid(engine::Scene& scene, engine::GameObject& content);
 // The build popup: the stat rows with their counts and the skill half.
 void buildBuildPopup(engine::Scene& scene, engine::GameObject& canvas, EngineStatus& status,
                      TouchControllerMenuStatus& tm);

@@ -107,19 +107,63 @@ void buildSkillSuccess(Scene& scene, GameObject& canvas, EngineStatus& status) {
         .bind(ref(status), &EngineStatus::closePopupSuccessLearnSkill);
 }
 
-void buildItemInfo(Scene& scene, GameObject& canvas, EngineStatus& status) {
-    Shell info = shell(scene, canvas, status, "PopupInfo", {620, 760}, status.popupInfo);
-    info.frame("ItemBox", {0, 230}, 170);
-    info.text("ItemName", {0, 110}, {540, 50}, 32);
-    info.text("ItemStat", {0, 10}, {540, 130}, 26);
-    info.text("sellPriceText", {0, -90}, {540, 44}, 26);
-    info.action("SellButton", {-150, -190}, menu_art::kButtonGrey,
-                &EngineStatus::textButtonInfoSell, {200, 76});
-    info.action("EquipButton", {0, -190}, menu_art::kButtonGreen,
-                &EngineStatus::textButtonInfoEquip, {200, 76});
-    info.action("EnhanceButton", {150, -190}, menu_art::kButtonBlue,
-                &EngineStatus::textButtonInfoEnhance, {200, 76});
-    info.action("BackButton", {0, -300}, menu_art::kButtonGrey, &EngineStatus::textButtonInfoBack);
+// The item in its grade frame with its type in the corner, its name and stat lines, its set's
+// picture and bonus in a well, the price a sale earns, and the four buttons.
+void buildItemInfo(Scene& scene, GameObject& canvas, EngineStatus& status,
+                   TouchControllerMenuStatus& tm) {
+    Shell info = shell(scene, canvas, status, "PopupInfo", {620, 780}, status.popupInfo);
+    info.text("newInfoItemName", {0, 330}, {560, 56}, 34, &EngineStatus::newInfoItemName);
+    status.newInfoItemName->setBold(true);
+    engine::Image& frame = info.frame("newInfoGrade", {-150, 180}, 190);
+    frame.setRaycastTarget(false);
+    status.newInfoGrade = ref(frame);
+    engine::Image& item = image(scene, "newInfoItem", frame.gameObject(), {0, 6}, {140, 140},
+                                status_pictures::kBlank);
+    item.setRaycastTarget(false);
+    status.newInfoItem = ref(item);
+    engine::Image& type = image(scene, "previewSelectedType", frame.gameObject(), {-78, 78},
+                                {58, 58}, status_pictures::kBlank);
+    type.setRaycastTarget(false);
+    status.previewSelectedType = ref(type);
+    status.newInfoItemStat =
+        ref(statLines(scene, "newInfoItemStat", info.panel, {120, 180}, {260, 180}, 32, 0));
+
+    engine::Image& well =
+        image(scene, "SetWell", info.panel, {0, -20}, {560, 180}, status_pictures::kCard, true);
+    well.setRaycastTarget(false);
+    engine::Image& set = image(scene, "previewSelectedArmorSet", well.gameObject(), {-190, 0},
+                               {150, 150}, status_pictures::kBlank);
+    set.setRaycastTarget(false);
+    status.previewSelectedArmorSet = ref(set);
+    status.newInfoItemSetStat =
+        ref(label(scene, "newInfoItemSetStat", well.gameObject(), {80, 0}, {350, 150}, "", 26, kInk,
+                  false, engine::TextAlign::MiddleLeft));
+
+    info.text("sellPriceText", {0, -148}, {540, 44}, 30, &EngineStatus::sellPriceText);
+    struct Action {
+        const char* name;
+        float x;
+        const char* picture;
+        TextField caption;
+        EngineStatus::ImageRef EngineStatus::*look;
+        void (TouchControllerMenuStatus::*handler)();
+    };
+    const Action actions[] = {
+        {"SellButton", -195, status_pictures::kButtonEnabled, &EngineStatus::textButtonInfoSell,
+         &EngineStatus::newButtonSell, &TouchControllerMenuStatus::openPopupSellItem},
+        {"EquipButton", 0, status_pictures::kButtonEnabled, &EngineStatus::textButtonInfoEquip,
+         &EngineStatus::newButtonEquip, &TouchControllerMenuStatus::equipItem},
+        {"EnhanceButton", 195, menu_art::kButtonBlue, &EngineStatus::textButtonInfoEnhance, nullptr,
+         nullptr},
+    };
+    for (const Action& a : actions) {
+        engine::Button& b = info.action(a.name, {a.x, -235}, a.picture, a.caption, {180, 76});
+        if (a.look) status.*a.look = ref(*b.gameObject().getComponent<engine::Image>());
+        if (a.handler) b.bind(ref(tm), a.handler);
+    }
+    status.buttonSell = status.newButtonSell;
+    info.action("BackButton", {0, -330}, menu_art::kButtonGrey, &EngineStatus::textButtonInfoBack)
+        .bind(ref(status), &EngineStatus::popupInfoWithIDClosed);
 }
 
 void buildSoulChoice(Scene& scene, GameObject& canvas, EngineStatus& status,
@@ -134,17 +178,20 @@ void buildSoulChoice(Scene& scene, GameObject& canvas, EngineStatus& status,
         EngineStatus::ImageRef EngineStatus::*item;
         TextField plus;
         TextField stats;
+        void (TouchControllerMenuStatus::*choose)();
     };
     const Entry entries[] = {
         {1, -140, &EngineStatus::equipedChoseBoxSoul1, &EngineStatus::equipedChoseItemSoul1,
-         &EngineStatus::plusStatChoseSoul1, &EngineStatus::equipedChoseStatSoul1},
+         &EngineStatus::plusStatChoseSoul1, &EngineStatus::equipedChoseStatSoul1,
+         &TouchControllerMenuStatus::chooseEquipedSoul1},
         {2, 140, &EngineStatus::equipedChoseBoxSoul2, &EngineStatus::equipedChoseItemSoul2,
-         &EngineStatus::plusStatChoseSoul2, &EngineStatus::equipedChoseStatSoul2},
+         &EngineStatus::plusStatChoseSoul2, &EngineStatus::equipedChoseStatSoul2,
+         &TouchControllerMenuStatus::chooseEquipedSoul2},
     };
     for (const Entry& e : entries) {
         std::string n = std::to_string(e.soul);
         engine::Image& box = choice.frame("equipedChoseBoxSoul" + n, {e.x, 90}, 150);
-        box.gameObject().addComponent<engine::Button>();
+        box.gameObject().addComponent<engine::Button>().bind(ref(tm), e.choose);
         engine::Image& item = image(scene, "equipedChoseItemSoul" + n, box.gameObject(), {0, 4},
                                     {110, 110}, status_pictures::kBlank);
         item.setRaycastTarget(false);
@@ -155,8 +202,10 @@ void buildSoulChoice(Scene& scene, GameObject& canvas, EngineStatus& status,
         status.*e.stats = ref(label(scene, "equipedChoseStatSoul" + n, choice.panel, {e.x, -70},
                                     {240, 130}, "", 24, kInk, true));
     }
-    choice.action("BackButton", {0, -230}, menu_art::kButtonGrey,
-                  &EngineStatus::textButtonBackReplaceSoul);
+    choice
+        .action("BackButton", {0, -230}, menu_art::kButtonGrey,
+                &EngineStatus::textButtonBackReplaceSoul)
+        .bind(ref(tm), &TouchControllerMenuStatus::closePopupChoiceSoul);
 }
 
 void buildConfirmations(Scene& scene, GameObject& canvas, EngineStatus& status,
@@ -165,9 +214,11 @@ void buildConfirmations(Scene& scene, GameObject& canvas, EngineStatus& status,
                        tm.popupUpConfirmationSell);
     sell.title({0, 90}, {500, 110}, &EngineStatus::textTitleSell, 30);
     sell.action("OKButton", {-120, -110}, menu_art::kButtonGreen,
-                &EngineStatus::textButtonOKSellConfirm);
+                &EngineStatus::textButtonOKSellConfirm)
+        .bind(ref(tm), &TouchControllerMenuStatus::popupConfirmSellOK);
     sell.action("BackButton", {120, -110}, menu_art::kButtonGrey,
-                &EngineStatus::textButtonBackSellConfirm);
+                &EngineStatus::textButtonBackSellConfirm)
+        .bind(ref(tm), &TouchControllerMenuStatus::closePopupSellItem);
 
     Shell enhance = shell(scene, canvas, status, "PopupConfirmationEnhance", {580, 460},
                           tm.popupUpConfirmationEnhance);
@@ -187,28 +238,48 @@ void buildEnhancePanel(Scene& scene, GameObject& canvas, EngineStatus& status,
     engine::Image& p = image(scene, "Panel", popup, {0, 250}, {700, 560}, menu_art::kPanel, true);
     Shell panel{scene, status, p.gameObject()};
     panel.title({0, 230}, {560, 56}, &EngineStatus::textTitleEnhanceProcess);
+    using ImageField = EngineStatus::ImageRef EngineStatus::*;
+    struct Box {
+        ImageField frame;
+        ImageField item;
+        ImageField closeSign;  // none for the base
+        TextField plus;        // none for the base
+    };
+    const Box boxes[] = {
+        {&EngineStatus::enhanceBox1, &EngineStatus::enhanceItem1, nullptr, nullptr},
+        {&EngineStatus::enhanceBox2, &EngineStatus::enhanceItem2, &EngineStatus::closeSignItem2,
+         &EngineStatus::plusStatEnhance2},
+        {&EngineStatus::enhanceBox3, &EngineStatus::enhanceItem3, &EngineStatus::closeSignItem3,
+         &EngineStatus::plusStatEnhance3},
+    };
     for (int i = 1; i <= 3; ++i) {
+        const Box& b = boxes[i - 1];
         std::string n = std::to_string(i);
         float x = -200 + 200 * static_cast<float>(i - 1);
         engine::Image& box = panel.frame("enhanceBox" + n, {x, 100}, 150);
-        image(scene, "enhanceItem" + n, box.gameObject(), {0, 4}, {110, 110},
-              status_pictures::kBlank)
-            .setRaycastTarget(false);
-        label(scene, "plusStatEnhance" + n, box.gameObject(), {40, -50}, {70, 36}, "", 26,
-              engine::kWhite, true);
-        if (i > 1) {
-            image(scene, "closeSignItem" + n, box.gameObject(), {60, 60}, {48, 48},
-                  status_pictures::kBlank)
-                .gameObject()
-                .addComponent<engine::Button>();
+        status.*b.frame = ref(box);
+        engine::Image& item = image(scene, "enhanceItem" + n, box.gameObject(), {0, 4}, {110, 110},
+                                    status_pictures::kBlank);
+        item.setRaycastTarget(false);
+        status.*b.item = ref(item);
+        engine::Text& plus = label(scene, "plusStatEnhance" + n, box.gameObject(), {40, -50},
+                                   {70, 36}, "", 26, engine::kWhite, true);
+        if (b.plus) status.*b.plus = ref(plus);
+        if (b.closeSign) {
+            engine::Image& sign = image(scene, "closeSignItem" + n, box.gameObject(), {60, 60},
+                                        {48, 48}, status_pictures::kBlank);
+            sign.gameObject().addComponent<engine::Button>();
+            status.*b.closeSign = ref(sign);
         }
     }
     panel.text("AddedStatLabel", {-170, -30}, {220, 40}, 26, &EngineStatus::textEnhanceAddedStat);
     panel.text("enhanceEffect", {80, -30}, {300, 80}, 24);
     panel.text("CostLabel", {-170, -110}, {220, 40}, 26, &EngineStatus::textEnhanceCost);
     panel.text("enhanceCostText", {80, -110}, {300, 40}, 26);
-    panel.action("buttonEnhance", {-130, -200}, menu_art::kButtonGrey,
-                 &EngineStatus::textButtonEnhanceProcced);
+    engine::Button& enhanceButton =
+        panel.action("buttonEnhance", {-130, -200}, menu_art::kButtonGrey,
+                     &EngineStatus::textButtonEnhanceProcced);
+    status.buttonEnhance = ref(*enhanceButton.gameObject().getComponent<engine::Image>());
     panel.action("BackButton", {130, -200}, menu_art::kButtonGrey,
                  &EngineStatus::textButtonEnhanceBack);
     popup.setActive(false);
@@ -220,7 +291,7 @@ void buildEnhancePanel(Scene& scene, GameObject& canvas, EngineStatus& status,
 void buildShellPopups(Scene& scene, GameObject& canvas, EngineStatus& status,
                       TouchControllerMenuStatus& tm) {
     buildEnhancePanel(scene, canvas, status, tm);
-    buildItemInfo(scene, canvas, status);
+    buildItemInfo(scene, canvas, status, tm);
     buildSoulChoice(scene, canvas, status, tm);
     buildSetView(scene, canvas, status, tm);
     buildConfirmations(scene, canvas, status, tm);

@@ -42,6 +42,12 @@ void TouchControllerMenuStatus::backKey() {
     if (popup == "no") {
         prefs().setString(PrefKeys::previousScreen, "status");
         loadSceneByName(manager(), "WorldScene");
+    } else if (popup == "popupUpConfirmationSell") {
+        hide(popupUpConfirmationSell);
+        popup = "popupInfo";
+    } else if (popup == "popupInfo") {
+        engineStatus->popupInfoWithIDClosed();
+        popup = "no";
     } else if (popup == "popupUpLevelup") {
         hide(popupUpLevelup);
         popup = "no";

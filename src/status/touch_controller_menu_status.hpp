@@ -9,8 +9,9 @@
 #include "status/engine_status.hpp"
 
 // The status screen's controller: the popup the back key closes next, the navigation bar, the
-// build popup's allocation buttons, its save and its skill trees, the stat-and-skill reset,
-// and the Fairy's dialog at tutorial step 3.
+// build popup's allocation buttons, its save and its skill trees, the stat-and-skill reset, the
+// item information's equip and sell with the soul choice and the sell confirmation, and the
+// Fairy's dialog at tutorial step 3.
 class TouchControllerMenuStatus
     : public engine::Cloneable<TouchControllerMenuStatus, engine::Behaviour> {
   public:
@@ -80,6 +81,16 @@ class TouchControllerMenuStatus
     void setInfoSkill3();
     void setInfoSkill4();
     void unlockSkill();
+
+    // The item information's equip and sell: the soul choice when both soul slots are full, and
+    // the sell confirmation of an unworn item.
+    void equipItem();
+    void chooseEquipedSoul1();
+    void chooseEquipedSoul2();
+    void closePopupChoiceSoul();
+    void openPopupSellItem();
+    void closePopupSellItem();
+    void popupConfirmSellOK();
 
     // The stat-and-skill reset: its offer, the reset and the success notice.
     void openPopUpSetResetStatPoint();

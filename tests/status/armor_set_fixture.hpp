@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/armor_set.hpp"
 #include "data/item_master_data.hpp"
 #include "status_fixture.hpp"
 

@@ -168,9 +168,7 @@ TEST_F(ArmorSetTest, TheFigureTakesNoTapAfterAComparisonTrialFoundASetThatIsNotW
     wearOnly({0, 20, 8, 17});
     grant(18, 0, false);
     open();
-    int slimeShield = positionOf(18);
-    status().compareWithWorn(
-        SaveSystem::LoadItemOwn().itemOwn[static_cast<std::size_t>(slimeShield)], slimeShield);
+    status().newSetItemInfo(positionOf(18), false);
     EXPECT_EQ(status().setViewArmorName->text(), "Slime Set Armor");
     EXPECT_EQ(status().newCharArmor->picture(), armor("base"));
     EXPECT_FALSE(figureTakesTaps());

@@ -32,9 +32,7 @@ struct ItemComparisonTest : ArmorSetFixture {
 
     // Shows the unworn entry of a catalogue id as a grid tap does.
     void select(int itemId, int plusStat = 0) {
-        int id = positionOf(itemId, false, plusStat);
-        status().compareWithWorn(SaveSystem::LoadItemOwn().itemOwn[static_cast<std::size_t>(id)],
-                                 id);
+        status().newSetItemInfo(positionOf(itemId, false, plusStat), false);
     }
 
     static Shown read(const EngineStatus::TextRef& text) {

@@ -4,7 +4,7 @@
 
 #include "engine/render/painter.hpp"
 #include "engine/ui/image.hpp"
-#include "status_fixture.hpp"
+#include "grid_fixture.hpp"
 
 namespace {
 
@@ -118,6 +118,43 @@ TEST_F(StatusScreenshotTest, TheSkillTreesAndTheResetAreFullyPainted) {
     host.tap("Canvas/PopupResetStatPoint/Panel/buttonResetProcced");
     host.step(2);
     shoot("skills_reset_success.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatusScreenshotTest, TheGridTheItemInformationAndItsPopupsAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    grant(11, 2, true);    // Golem Core Soul
+    grant(14, 0, true);    // Snake Soul
+    grant(8, 0, false);    // Slime Soul, grade "2"
+    grant(42, 3, false);   // Crab Shield, grade "3"
+    grant(19, 0, false);   // Golem Shield, grade "4"
+    grant(102, 1, false);  // Gaia Soul, grade "5"
+    grant(0, 0, false);    // a spare Wooden Shield, grade "1"
+    grant(24, 0, false);   // Bat Ball
+    grant(10, 0, false);   // Bat Soul
+    open();
+    host.step(5);
+    auto cells = host.scene().findObjectsWithTag(ItemGrid::kTag);
+    ASSERT_GE(cells.size(), 7u);
+    // The Crab Shield's cell, behind the Gaia Soul, the Golem Shield and the Bat Ball.
+    tapObject(host, *cells[3]);
+    shoot("status_grid_every_grade.png");
+
+    tapObject(host, *cells[3]->getComponent<ItemGrid>()->infoBox);
+    shoot("status_item_info_shield.png");
+    host.tap("Canvas/PopupInfo/Panel/SellButton");
+    shoot("status_sell_confirmation.png");
+    host.tap("Canvas/PopupConfirmationSell/Panel/BackButton");
+    host.tap("Canvas/PopupInfo/Panel/BackButton");
+
+    tapObject(host, *cells[0]);
+    tapObject(host, *cells[0]->getComponent<ItemGrid>()->infoBox);
+    shoot("status_item_info_soul.png");
+    host.tap("Canvas/PopupInfo/Panel/EquipButton");
+    shoot("status_soul_choice.png");
 }
 
 }  // namespace
