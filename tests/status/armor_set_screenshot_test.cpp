@@ -16,7 +16,6 @@ struct ArmorSetScreenshotTest : ArmorSetFixture {
     void SetUp() override {
         ArmorSetFixture::SetUp();
         std::filesystem::create_directories(folder);
-        prefs().setInt(PrefKeys::tutorialSeq, 5);
     }
     void shoot(const std::string& name) {
         std::set<std::string> missing;
@@ -39,6 +38,30 @@ TEST_F(ArmorSetScreenshotTest, TheWornSetAndItsPopupAreFullyPainted) {
     host.tap("Canvas/Character/CharArmor");
     host.step(2);
     shoot("armor_set_popup.png");
+}
+
+TEST_F(ArmorSetScreenshotTest, TheComparisonsBesideTheTotalsAndTheSoulSlotsAreFullyPainted) {
+    // Wooden Shield with the rest of the slime set: the Slime Shield would complete it.
+    wearOnly({0, 20, 8, 17});
+    grant(18, 0, false);
+    grant(1, 0, false);
+    open();
+    tapCellAt(positionOf(18));
+    host.step(2);
+    shoot("comparison_shield_completes_set.png");
+    for (ItemGrid* cell : cells()) {
+        if (cell->itemId == 18) tapAt(*cell->infoBox);
+    }
+    host.step(2);
+    shoot("comparison_shield_information.png");
+
+    clearSaves();
+    wearOnly({0, 4, 9, 27});
+    grant(48, 0, false);
+    open();
+    tapCellAt(positionOf(48));
+    host.step(2);
+    shoot("comparison_two_souls.png");
 }
 
 }  // namespace

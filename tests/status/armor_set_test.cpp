@@ -168,12 +168,58 @@ TEST_F(ArmorSetTest, TheFigureTakesNoTapAfterAComparisonTrialFoundASetThatIsNotW
     wearOnly({0, 20, 8, 17});
     grant(18, 0, false);
     open();
-    status().newSetItemInfo(positionOf(18), false);
+    tapCellAt(positionOf(18));
     EXPECT_EQ(status().setViewArmorName->text(), "Slime Set Armor");
     EXPECT_EQ(status().newCharArmor->picture(), armor("base"));
     EXPECT_FALSE(figureTakesTaps());
     host.tap("Canvas/Character/CharArmor");
     EXPECT_FALSE(shown(tm().popupUpSetView));
+}
+
+TEST_F(ArmorSetTest, EquippingTheLastPieceShowsTheSetPopupWithTheSuccessSound) {
+    struct Case {
+        const char* what;
+        std::vector<int> worn;
+        int equipped;
+        bool popup;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"the last soul of the slime set", {18, 20, 8}, 17, true, "Slime Set Armor"},
+        {"the gaia shield last", {0, 98, 102, 103}, 100, true, "Gaia Set Armor"},
+        {"a set soul into the first of two empty slots", {18, 20}, 8, false, ""},
+        {"a soul of another set", {18, 20, 8}, 10, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearSaves();
+        wearOnly(c.worn);
+        grant(c.equipped, 0, false);
+        open();
+        int sounds = successSounds();
+        equipAt(positionOf(c.equipped));
+        EXPECT_FALSE(shown(status().popupInfo));
+        EXPECT_EQ(shown(tm().popupUpSetView), c.popup);
+        EXPECT_EQ(successSounds(), sounds + (c.popup ? 1 : 0));
+        EXPECT_EQ(status().setViewArmorName->text(), c.name);
+        EXPECT_EQ(figureTakesTaps(), c.popup);
+    }
+}
+
+TEST_F(ArmorSetTest, ASetSoulReplacedByAnotherCopyOfItselfShowsThePopupAgain) {
+    wearOnly({18, 20, 17, 8});
+    grant(17, 2, false);
+    open();
+    ASSERT_EQ(status().newCharArmor->picture(), armor("slime"));
+    equipAt(positionOf(17, false, 2));
+    ASSERT_TRUE(shown(tm().popupUpChoiceSoul));
+    EXPECT_FALSE(shown(tm().popupUpSetView));
+    // Big Slime Soul sorts first, so it is soul 1.
+    host.tap("Canvas/PopupChoiceSoul/Panel/equipedChoseBoxSoul1");
+    EXPECT_TRUE(shown(tm().popupUpSetView));
+    EXPECT_EQ(successSounds(), 1);
+    EXPECT_EQ(status().newTextEquipedSoul1Plus->text(), "+2");
+    EXPECT_EQ(setBonus(), (StatBonus{15, 0, 0, 0}));
 }
 
 }  // namespace

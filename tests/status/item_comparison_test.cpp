@@ -30,10 +30,8 @@ Shown loss(const char* text) {
 struct ItemComparisonTest : ArmorSetFixture {
     using Lines = std::array<Shown, 4>;
 
-    // Shows the unworn entry of a catalogue id as a grid tap does.
-    void select(int itemId, int plusStat = 0) {
-        status().newSetItemInfo(positionOf(itemId, false, plusStat), false);
-    }
+    // Taps the cell of the unworn entry of a catalogue id at a level.
+    void select(int itemId, int plusStat = 0) { tapCellAt(positionOf(itemId, false, plusStat)); }
 
     static Shown read(const EngineStatus::TextRef& text) {
         if (text->text().empty()) return kNone;
