@@ -153,9 +153,7 @@ const std::string* EngineStatus::gradeFrame(const std::string& grade) const {
 }
 
 void EngineStatus::newSetStatusInfo() {
-    for (TextRef* label : {&newTextHPPlus, &newTextATKPlus, &newTextDEFPlus, &newTextSPDPlus}) {
-        (*label)->setText("");
-    }
+    emptyChangeTexts();
     PlayerData player = SaveSystem::LoadPlayer();
     exp = player.exp;
     hp = player.hp;

@@ -321,6 +321,8 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     void compareWithWorn(const ItemOwn& item, Int id);
     StatBonus changeInSlot(Int id, const ItemOwn& shown, Int EngineStatus::*slot);
     StatBonus setBonus() const;
+    // Empties the four change texts beside the totals and the eight beside the soul slots.
+    void emptyChangeTexts();
     void recordSelection(const ItemOwn& item);
     // The redraws that end every change of the worn items, once it is saved.
     void refreshAfterEquip();

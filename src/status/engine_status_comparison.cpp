@@ -64,6 +64,14 @@ class TrialPosition {
 
 }  // namespace
 
+// Every redraw of the panel empties the soul lines too: after an equip they would tell of a
+// change already made.
+void EngineStatus::emptyChangeTexts() {
+    for (const auto* texts : {&kTotalTexts, &kSoul1Texts, &kSoul2Texts}) {
+        for (TextField field : *texts) (this->*field)->setText("");
+    }
+}
+
 StatBonus EngineStatus::setBonus() const {
     return {addedSetHP, addedSetATK, addedSetDEF, addedSetSPD};
 }

@@ -214,12 +214,18 @@ TEST_F(ArmorSetTest, ASetSoulReplacedByAnotherCopyOfItselfShowsThePopupAgain) {
     equipAt(positionOf(17, false, 2));
     ASSERT_TRUE(shown(tm().popupUpChoiceSoul));
     EXPECT_FALSE(shown(tm().popupUpSetView));
+    // Against the worn Big Slime Soul the set stays; against the Slime Soul it would go.
+    EXPECT_EQ(status().newSoul1PlusStat1->text(), "HP+8");
+    EXPECT_EQ(status().newSoul2PlusStat1->text(), "HP-1");
     // Big Slime Soul sorts first, so it is soul 1.
     host.tap("Canvas/PopupChoiceSoul/Panel/equipedChoseBoxSoul1");
     EXPECT_TRUE(shown(tm().popupUpSetView));
     EXPECT_EQ(successSounds(), 1);
     EXPECT_EQ(status().newTextEquipedSoul1Plus->text(), "+2");
     EXPECT_EQ(setBonus(), (StatBonus{15, 0, 0, 0}));
+    // The change is made: the redraw leaves no line telling of it.
+    EXPECT_EQ(status().newSoul1PlusStat1->text(), "");
+    EXPECT_EQ(status().newSoul2PlusStat1->text(), "");
 }
 
 }  // namespace
