@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/load_game_info.hpp"
+#include "data/save_list.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
@@ -103,11 +104,15 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     ImageRef buttonSell;
     TextRef sellPriceText;
 
-    // The enhancement panel's base box and its two material boxes, and its enhance button.
+    // The enhancement panel's base box and its two material boxes, the gain of the base's next
+    // level, its price (alone and in the confirmation) and its enhance button.
     ImageRef enhanceBox1, enhanceItem1;
     ImageRef enhanceBox2, enhanceItem2, closeSignItem2;
     ImageRef enhanceBox3, enhanceItem3, closeSignItem3;
-    TextRef plusStatEnhance2, plusStatEnhance3;
+    TextRef plusStatEnhance1, plusStatEnhance2, plusStatEnhance3;
+    TextRef enhanceEffect;
+    TextRef enhanceCostText;
+    TextRef enhanceCostConfirmationText;
     ImageRef buttonEnhance;
 
     // Worn slots and the character.
@@ -157,6 +162,11 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     std::string typeSoul;
     std::string blank;
     std::string closeSign;
+    // The frame of an empty material box, and the grid's covers of the base and of a cell that
+    // cannot take part.
+    std::string itemBoxTemplateBase;
+    std::string showEnhanceNumber1;
+    std::string showEnhanceNumberblank;
 
     // Build popup.
     TextRef LvUpPointRemaining;
@@ -288,6 +298,14 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     void replaceEquipedSoul(Int soul);
     void sellProcessExecute();
 
+    // The enhancement panel: its fill for the base `EnhanceID1`, the grid's covers, emptying
+    // material box 2 or 3, and the enhancement itself, which checks the base, both materials and
+    // the gold before it pays.
+    void setEnhanceBaseImage();
+    void newSetImageEnhanceNumber();
+    void removeEnhanceSelected(Int offerNumber);
+    void enhanceProcessExecute();
+
     // The build popup: its opening state, its redraw after a change, the sound of a save.
     void setPopupLevelup();
     void setConditionPlusMinus();
@@ -324,6 +342,11 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     // Empties the four change texts beside the totals and the eight beside the soul slots.
     void emptyChangeTexts();
     void recordSelection(const ItemOwn& item);
+    // A grid tap while the enhancement panel is open offers the item as a material.
+    void pickEnhanceMaterial(const ItemOwn& item);
+    void emptyMaterialBox(Int offerNumber);
+    // Why an enhancement of the recorded base and materials cannot run; empty when it can.
+    std::string enhancementRefusal(SaveList<ItemOwn>& inventory, Int gold);
     // The redraws that end every change of the worn items, once it is saved.
     void refreshAfterEquip();
     void showSkillTree(const std::string& key);

@@ -93,7 +93,9 @@ void EngineStatus::newSetItemInfo(Int id, bool isEquip) {
             if (auto* grid = cell->getComponent<ItemGrid>()) grid->unSelectItemGrid();
         }
         recordSelection(item);
-    } else if (!isEnhanceScreen) {
+    } else if (isEnhanceScreen) {
+        pickEnhanceMaterial(item);
+    } else {
         compareWithWorn(item, id);
         recordSelection(item);
     }
@@ -125,19 +127,21 @@ void EngineStatus::popupInfoWithIDClosed() {
     setPopupShown(*popupInfo, false);
 }
 
-// An empty soul slot holds -1 and opens nothing, so it writes no field either.
+// An empty soul slot holds -1 and opens nothing, so it writes no field either. While the
+// enhancement panel is open a slot takes no tap: recording a worn item as the base then would
+// keep the price the panel computed for the base before.
 void EngineStatus::newSelectEquipedShield() {
-    newSetItemInfo(idEquipShield, true);
+    if (!isEnhanceScreen) newSetItemInfo(idEquipShield, true);
 }
 
 void EngineStatus::newSelectEquipedBall() {
-    newSetItemInfo(idEquipBall, true);
+    if (!isEnhanceScreen) newSetItemInfo(idEquipBall, true);
 }
 
 void EngineStatus::newSelectEquipedSoul1() {
-    if (idEquipSoul1 >= 0) newSetItemInfo(idEquipSoul1, true);
+    if (!isEnhanceScreen && idEquipSoul1 >= 0) newSetItemInfo(idEquipSoul1, true);
 }
 
 void EngineStatus::newSelectEquipedSoul2() {
-    if (idEquipSoul2 >= 0) newSetItemInfo(idEquipSoul2, true);
+    if (!isEnhanceScreen && idEquipSoul2 >= 0) newSetItemInfo(idEquipSoul2, true);
 }

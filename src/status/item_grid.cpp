@@ -52,3 +52,32 @@ void ItemGrid::clickDownItemGrid() {
 void ItemGrid::clickUpItemGrid() {
     animatorItem->setBool("isSelected", false);
 }
+
+void ItemGrid::disabledItemEnhance(std::int32_t selItemId) {
+    setShown(*infoBox, false);
+    if (itemId == selItemId && id == engineStatus->selectedIndex) {
+        showCover(selectedEnhance1);
+    } else if (itemId == selItemId) {
+        setShown(coverEnhance->gameObject(), false);
+    } else {
+        showCover(selectedEnhanceBase);
+    }
+}
+
+void ItemGrid::setCoverItemEnhance2() {
+    showCover(selectedEnhance2);
+}
+
+void ItemGrid::setCoverItemEnhance3() {
+    showCover(selectedEnhance3);
+}
+
+void ItemGrid::clearItemEnhance() {
+    setShown(*infoBox, false);
+    setShown(coverEnhance->gameObject(), false);
+}
+
+void ItemGrid::showCover(const std::string& picture) {
+    setShown(coverEnhance->gameObject(), true);
+    coverEnhance->setPicture(picture);
+}

@@ -51,4 +51,15 @@ class ItemGrid : public engine::Cloneable<ItemGrid, engine::Behaviour> {
     // Finger down and up on the cell.
     void clickDownItemGrid();
     void clickUpItemGrid();
+
+    // The enhancement panel's covers: at its opening, for a base of the catalogue id `selItemId`
+    // (the base's own cell marked, its other copies free, every other cell dimmed); a chosen
+    // first or second material; all gone at its closing.
+    void disabledItemEnhance(std::int32_t selItemId);
+    void setCoverItemEnhance2();
+    void setCoverItemEnhance3();
+    void clearItemEnhance();
+
+  private:
+    void showCover(const std::string& picture);
 };

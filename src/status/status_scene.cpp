@@ -33,6 +33,11 @@ void setPictures(EngineStatus& status) {
     status.typeShield = status_grid_pictures::kTypeShield;
     status.typeSoul = status_grid_pictures::kTypeSoul;
     status.blank = status_pictures::kBlank;
+    status.closeSign = status_grid_pictures::kCloseSign;
+    status.itemBoxTemplateBase = status_pictures::kFrameEmpty;
+    // The same covers as the cells' own, so a cover keeps its look at the first pick.
+    status.showEnhanceNumber1 = status_grid_pictures::kCoverBase;
+    status.showEnhanceNumberblank = status_grid_pictures::kCoverOut;
     status.SkillHP = status_pictures::tabPicture("hp", false);
     status.SkillATK = status_pictures::tabPicture("atk", false);
     status.SkillDEF = status_pictures::tabPicture("def", false);

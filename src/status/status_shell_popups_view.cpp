@@ -154,7 +154,7 @@ void buildItemInfo(Scene& scene, GameObject& canvas, EngineStatus& status,
         {"EquipButton", 0, status_pictures::kButtonEnabled, &EngineStatus::textButtonInfoEquip,
          &EngineStatus::newButtonEquip, &TouchControllerMenuStatus::equipItem},
         {"EnhanceButton", 195, menu_art::kButtonBlue, &EngineStatus::textButtonInfoEnhance, nullptr,
-         nullptr},
+         &TouchControllerMenuStatus::newOpenEnhance},
     };
     for (const Action& a : actions) {
         engine::Button& b = info.action(a.name, {a.x, -235}, a.picture, a.caption, {180, 76});
@@ -223,11 +223,16 @@ void buildConfirmations(Scene& scene, GameObject& canvas, EngineStatus& status,
     Shell enhance = shell(scene, canvas, status, "PopupConfirmationEnhance", {580, 460},
                           tm.popupUpConfirmationEnhance);
     enhance.title({0, 110}, {500, 110}, &EngineStatus::textTitleEnhance, 30);
-    enhance.text("enhanceCostConfirmationText", {0, 10}, {500, 44}, 28);
-    enhance.action("OKButton", {-120, -130}, menu_art::kButtonGreen,
-                   &EngineStatus::textButtonOKEnhanceConfirm);
-    enhance.action("BackButton", {120, -130}, menu_art::kButtonGrey,
-                   &EngineStatus::textButtonBackEnhanceConfirm);
+    enhance.text("enhanceCostConfirmationText", {0, 10}, {500, 44}, 28,
+                 &EngineStatus::enhanceCostConfirmationText);
+    enhance
+        .action("OKButton", {-120, -130}, menu_art::kButtonGreen,
+                &EngineStatus::textButtonOKEnhanceConfirm)
+        .bind(ref(tm), &TouchControllerMenuStatus::popupConfirmEnhanceOK);
+    enhance
+        .action("BackButton", {120, -130}, menu_art::kButtonGrey,
+                &EngineStatus::textButtonBackEnhanceConfirm)
+        .bind(ref(tm), &TouchControllerMenuStatus::popupConfirmEnhanceBack);
 }
 
 // The enhancement panel sits over the upper screen and leaves the grid and the navigation bar
@@ -235,53 +240,61 @@ void buildConfirmations(Scene& scene, GameObject& canvas, EngineStatus& status,
 void buildEnhancePanel(Scene& scene, GameObject& canvas, EngineStatus& status,
                        TouchControllerMenuStatus& tm) {
     GameObject& popup = layer(scene, "NewEnhancePopup", canvas);
-    engine::Image& p = image(scene, "Panel", popup, {0, 250}, {700, 560}, menu_art::kPanel, true);
+    engine::Image& p = image(scene, "Panel", popup, {0, 235}, {700, 590}, menu_art::kPanel, true);
     Shell panel{scene, status, p.gameObject()};
-    panel.title({0, 230}, {560, 56}, &EngineStatus::textTitleEnhanceProcess);
+    panel.title({0, 250}, {560, 56}, &EngineStatus::textTitleEnhanceProcess);
     using ImageField = EngineStatus::ImageRef EngineStatus::*;
     struct Box {
         ImageField frame;
         ImageField item;
+        TextField plus;
         ImageField closeSign;  // none for the base
-        TextField plus;        // none for the base
+        void (TouchControllerMenuStatus::*remove)();
     };
     const Box boxes[] = {
-        {&EngineStatus::enhanceBox1, &EngineStatus::enhanceItem1, nullptr, nullptr},
-        {&EngineStatus::enhanceBox2, &EngineStatus::enhanceItem2, &EngineStatus::closeSignItem2,
-         &EngineStatus::plusStatEnhance2},
-        {&EngineStatus::enhanceBox3, &EngineStatus::enhanceItem3, &EngineStatus::closeSignItem3,
-         &EngineStatus::plusStatEnhance3},
+        {&EngineStatus::enhanceBox1, &EngineStatus::enhanceItem1, &EngineStatus::plusStatEnhance1,
+         nullptr, nullptr},
+        {&EngineStatus::enhanceBox2, &EngineStatus::enhanceItem2, &EngineStatus::plusStatEnhance2,
+         &EngineStatus::closeSignItem2, &TouchControllerMenuStatus::removeEnhanceSelected2},
+        {&EngineStatus::enhanceBox3, &EngineStatus::enhanceItem3, &EngineStatus::plusStatEnhance3,
+         &EngineStatus::closeSignItem3, &TouchControllerMenuStatus::removeEnhanceSelected3},
     };
     for (int i = 1; i <= 3; ++i) {
         const Box& b = boxes[i - 1];
         std::string n = std::to_string(i);
         float x = -200 + 200 * static_cast<float>(i - 1);
-        engine::Image& box = panel.frame("enhanceBox" + n, {x, 100}, 150);
+        engine::Image& box = panel.frame("enhanceBox" + n, {x, 135}, 150);
         status.*b.frame = ref(box);
         engine::Image& item = image(scene, "enhanceItem" + n, box.gameObject(), {0, 4}, {110, 110},
                                     status_pictures::kBlank);
         item.setRaycastTarget(false);
         status.*b.item = ref(item);
-        engine::Text& plus = label(scene, "plusStatEnhance" + n, box.gameObject(), {40, -50},
-                                   {70, 36}, "", 26, engine::kWhite, true);
-        if (b.plus) status.*b.plus = ref(plus);
+        status.*b.plus = ref(label(scene, "plusStatEnhance" + n, box.gameObject(), {40, -50},
+                                   {70, 36}, "", 28, engine::kWhite, true));
         if (b.closeSign) {
-            engine::Image& sign = image(scene, "closeSignItem" + n, box.gameObject(), {60, 60},
-                                        {48, 48}, status_pictures::kBlank);
-            sign.gameObject().addComponent<engine::Button>();
+            engine::Image& sign = image(scene, "closeSignItem" + n, box.gameObject(), {62, 62},
+                                        {52, 52}, status_pictures::kBlank);
+            sign.gameObject().addComponent<engine::Button>().bind(ref(tm), b.remove);
             status.*b.closeSign = ref(sign);
         }
     }
-    panel.text("AddedStatLabel", {-170, -30}, {220, 40}, 26, &EngineStatus::textEnhanceAddedStat);
-    panel.text("enhanceEffect", {80, -30}, {300, 80}, 24);
-    panel.text("CostLabel", {-170, -110}, {220, 40}, 26, &EngineStatus::textEnhanceCost);
-    panel.text("enhanceCostText", {80, -110}, {300, 40}, 26);
+    // The base takes the two copies: a plus between the base and the first copy's box.
+    label(scene, "Plus", panel.panel, {-100, 135}, {50, 50}, "+", 48, kInk, true);
+    panel.text("AddedStatLabel", {-170, -15}, {220, 40}, 26, &EngineStatus::textEnhanceAddedStat);
+    status.enhanceEffect =
+        ref(statLines(scene, "enhanceEffect", panel.panel, {110, -15}, {300, 100}, 24, 0));
+    panel.text("CostLabel", {-170, -120}, {220, 40}, 26, &EngineStatus::textEnhanceCost);
+    panel.text("enhanceCostText", {40, -120}, {220, 44}, 30, &EngineStatus::enhanceCostText);
+    status.enhanceCostText->setBold(true);
     engine::Button& enhanceButton =
-        panel.action("buttonEnhance", {-130, -200}, menu_art::kButtonGrey,
+        panel.action("buttonEnhance", {-130, -215}, status_pictures::kButtonDisabled,
                      &EngineStatus::textButtonEnhanceProcced);
+    enhanceButton.bind(ref(tm), &TouchControllerMenuStatus::enhanceExecuteCheck);
     status.buttonEnhance = ref(*enhanceButton.gameObject().getComponent<engine::Image>());
-    panel.action("BackButton", {130, -200}, menu_art::kButtonGrey,
-                 &EngineStatus::textButtonEnhanceBack);
+    panel
+        .action("BackButton", {130, -215}, menu_art::kButtonGrey,
+                &EngineStatus::textButtonEnhanceBack)
+        .bind(ref(tm), &TouchControllerMenuStatus::newCloseEnhance);
     popup.setActive(false);
     tm.newEnhancePopup = popup.ref();
 }

@@ -42,6 +42,12 @@ void TouchControllerMenuStatus::backKey() {
     if (popup == "no") {
         prefs().setString(PrefKeys::previousScreen, "status");
         loadSceneByName(manager(), "WorldScene");
+    } else if (popup == "newEnhancePopup") {
+        newCloseEnhance();
+        popup = "no";
+    } else if (popup == "popupUpConfirmationEnhance") {
+        hide(popupUpConfirmationEnhance);
+        popup = "newEnhancePopup";
     } else if (popup == "popupUpConfirmationSell") {
         hide(popupUpConfirmationSell);
         popup = "popupInfo";

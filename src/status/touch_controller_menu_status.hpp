@@ -10,8 +10,8 @@
 
 // The status screen's controller: the popup the back key closes next, the navigation bar, the
 // build popup's allocation buttons, its save and its skill trees, the stat-and-skill reset, the
-// item information's equip and sell with the soul choice and the sell confirmation, and the
-// Fairy's dialog at tutorial step 3.
+// item information's equip and sell with the soul choice and the sell confirmation, the
+// enhancement panel with its confirmation, and the Fairy's dialog at tutorial step 3.
 class TouchControllerMenuStatus
     : public engine::Cloneable<TouchControllerMenuStatus, engine::Behaviour> {
   public:
@@ -92,6 +92,16 @@ class TouchControllerMenuStatus
     void closePopupSellItem();
     void popupConfirmSellOK();
 
+    // The enhancement panel: opened from the item information (the same button closes it),
+    // its two remove signs, its enhance button with the confirmation, and closing it.
+    void newOpenEnhance();
+    void newCloseEnhance();
+    void removeEnhanceSelected2();
+    void removeEnhanceSelected3();
+    void enhanceExecuteCheck();
+    void popupConfirmEnhanceOK();
+    void popupConfirmEnhanceBack();
+
     // The stat-and-skill reset: its offer, the reset and the success notice.
     void openPopUpSetResetStatPoint();
     void closePopUpSetResetStatPoint();
@@ -114,6 +124,7 @@ class TouchControllerMenuStatus
     void hide(const engine::ObjectRef& popupObject);
     void show(const engine::ObjectRef& popupObject);
     void openTree(const char* key, void (EngineStatus::*showTree)());
+    void closeEnhance();
     void plus(EngineStatus::Int EngineStatus::*pending);
     void minus(EngineStatus::Int EngineStatus::*pending);
     void performDialogStep(int step);

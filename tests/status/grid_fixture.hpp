@@ -3,24 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/screen.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "status/item_grid.hpp"
 #include "status_fixture.hpp"
-
-// A tap through the real hit-testing at the object's centre, as a finger would make it: the
-// grid's cells and their info boxes share their names, so they have no paths to tap by.
-inline void tapObject(engine::TestHost& host, engine::GameObject& object) {
-    engine::Vec2 at =
-        engine::Screen::of(host.manager())
-            .canvasToScreen(object.getComponent<engine::RectTransform>()->worldCenter());
-    host.touch(at, engine::TouchPhase::Began);
-    host.step();
-    host.touch(at, engine::TouchPhase::Ended);
-    host.step();
-}
+#include "support/tap_drawn.hpp"
 
 // The status screen with helpers for its inventory grid, the item information and the files
 // they change.
@@ -53,7 +40,7 @@ struct GridFixture : StatusFixture {
     }
     static bool infoBoxShown(ItemGrid& cell) { return scaledUp(cell.infoBox); }
 
-    void tapAt(engine::GameObject& object) { tapObject(host, object); }
+    void tapAt(engine::GameObject& object) { tapDrawn(host, object); }
     void tapCell(std::size_t index) { tapAt(cells().at(index)->gameObject()); }
     // A cell's tap and then its info box's, which shows the item information.
     void openInfo(std::size_t index) {

@@ -140,21 +140,53 @@ TEST_F(StatusScreenshotTest, TheGridTheItemInformationAndItsPopupsAreFullyPainte
     auto cells = host.scene().findObjectsWithTag(ItemGrid::kTag);
     ASSERT_GE(cells.size(), 7u);
     // The Crab Shield's cell, behind the Gaia Soul, the Golem Shield and the Bat Ball.
-    tapObject(host, *cells[3]);
+    tapDrawn(host, *cells[3]);
     shoot("status_grid_every_grade.png");
 
-    tapObject(host, *cells[3]->getComponent<ItemGrid>()->infoBox);
+    tapDrawn(host, *cells[3]->getComponent<ItemGrid>()->infoBox);
     shoot("status_item_info_shield.png");
     host.tap("Canvas/PopupInfo/Panel/SellButton");
     shoot("status_sell_confirmation.png");
     host.tap("Canvas/PopupConfirmationSell/Panel/BackButton");
     host.tap("Canvas/PopupInfo/Panel/BackButton");
 
-    tapObject(host, *cells[0]);
-    tapObject(host, *cells[0]->getComponent<ItemGrid>()->infoBox);
+    tapDrawn(host, *cells[0]);
+    tapDrawn(host, *cells[0]->getComponent<ItemGrid>()->infoBox);
     shoot("status_item_info_soul.png");
     host.tap("Canvas/PopupInfo/Panel/EquipButton");
     shoot("status_soul_choice.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatusScreenshotTest, TheEnhancementPanelItsCoversAndItsConfirmationAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    editPlayer([](PlayerData& p) { p.gold = 30000; });
+    grant(42, 1, false);  // Crab Shields: the base and three copies
+    grant(42, 0, false);
+    grant(42, 2, false);
+    grant(42, 0, false);
+    grant(39, 0, false);
+    grant(102, 0, false);
+    open();
+    host.step(5);
+    auto cells = host.scene().findObjectsWithTag(ItemGrid::kTag);
+    // The Gaia Soul, then the Crab Ball, then the Crab Shields from +2 down.
+    ASSERT_EQ(cells.size(), 6u);
+    tapDrawn(host, *cells[3]);
+    tapDrawn(host, *cells[3]->getComponent<ItemGrid>()->infoBox);
+    host.tap("Canvas/PopupInfo/Panel/EnhanceButton");
+    host.step(2);
+    shoot("status_enhance_panel.png");
+    tapDrawn(host, *cells[2]);
+    tapDrawn(host, *cells[4]);
+    host.step(2);
+    shoot("status_enhance_picked.png");
+    host.tap("Canvas/NewEnhancePopup/Panel/buttonEnhance");
+    host.step(2);
+    shoot("status_enhance_confirmation.png");
 }
 
 }  // namespace
