@@ -1,5 +1,6 @@
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "data/save_system.hpp"
 #include "status/engine_status.hpp"
@@ -80,7 +81,7 @@ StatBonus EngineStatus::setBonus() const {
 // positions, so the screen ends showing the worn set and its bonus.
 StatBonus EngineStatus::changeInSlot(Int id, const ItemOwn& shown, Int EngineStatus::*slot) {
     ItemData inventory = SaveSystem::LoadItemOwn();
-    const ItemOwn worn = inventoryEntry(inventory.itemOwn, this->*slot);
+    const ItemOwn& worn = inventoryEntry(inventory.itemOwn, this->*slot);
     checkAndViewArmorSet(false);
     const StatBonus wornSet = setBonus();
     StatBonus tradedSet;
