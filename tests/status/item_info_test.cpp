@@ -60,7 +60,9 @@ TEST_F(ItemInfoTest, TheItemInformationShowsTheItemWithItsEnhancedStatsSetAndPri
         ASSERT_TRUE(shown(s.popupInfo));
         EXPECT_EQ(tm().popup, "popupInfo");
         EXPECT_EQ(s.newInfoItemName->text(), c.name);
-        if (c.stats) EXPECT_EQ(s.newInfoItemStat->text(), c.stats);
+        if (c.stats) {
+            EXPECT_EQ(s.newInfoItemStat->text(), c.stats);
+        }
         EXPECT_EQ(picture(s.previewSelectedArmorSet),
                   *c.set ? ItemMasterData::armorPictureKey(c.set) : status_pictures::kBlank);
         EXPECT_EQ(s.newInfoItemSetStat->text(), c.setText);
