@@ -9,6 +9,8 @@ struct StatBonus {
     int atk = 0;
     int def = 0;
     int spd = 0;
+
+    bool operator==(const StatBonus&) const = default;
 };
 
 // The four catalogue ids that form a set; the two souls count in either order.

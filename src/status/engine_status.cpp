@@ -153,9 +153,7 @@ const std::string* EngineStatus::gradeFrame(const std::string& grade) const {
 }
 
 void EngineStatus::newSetStatusInfo() {
-    for (TextRef* label : {&newTextHPPlus, &newTextATKPlus, &newTextDEFPlus, &newTextSPDPlus}) {
-        (*label)->setText("");
-    }
+    emptyChangeTexts();
     PlayerData player = SaveSystem::LoadPlayer();
     exp = player.exp;
     hp = player.hp;
@@ -238,14 +236,6 @@ void EngineStatus::newSetStatusInfo() {
                           "\t: " + std::to_string(totalATK));
     newTextDEFSPD->setText(text("def") + "\t: " + std::to_string(totalDEF) + "\n" + text("spd") +
                            "\t: " + std::to_string(totalSPD));
-}
-
-void EngineStatus::checkAndViewArmorSet(bool) {
-    addedSetHP = 0;
-    addedSetATK = 0;
-    addedSetDEF = 0;
-    addedSetSPD = 0;
-    newCharArmor->setPicture(ItemMasterData::getSetArmorSprite("base"));
 }
 
 void EngineStatus::setPopupLevelup() {

@@ -12,6 +12,7 @@
 
 class PopulateGridItem;
 struct ItemOwn;
+struct StatBonus;
 
 // The status screen's model and view: it recomputes the status panel from the save files (level,
 // experience, the four totals with the worn items, the worn slots and the character), keeps the
@@ -127,9 +128,17 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     TextRef newTextEquipedBallPlus;
     TextRef newTextEquipedSoul1Plus;
     TextRef newTextEquipedSoul2Plus;
+    // The character figure; a button that reopens the set popup, taking taps while a set is worn.
     ImageRef newCharArmor;
     ImageRef newCharShield;
     ImageRef newCharBall;
+    // The set popup, filled with the set found last: its armor, shield and ball, name and bonus.
+    engine::ObjectRef popupUpSetView;
+    ImageRef setViewArmor;
+    ImageRef setViewShield;
+    ImageRef setViewBall;
+    TextRef setViewArmorName;
+    TextRef setViewArmorEffect;
 
     // The soul choice popup's two entries.
     ImageRef equipedChoseItemSoul1;
@@ -267,8 +276,8 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
 
     // Recomputes the status panel, the worn slots and the soul choice entries from the saves.
     void newSetStatusInfo();
-    // The character's armor and the set bonus of the worn items. The set table's detection is
-    // added by the armor-set screen work; until then every character wears the base armor.
+    // Finds the armor set that the four worn positions form: the character's armor, the set
+    // bonus and, for a set, the set popup's contents, shown with the success sound on isChange.
     void checkAndViewArmorSet(bool isChange);
 
     // The item information: prepared by a grid cell's tap or a worn slot's (which shows it at
@@ -328,6 +337,10 @@ class EngineStatus : public engine::Cloneable<EngineStatus, engine::Behaviour> {
     // instead of the worn one would change (engine_status_comparison.cpp), and recording the item
     // as the selection that equipping, selling and enhancing act on.
     void compareWithWorn(const ItemOwn& item, Int id);
+    StatBonus changeInSlot(Int id, const ItemOwn& shown, Int EngineStatus::*slot);
+    StatBonus setBonus() const;
+    // Empties the four change texts beside the totals and the eight beside the soul slots.
+    void emptyChangeTexts();
     void recordSelection(const ItemOwn& item);
     // A grid tap while the enhancement panel is open offers the item as a material.
     void pickEnhanceMaterial(const ItemOwn& item);

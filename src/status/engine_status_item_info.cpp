@@ -80,12 +80,7 @@ void EngineStatus::newSetItemInfo(Int id, bool isEquip) {
     previewSelectedArmorSet->setPicture(setPicture(item.itemId, blank));
     newInfoItemSetStat->setText(LocalizationData::getText("setBonuss") + "\n" +
                                 oneLine(item.effect));
-    for (TextRef* change :
-         {&newTextHPPlus, &newTextATKPlus, &newTextDEFPlus, &newTextSPDPlus, &newSoul1PlusStat1,
-          &newSoul1PlusStat2, &newSoul1PlusStat3, &newSoul1PlusStat4, &newSoul2PlusStat1,
-          &newSoul2PlusStat2, &newSoul2PlusStat3, &newSoul2PlusStat4}) {
-        (*change)->setText("");
-    }
+    emptyChangeTexts();
     newButtonSell->setPicture(ButtonEnabled);
     newButtonEquip->setPicture(ButtonEnabled);
     selectedIndex = id;

@@ -33,13 +33,17 @@ engine::Ref<T> ref(T& component) {
     return component.template refAs<T>();
 }
 
-void buildCharacter(Scene& scene, GameObject& canvas, EngineStatus& status) {
+void buildCharacter(Scene& scene, GameObject& canvas, EngineStatus& status,
+                    TouchControllerMenuStatus& tm) {
     GameObject& stage = layer(scene, "Character", canvas);
     image(scene, "Pedestal", stage, {-180, kTopCards - 150}, {280, 76}, status_pictures::kPedestal)
         .setRaycastTarget(false);
     engine::Image& armor = image(scene, "CharArmor", stage, {-180, kTopCards - 10}, {300, 300},
                                  ItemMasterData::getSetArmorSprite("base"));
+    // A button only while a set is worn: the set check turns its touches on and off.
     armor.setRaycastTarget(false);
+    armor.gameObject().addComponent<engine::Button>().bind(
+        ref(tm), &TouchControllerMenuStatus::openPopUpSetView);
     GameObject& a = armor.gameObject();
     // The shield is held in front, low on the left; the ball floats by the right hand.
     engine::Image& shield =
@@ -118,24 +122,7 @@ void buildSlots(Scene& scene, GameObject& canvas, EngineStatus& status) {
         status.*s.picture = ref(item);
         status.*s.plus = ref(plus);
     }
-    // The change each soul would bring, one stat a line, beside the soul slots.
-    using ChangeLine = EngineStatus::TextRef EngineStatus::*;
-    const ChangeLine changes[2][4] = {
-        {&EngineStatus::newSoul1PlusStat1, &EngineStatus::newSoul1PlusStat2,
-         &EngineStatus::newSoul1PlusStat3, &EngineStatus::newSoul1PlusStat4},
-        {&EngineStatus::newSoul2PlusStat1, &EngineStatus::newSoul2PlusStat2,
-         &EngineStatus::newSoul2PlusStat3, &EngineStatus::newSoul2PlusStat4}};
-    for (int soul = 1; soul <= 2; ++soul) {
-        float x = soul == 1 ? 85.0f : 255.0f;
-        for (int stat = 1; stat <= 4; ++stat) {
-            float dx = stat % 2 == 1 ? -40.0f : 40.0f;
-            float dy = stat <= 2 ? 0.0f : -24.0f;
-            engine::Text& line =
-                label(scene, "newSoul" + std::to_string(soul) + "PlusStat" + std::to_string(stat),
-                      slots, {x + dx, kSlotRow - 70 + dy}, {80, 24}, "", 20, {170, 255, 170}, true);
-            status.*changes[soul - 1][stat - 1] = ref(line);
-        }
-    }
+    buildSoulChanges(scene, slots, status, {85, kSlotRow + 16}, {255, kSlotRow + 16}, 132);
 }
 
 void buildBuildButton(Scene& scene, GameObject& canvas, EngineStatus& status,
@@ -218,7 +205,7 @@ engine::Text& statLines(Scene& scene, const char* name, GameObject& parent, Vec2
 
 void buildPanel(Scene& scene, GameObject& canvas, EngineStatus& status,
                 TouchControllerMenuStatus& tm) {
-    buildCharacter(scene, canvas, status);
+    buildCharacter(scene, canvas, status, tm);
     buildStats(scene, canvas, status);
     buildSlots(scene, canvas, status);
     buildBuildButton(scene, canvas, status, tm);

@@ -4,6 +4,7 @@
 #include "data/skill_icon_pictures.hpp"
 #include "engine/render/painter.hpp"
 #include "menu/menu_art.hpp"
+#include "status/armor_set_pictures.hpp"
 #include "status/status_grid_pictures.hpp"
 
 namespace status_pictures {
@@ -243,6 +244,7 @@ std::string framePicture(const std::string& grade) {
 void defineStatusPictures() {
     using engine::Painter;
     menu_art::defineMenuPictures();
+    armor_set_pictures::defineArmorSetPictures();
     Painter::define(kBlank, Recipe(4, 4));
     Painter::define(kBackdrop, backdrop());
     Painter::define(kCard, card());

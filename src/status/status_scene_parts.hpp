@@ -31,6 +31,13 @@ void buildBuildPopup(engine::Scene& scene, engine::GameObject& canvas, EngineSta
 // The popups the later parts of the screen fill, each hidden and holding its fixed labels.
 void buildShellPopups(engine::Scene& scene, engine::GameObject& canvas, EngineStatus& status,
                       TouchControllerMenuStatus& tm);
+// The set popup, hidden, wired to the model's set view and closed by its OK.
+void buildSetView(engine::Scene& scene, engine::GameObject& canvas, EngineStatus& status,
+                  TouchControllerMenuStatus& tm);
+// The change lines under the two soul slots (their frames' centres and size), on trays that
+// show only while a line is written.
+void buildSoulChanges(engine::Scene& scene, engine::GameObject& slots, EngineStatus& status,
+                      engine::Vec2 soul1, engine::Vec2 soul2, float slotSize);
 // The Fairy's dialog, the pointer to the build button and the two highlights.
 void buildTutorial(engine::Scene& scene, engine::GameObject& canvas, TouchControllerMenuStatus& tm);
 

@@ -208,22 +208,6 @@ void buildSoulChoice(Scene& scene, GameObject& canvas, EngineStatus& status,
         .bind(ref(tm), &TouchControllerMenuStatus::closePopupChoiceSoul);
 }
 
-void buildSetView(Scene& scene, GameObject& canvas, EngineStatus& status,
-                  TouchControllerMenuStatus& tm) {
-    Shell set = shell(scene, canvas, status, "PopupSetView", {620, 760}, tm.popupUpSetView);
-    set.text("SetName", {0, 320}, {540, 50}, 32);
-    image(scene, "SetArmor", set.panel, {0, 160}, {240, 240}, status_pictures::kBlank)
-        .setRaycastTarget(false);
-    image(scene, "SetShield", set.panel, {-170, 120}, {100, 100}, status_pictures::kBlank)
-        .setRaycastTarget(false);
-    image(scene, "SetBall", set.panel, {170, 120}, {80, 80}, status_pictures::kBlank)
-        .setRaycastTarget(false);
-    set.title({0, -10}, {540, 44}, &EngineStatus::textTitleSetStatGet, 28);
-    set.text("SetEffect", {0, -110}, {540, 140}, 24);
-    set.action("OKButton", {0, -290}, menu_art::kButtonGreen,
-               &EngineStatus::textButtonOKSetConfirm);
-}
-
 void buildConfirmations(Scene& scene, GameObject& canvas, EngineStatus& status,
                         TouchControllerMenuStatus& tm) {
     Shell sell = shell(scene, canvas, status, "PopupConfirmationSell", {580, 420},

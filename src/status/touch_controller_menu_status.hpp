@@ -108,6 +108,10 @@ class TouchControllerMenuStatus
     void resetStatProceed();
     void closePopUpSetResetSuccess();
 
+    // The set popup: reopened by the character figure while a set is worn, closed by its OK.
+    void openPopUpSetView();
+    void closePopUpSetView();
+
     // Tutorial dialog: runs the step `chatSeq`, unless a sentence is still being typed.
     void buttonDialogClick();
     engine::Routine TypeSentence(std::string sentence);

@@ -52,8 +52,11 @@ Session playStatusSession(PlayRun& run) {
     host.tap(std::string(kBuild) + "StatHalf/SaveButton");
     host.tap(std::string(kBuild) + "BackButton");
 
-    // The Iron Shield sorts before the three souls of its grade.
+    // The Iron Shield sorts before the three souls of its grade; its cell's tap shows what
+    // wearing it would change.
     tapDrawn(host, cell(host, 0).gameObject());
+    EngineStatus& status = *host.scene().findObjectOfType<EngineStatus>();
+    EXPECT_EQ(status.newTextHPPlus->text() + " " + status.newTextDEFPlus->text(), "+3 +1");
     tapDrawn(host, *cell(host, 0).infoBox);
     host.tap("Canvas/PopupInfo/Panel/EquipButton");
 
@@ -64,7 +67,6 @@ Session playStatusSession(PlayRun& run) {
     tapDrawn(host, cell(host, 1).gameObject());
     tapDrawn(host, cell(host, 2).gameObject());
     host.tap("Canvas/NewEnhancePopup/Panel/buttonEnhance");
-    EngineStatus& status = *host.scene().findObjectOfType<EngineStatus>();
     EXPECT_EQ(status.enhanceCostConfirmationText->text(), "Cost: 2000 Gold");
     host.tap("Canvas/PopupConfirmationEnhance/Panel/OKButton");
 

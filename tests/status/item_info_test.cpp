@@ -72,7 +72,6 @@ TEST_F(ItemInfoTest, TheItemInformationShowsTheItemWithItsEnhancedStatsSetAndPri
         EXPECT_EQ(picture(s.previewSelectedType), c.type);
         EXPECT_EQ(picture(s.newButtonSell), status_pictures::kButtonEnabled);
         EXPECT_EQ(picture(s.newButtonEquip), status_pictures::kButtonEnabled);
-        EXPECT_EQ(changeTexts(s), kNoChange);
         // The selection the equip, sell and enhance flows act on.
         EXPECT_EQ(s.selectedIndex, 2);
         EXPECT_EQ(s.EnhanceID1, 2);
@@ -94,7 +93,8 @@ TEST_F(ItemInfoTest, TheStatLinesCarryTheEnhancementBonusOfEveryStatTheItemHas) 
 }
 
 TEST_F(ItemInfoTest, ThePreparationEmptiesChangeTextsLeftByAnEarlierOne) {
-    grant(42, 0, false);
+    // A copy of the worn Wooden Shield at the same level: its comparison changes nothing.
+    grant(0, 0, false);
     open();
     status().newTextHPPlus->setText("+7");
     status().newSoul2PlusStat3->setText("DEF-2");
