@@ -1,0 +1,61 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/render/painter.hpp"
+#include "info_fixture.hpp"
+
+namespace {
+
+// Draws the info screen as a player sees it and writes the pictures under the build folder
+// ("screenshots/"), to be looked at; the test itself checks that every picture the screen
+// shows is painted, none a placeholder.
+struct InfoScreenshotTest : InfoFixture {
+    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+
+    void SetUp() override {
+        InfoFixture::SetUp();
+        std::filesystem::create_directories(folder);
+    }
+    static void collect(const engine::GameObject& o, std::set<std::string>& missing) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* image = o.getComponent<engine::Image>()) {
+            const std::string& key = image->picture();
+            if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
+        }
+    }
+    void shoot(const std::string& name) {
+        std::set<std::string> missing;
+        for (const auto& object : host.scene().objects()) collect(*object, missing);
+        EXPECT_EQ(missing, std::set<std::string>{}) << name;
+        host.screenshot((folder / ("info-" + name)).string());
+    }
+};
+
+TEST_F(InfoScreenshotTest, TheMenuAndTheSetPagesAreFullyPainted) {
+    open();
+    host.step(10);
+    shoot("main_menu.png");
+    host.tap("Canvas/Panels/MenuSelection/EntrySets");
+    host.step(10);
+    shoot("set_first.png");
+    stepTo(14);
+    shoot("set_middle.png");
+    stepTo(27);
+    shoot("set_last.png");
+}
+
+TEST_F(InfoScreenshotTest, ThePetPanelIsFullyPainted) {
+    open();
+    host.tap("Canvas/Panels/MenuSelection/EntryPets");
+    host.step(10);
+    shoot("pets_preview.png");
+    tm().openSelectMaterial();
+    host.step(2);
+    shoot("pets_material_choice.png");
+    tm().popupPetConfirmation->setActive(true);
+    host.step(2);
+    shoot("pets_confirmation.png");
+}
+
+}  // namespace
