@@ -160,7 +160,6 @@ void petList(Scene& scene, GameObject& board, Tm& tm) {
 void soulList(Scene& scene, GameObject& board, Tm& tm) {
     GameObject& area = layer(scene, "AreaSelectMaterial", board);
     tm.areaSelectMaterial = area.ref();
-    label(scene, "Hint", area, {0, -145}, {540, 34}, "Pick the souls in order", 22, kSoftInk, true);
     static constexpr Handler kBoxes[] = {&Tm::selectMonsterSoulOwn1, &Tm::selectMonsterSoulOwn2,
                                          &Tm::selectMonsterSoulOwn3, &Tm::selectMonsterSoulOwn4,
                                          &Tm::selectMonsterSoulOwn5, &Tm::selectMonsterSoulOwn6,
@@ -178,9 +177,9 @@ void soulList(Scene& scene, GameObject& board, Tm& tm) {
         animator.addState("free", {pet_portraits::soulBox(0)});
         tm.soulBox[i] = animator.refAs<engine::Animator>();
         tm.soulMaterialGrade[i] =
-            ref(image(scene, "Grade", o, {0, 0}, {92, 92}, pet_portraits::kBoxBlank));
+            ref(image(scene, "Grade", o, {0, -2}, {80, 80}, pet_portraits::kBoxBlank));
         tm.soulMaterialGrade[i]->setRaycastTarget(false);
-        tm.soulMaterial[i] = ref(image(scene, "Icon", o, {0, 0}, {80, 80}, pet_portraits::kBlank));
+        tm.soulMaterial[i] = ref(image(scene, "Icon", o, {0, -2}, {70, 70}, pet_portraits::kBlank));
         tm.soulMaterial[i]->setRaycastTarget(false);
         tm.textSoulPlusStat[i] = ref(label(scene, "PlusStat", o, {26, -36}, {60, 30}, "", 22,
                                            engine::Color{255, 250, 200}, true));

@@ -328,9 +328,9 @@ Recipe soulBoxPicture(int material) {
         .outline(Color{190, 160, 120}, 3);
     if (material > 0) {
         const Color turn = kTurns[material - 1];
-        r.roundedBox({4, 4, 104, 104}, 20).hollow(6).fill(turn);
-        r.circle({92, 20}, 15).fill(turn).outline(kWhite, 2);
-        r.text(std::to_string(material), {92, 20}, 18, true).fill(kWhite);
+        r.roundedBox({4, 4, 104, 104}, 20).hollow(9).fill(turn);
+        r.circle({95, 17}, 13).fill(turn).outline(kWhite, 2);
+        r.text(std::to_string(material), {95, 17}, 16, true).fill(kWhite);
     }
     return r;
 }

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "engine/render/painter.hpp"
-#include "info_fixture.hpp"
+#include "pet_fixture.hpp"
 
 namespace {
 
 // Draws the info screen as a player sees it and writes the pictures under the build folder
 // ("screenshots/"), to be looked at; the test itself checks that every picture the screen
 // shows is painted, none a placeholder.
-struct InfoScreenshotTest : InfoFixture {
+struct InfoScreenshotTest : PetFixture {
     std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
 
     void SetUp() override {
-        InfoFixture::SetUp();
+        PetFixture::SetUp();
         std::filesystem::create_directories(folder);
     }
     static void collect(const engine::GameObject& o, std::set<std::string>& missing) {
@@ -46,14 +46,31 @@ TEST_F(InfoScreenshotTest, TheMenuAndTheSetPagesAreFullyPainted) {
 }
 
 TEST_F(InfoScreenshotTest, ThePetPanelIsFullyPainted) {
-    open();
-    host.tap("Canvas/Panels/MenuSelection/EntryPets");
+    setGems(800);
+    std::vector<BagItem> bag = unworn(kFalconSouls);
+    bag.push_back({8, false, 3});
+    bag.push_back({8});
+    setBag(bag);
+    editPets([](SaveList<PetOwn>& pets) {
+        pets[3].isOwn = true;
+        pets[3].isEquip = true;
+        pets[3].currentExp = 40;
+    });
+    openPets();
     host.step(10);
     shoot("pets_preview.png");
-    tm().openSelectMaterial();
+    host.tap(std::string(kBoard) + "/AreaSelectPet/SelectPet4");
+    host.step(2);
+    shoot("pets_owned.png");
+    host.tap(std::string(kBoard) + "/AreaSelectPet/SelectPet1");
+    host.tap(std::string(kBoard) + "/ButtonSelectMaterial");
     host.step(2);
     shoot("pets_material_choice.png");
-    tm().popupPetConfirmation->setActive(true);
+    host.tap(std::string(kBoard) + "/" + soulBox(2));
+    host.step(5);
+    shoot("pets_soul_picked.png");
+    host.step(kPastLockFrames);
+    for (int i = 0; i < 3; ++i) pick(1);
     host.step(2);
     shoot("pets_confirmation.png");
 }
