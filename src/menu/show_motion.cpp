@@ -18,12 +18,18 @@ float easeOut(float t) {
 
 bool ShowMotion::wantsShow() const {
     auto* animator = gameObject().getComponent<engine::Animator>();
-    return animator && animator->getBool("isShow");
+    return animator && animator->getBool(parameter);
 }
 
 void ShowMotion::onCreate() {
     restPosition_ = transform().localPosition();
     shown_ = wantsShow() ? 1.0f : 0.0f;
+    place();
+}
+
+void ShowMotion::onEnable() {
+    if (!hiddenOnEnable) return;
+    shown_ = 0;
     place();
 }
 

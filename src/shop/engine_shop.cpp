@@ -66,8 +66,13 @@ const GradeLook& gradeLook(const std::string& grade) {
     return kLooks[static_cast<std::size_t>(grade[0] - '1')];
 }
 
-// The rolled grade of a chest for r from 1 to 100.
-std::string rollGrade(const std::string& category, int r) {
+std::string dueIn(std::chrono::hours ahead) {
+    return engine::toDateText(runtime().clock().now() + ahead);
+}
+
+}  // namespace
+
+std::string EngineShop::gradeForRoll(const std::string& category, int r) {
     if (category == "gold") {
         if (r <= 10) return "4";
         if (r <= 30) return "3";
@@ -79,12 +84,6 @@ std::string rollGrade(const std::string& category, int r) {
     if (r <= 67) return "3";
     return "2";
 }
-
-std::string dueIn(std::chrono::hours ahead) {
-    return engine::toDateText(runtime().clock().now() + ahead);
-}
-
-}  // namespace
 
 void EngineShop::onCreate() {
     registerCall("starLightSpread", &EngineShop::starLightSpread);
@@ -109,7 +108,7 @@ void EngineShop::onUpdate() {
 void EngineShop::openChest(const std::string& category) {
     if (category != "gold" && category != "gem") return;
     int r = runtime().logicRandom().range(1, 100, engine::Upper::Included);
-    std::string grade = rollGrade(category, r);
+    std::string grade = gradeForRoll(category, r);
     processDraw(grade, category);
     if ((category == "gold" && grade == "4") || (category == "gem" && grade == "5")) {
         runtime().prefs().setInt(PrefKeys::showRate, 1);

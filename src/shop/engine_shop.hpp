@@ -59,6 +59,9 @@ class EngineShop : public engine::Cloneable<EngineShop, engine::Behaviour> {
     // One draw of "gold" or "gem" with its payment; any other text does nothing. The caller has
     // checked that the player can pay.
     void openChest(const std::string& category);
+    // The grade a roll r from 1 to 100 gives in the "gold" or the "gem" chest; the chest-content
+    // list counts its chances from it.
+    static std::string gradeForRoll(const std::string& category, int r);
     engine::Routine hidetreasureOpen();
     void starLightSpread();
     void setCloseTreasure();

@@ -11,6 +11,7 @@
 #include "shop/engine_shop.hpp"
 #include "shop/shop_pictures.hpp"
 #include "shop/shop_scene_parts.hpp"
+#include "shop/shop_view_kit.hpp"
 #include "shop/touch_controller_menu_shop.hpp"
 
 namespace shop_scene_parts {
@@ -25,13 +26,7 @@ namespace {
 constexpr float kListTop = 440;
 constexpr float kListBottom = -480;
 constexpr float kCardHeight = 400;
-constexpr float kContentHeight = 960;
-constexpr engine::Color kWarm{255, 236, 190};
-
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
+constexpr float kContentHeight = 1880;
 
 struct Card {
     GameObject& panel;
@@ -118,6 +113,7 @@ void buildList(Scene& scene, GameObject& canvas, EngineShop& shop, ChestFreeDraw
                          shop_pictures::kGemChest, shop_pictures::kIconGem,
                          "Rare and legendary treasure.\nFree once a week!");
     gem.open.bind(ref(tm), &TouchControllerMenuShop::clickOpenGemChest);
+    buildChestHint(scene, gem.panel, tm);
     shop.GemChestTicketText =
         ref(label(scene, "TicketText", gem.panel, {-150, -150}, {240, 40}, "", 26, kWarm, true));
 
@@ -128,8 +124,13 @@ void buildList(Scene& scene, GameObject& canvas, EngineShop& shop, ChestFreeDraw
     timers.textGoldDrawTimer = ref(gold.timer);
     timers.textGemDrawTimer = ref(gem.timer);
 
-    label(scene, "Footnote", content, {0, top - kCardHeight * 2 - 60}, {600, 60},
+    float y = top - kCardHeight * 2;
+    label(scene, "Footnote", content, {0, y - 30}, {600, 40},
           "Every item drawn goes straight to your bag.", 24, kWarm);
+    button(scene, "ChancesButton", content, {0, y - 100}, {420, 84}, menu_art::kButtonPurple,
+           "What's inside?", 32)
+        .bind(ref(tm), &TouchControllerMenuShop::openPopupListItemReceivedChance);
+    buildExchanges(scene, content, y - 160, tm);
     navBar(scene, canvas, tm);
 }
 

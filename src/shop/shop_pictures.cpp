@@ -3,6 +3,7 @@
 #include "data/grade_frame.hpp"
 #include "engine/render/painter.hpp"
 #include "menu/menu_art.hpp"
+#include "shop/shop_goods_pictures.hpp"
 
 namespace shop_pictures {
 
@@ -177,6 +178,7 @@ std::string lightPicture(const std::string& grade) {
 void defineShopPictures() {
     using engine::Painter;
     menu_art::defineMenuPictures();
+    defineShopGoodsPictures();
     Painter::define(kBackdrop, backdrop());
     Painter::define(kShelf, shelf());
     const Color wood{150, 96, 50}, woodDark{96, 58, 30}, brass{236, 186, 70};

@@ -5,9 +5,11 @@
 #include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_widgets.hpp"
+#include "menu/show_motion.hpp"
 #include "shop/engine_shop.hpp"
 #include "shop/shop_pictures.hpp"
 #include "shop/shop_scene_parts.hpp"
+#include "shop/shop_view_kit.hpp"
 #include "shop/touch_controller_menu_shop.hpp"
 
 namespace shop_scene_parts {
@@ -19,32 +21,22 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr engine::Color kDim{10, 6, 12, 190};
-constexpr Vec2 kFull{kCanvasWidth, kCanvasHeight};
-
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
-// A popup root over the whole canvas, hidden, whose dim blocker takes every touch.
-GameObject& modal(Scene& scene, GameObject& canvas, const char* name, engine::ObjectRef& field) {
-    GameObject& popup = layer(scene, name, canvas);
-    fill(scene, "Blocker", popup, {0, 0}, kFull, kDim);
-    popup.setActive(false);
-    field = popup.ref();
-    return popup;
-}
-
-// A holder that carries one of the reveal's "isOpen" animators.
+// A holder that carries one of the reveal's "isOpen" animators: opened, its pictures grow into
+// place from `hiddenOffset` at `hiddenScale` and fade in; closed, they fade out.
 engine::Ref<engine::Animator> animated(Scene& scene, GameObject& parent, const char* name,
-                                       GameObject*& holder) {
+                                       GameObject*& holder, Vec2 hiddenOffset = {0, 0},
+                                       float hiddenScale = 0.6f) {
     holder = &layer(scene, name, parent);
+    auto& motion = holder->addComponent<ShowMotion>();
+    motion.parameter = "isOpen";
+    motion.hiddenOffset = hiddenOffset;
+    motion.hiddenScale = hiddenScale;
+    motion.hiddenOnEnable = true;
     return holder->addComponent<engine::Animator>().refAs<engine::Animator>();
 }
 
 void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchControllerMenuShop& tm) {
-    GameObject& popup = modal(scene, canvas, "PopupOpenChest", tm.popupOpenChest);
+    GameObject& popup = modalPopup(scene, canvas, "PopupOpenChest", tm.popupOpenChest);
     engine::Image& chest =
         image(scene, "Chest", popup, {0, -260}, {420, 368}, shop_pictures::kGoldChest);
     chest.setRaycastTarget(false);
@@ -55,7 +47,8 @@ void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchContro
     shop.animatorChestOpen = chestAnimator.refAs<engine::Animator>();
 
     GameObject* holder = nullptr;
-    shop.animatorChestLight = animated(scene, popup, "LightHolder", holder);
+    // The light swells out of the chest, and the item rises from it.
+    shop.animatorChestLight = animated(scene, popup, "LightHolder", holder, {0, -300}, 0.1f);
     shop.itemLight = ref(
         image(scene, "ItemLight", *holder, {0, 130}, {460, 460}, shop_pictures::lightPicture("1")));
     shop.lightBlink =
@@ -69,18 +62,18 @@ void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchContro
     shop.lightBlink->setActive(false);
     shop.lightSpread->setActive(false);
 
-    shop.animatorChestItem = animated(scene, popup, "ItemHolder", holder);
+    shop.animatorChestItem = animated(scene, popup, "ItemHolder", holder, {0, -390}, 0.2f);
     shop.itemBackground = ref(image(scene, "ItemBackground", *holder, {0, 130}, {220, 220},
                                     shop_pictures::framePicture("1")));
     shop.itemGetImage = ref(image(scene, "ItemGetImage", *holder, {0, 130}, {160, 160},
                                   shop_pictures::framePicture("1")));
 
-    shop.animatorChestItemNamgeBG = animated(scene, popup, "NameBackground", holder);
+    shop.animatorChestItemNamgeBG = animated(scene, popup, "NameBackground", holder, {0, 0}, 0.8f);
     image(scene, "NameBand", *holder, {0, -40}, {560, 120}, shop_pictures::kNameBand, true);
-    shop.animatorChestItemName = animated(scene, popup, "NameHolder", holder);
+    shop.animatorChestItemName = animated(scene, popup, "NameHolder", holder, {0, -40});
     shop.textItemName =
         ref(label(scene, "ItemName", *holder, {0, -20}, {540, 50}, "", 36, engine::kWhite, true));
-    shop.animatorChestItemGrade = animated(scene, popup, "GradeHolder", holder);
+    shop.animatorChestItemGrade = animated(scene, popup, "GradeHolder", holder, {0, -40});
     shop.textItemGrade =
         ref(label(scene, "ItemGrade", *holder, {0, -70}, {540, 40}, "", 28, engine::kWhite, true));
 
@@ -92,7 +85,8 @@ void buildReveal(Scene& scene, GameObject& canvas, EngineShop& shop, TouchContro
 }
 
 void buildInsufficient(Scene& scene, GameObject& canvas, TouchControllerMenuShop& tm) {
-    GameObject& popup = modal(scene, canvas, "PopupCostInsufficient", tm.popupCostInsufficient);
+    GameObject& popup =
+        modalPopup(scene, canvas, "PopupCostInsufficient", tm.popupCostInsufficient);
     GameObject& panel =
         image(scene, "Panel", popup, {0, 0}, {600, 520}, menu_art::kPanel, true).gameObject();
     image(scene, "TitleRibbon", panel, {0, 230}, {420, 90}, menu_art::kRibbon, true)
@@ -107,7 +101,7 @@ void buildInsufficient(Scene& scene, GameObject& canvas, TouchControllerMenuShop
 
     GameObject& gemLine = layer(scene, "GemLine", panel);
     image(scene, "Gem", gemLine, {0, 90}, {96, 96}, shop_pictures::kIconGem);
-    label(scene, "Text", gemLine, {0, -10}, {520, 60}, "The gem chest costs this many gems:", 26,
+    label(scene, "Text", gemLine, {0, -10}, {520, 60}, "Not enough gems! The price is", 26,
           menu_art::kInk);
     tm.textInsufficientGemValue =
         ref(label(scene, "Value", gemLine, {0, -60}, {200, 50}, "", 40, menu_art::kInk, true));

@@ -12,6 +12,7 @@
 #include "services/primary_ad_engine.hpp"
 #include "shop/chest_free_draw.hpp"
 #include "shop/engine_shop.hpp"
+#include "shop/engine_shop_info.hpp"
 #include "shop/shop_pictures.hpp"
 #include "shop/shop_scene_parts.hpp"
 #include "shop/shop_sounds.hpp"
@@ -68,6 +69,7 @@ void buildShopScene(engine::Scene& scene) {
     tm.soundTyping =
         menu_widgets::soundSource(scene, root, "TypingSound", shop_sounds::kTyping, true);
     setPictures(shop);
+    auto& info = root.addComponent<EngineShopInfo>();
     engine::GameObject& ads = scene.createObject("Ads");
     ads.addComponent<PrimaryAdEngine>();
     ads.addComponent<FallbackAdEngine>();
@@ -75,5 +77,8 @@ void buildShopScene(engine::Scene& scene) {
     engine::GameObject& canvas = engine::Canvas::create(scene).gameObject();
     shop_scene_parts::buildList(scene, canvas, shop, timers, tm);
     buildResourceBar(scene, canvas);
+    shop_scene_parts::buildLists(scene, canvas, tm, info);
+    shop_scene_parts::buildConfirmation(scene, canvas, tm);
     shop_scene_parts::buildPopups(scene, canvas, shop, tm);
+    shop_scene_parts::buildTutorial(scene, canvas, tm);
 }

@@ -1,11 +1,13 @@
 #include "shop/touch_controller_menu_shop.hpp"
 
 #include "data/load_game_info.hpp"
+#include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/analytics.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -26,8 +28,22 @@ engine::Preferences& prefs() {
 
 }  // namespace
 
+namespace {
+
+// The tutorial's steps that the shop runs: the dialog and the gem chest, then the status hint.
+constexpr int kShopTutorialStep = 2;
+constexpr int kStatusTutorialStep = 3;
+
+int tutorialStep() {
+    return prefs().getInt(PrefKeys::tutorialSeq);
+}
+
+}  // namespace
+
 void TouchControllerMenuShop::onCreate() {
     registerCall("checkPrevContentY", &TouchControllerMenuShop::checkPrevContentY);
+    textButtonDialog->setText(LocalizationData::getText("ok"));
+    dialogName->setText(LocalizationData::getText("tutor_name2"));
 }
 
 void TouchControllerMenuShop::onStart() {
@@ -36,6 +52,15 @@ void TouchControllerMenuShop::onStart() {
     primaryAdEngine = scene().findObjectOfType<PrimaryAdEngine>();
     fallbackAdEngine = scene().findObjectOfType<FallbackAdEngine>();
     popup = "no";
+    if (tutorialStep() == kShopTutorialStep) {
+        setPopupShown(*popupTutorialDialog, true);
+        setPopupShown(*popupTutorialDialogCover, true);
+        chatSeq = 1;
+        buttonDialogClick();
+        texTutorClickChest->setText(LocalizationData::getText("tutor_s19"));
+    } else if (tutorialStep() == kStatusTutorialStep) {
+        showTutorialStatusHint();
+    }
     menuMusic = playBackgroundMusic(scene());
     setVolumeSound();
     invoke("checkPrevContentY", kContentCheckSeconds);
@@ -50,6 +75,18 @@ void TouchControllerMenuShop::backKey() {
     if (popup == "no") {
         prefs().setString(PrefKeys::previousScreen, "shop");
         loadSceneByName(manager(), "WorldScene");
+    } else if (popup == "popupListItemReceived") {
+        setPopupShown(*popupListItemReceived, false);
+        popup = "no";
+    } else if (popup == "popupDetailSet") {
+        for (engine::ObjectRef* list :
+             {&popupListSetUR, &popupListSetSR, &popupListSetR, &popupListSetUC}) {
+            setPopupShown(**list, false);
+        }
+        popup = "popupListItemReceived";
+    } else if (popup == "popupConfirmationBuy") {
+        setPopupShown(*popupConfirmationBuy, false);
+        popup = "no";
     }
 }
 
@@ -121,6 +158,11 @@ void TouchControllerMenuShop::executeOpenGemChest() {
     engine::logger().debug("Draw Gem Chest");
     engineShop->openChest("gem");
     setPopupShown(*popupOpenChest, true);
+    if (tutorialStep() == kShopTutorialStep) {
+        setPopupShown(*popupTutorialDraw, false);
+        prefs().setInt(PrefKeys::tutorialSeq, kStatusTutorialStep);
+        engine::Runtime::current().analytics().send("tutorial", {{"step", "7"}});
+    }
 }
 
 void TouchControllerMenuShop::closePopupInsufficient() {
@@ -132,6 +174,7 @@ void TouchControllerMenuShop::closePopupOpenChest() {
     setPopupShown(*popupOpenChest, false);
     audioClick->play();
     engineShop->setCloseTreasure();
+    if (tutorialStep() == kStatusTutorialStep) showTutorialStatusHint();
 }
 
 void TouchControllerMenuShop::goToScene(const std::string& sceneName,
