@@ -1,35 +1,15 @@
-#include <filesystem>
-#include <set>
 #include <string>
+#include <vector>
 
-#include "engine/render/painter.hpp"
 #include "pet_fixture.hpp"
+#include "support/screenshot_shooter.hpp"
 
 namespace {
 
-// Draws the info screen as a player sees it and writes the pictures under the build folder
-// ("screenshots/"), to be looked at; the test itself checks that every picture the screen
-// shows is painted, none a placeholder.
+// Draws the info screen as a player sees it, into "screenshots/info-*.png" under the build
+// folder, checking that every picture it shows is painted.
 struct InfoScreenshotTest : PetFixture {
-    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-
-    void SetUp() override {
-        PetFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
-    static void collect(const engine::GameObject& o, std::set<std::string>& missing) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* image = o.getComponent<engine::Image>()) {
-            const std::string& key = image->picture();
-            if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
-        }
-    }
-    void shoot(const std::string& name) {
-        std::set<std::string> missing;
-        for (const auto& object : host.scene().objects()) collect(*object, missing);
-        EXPECT_EQ(missing, std::set<std::string>{}) << name;
-        host.screenshot((folder / ("info-" + name)).string());
-    }
+    void shoot(const std::string& name) { ScreenshotShooter(host).shoot("info-" + name); }
 };
 
 TEST_F(InfoScreenshotTest, TheMenuAndTheSetPagesAreFullyPainted) {
