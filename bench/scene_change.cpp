@@ -17,6 +17,7 @@
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/quest_scene.hpp"
+#include "shop/info_scene.hpp"
 #include "shop/shop_scene.hpp"
 #include "status/status_scene.hpp"
 #include "world/world_scene.hpp"
@@ -33,6 +34,7 @@ void sceneChange(benchmark::State& state, const char* from, const char* to) {
     registerStatusScene(host.manager());
     registerQuestScene(host.manager());
     registerShopScene(host.manager());
+    registerInfoScene(host.manager());
     host.runtime().prefs().setInt(PrefKeys::tutorialSeq, 5);
     engine::Screen& screen = engine::Screen::of(host.manager());
     engine::OffscreenTarget target(screen.width(), screen.height());
@@ -75,5 +77,9 @@ void BM_FirstFrameMapToShop(benchmark::State& state) {
     sceneChange(state, kWorldSceneName, kShopSceneName);
 }
 BENCHMARK(BM_FirstFrameMapToShop)->Unit(benchmark::kMillisecond);
+void BM_FirstFrameMapToInfo(benchmark::State& state) {
+    sceneChange(state, kWorldSceneName, kInfoSceneName);
+}
+BENCHMARK(BM_FirstFrameMapToInfo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "meta/cover_pictures.hpp"
 #include "meta/quest_pictures.hpp"
 #include "services/ad_overlay_art.hpp"
+#include "shop/info_pictures.hpp"
 #include "shop/shop_pictures.hpp"
 #include "status/status_pictures.hpp"
 #include "world/world_pictures.hpp"
@@ -48,4 +49,5 @@ void defineGamePictures() {
     status_pictures::defineStatusPictures();
     quest_pictures::defineQuestPictures();
     shop_pictures::defineShopPictures();
+    info_pictures::defineInfoPictures();
 }

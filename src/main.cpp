@@ -14,6 +14,7 @@
 #include "game_pictures.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/quest_scene.hpp"
+#include "shop/info_scene.hpp"
 #include "shop/shop_scene.hpp"
 #include "status/status_scene.hpp"
 #include "world/world_scene.hpp"
@@ -28,6 +29,7 @@ void registerGameScenes(engine::SceneManager& manager) {
     registerStatusScene(manager);
     registerQuestScene(manager);
     registerShopScene(manager);
+    registerInfoScene(manager);
 }
 
 constexpr const char* kFirstScene = "CoverScene";
