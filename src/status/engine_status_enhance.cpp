@@ -205,9 +205,6 @@ void EngineStatus::enhanceProcessExecute() {
         engine::logger().warn("enhancement refused, nothing paid: {}", refusal);
         return;
     }
-    SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, -EnhanceCost, 0, 0, 0, false, false);
-    loadGameInfo->loadGameInfoData();
-
     inventoryEntry(inventory.itemOwn, EnhanceID1).plusStat += 1;
     Int base = EnhanceID1;
     Int material3 = EnhanceID3;
@@ -220,7 +217,11 @@ void EngineStatus::enhanceProcessExecute() {
     EnhanceID1 = base;
     Int position = 0;
     for (ItemOwn& entry : inventory.itemOwn) entry.id = position++;
+    // The raised item is saved before the gold is taken: an item file that cannot be written
+    // then costs the player nothing.
     SaveSystem::SaveItem(inventory.itemOwn);
+    SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, -EnhanceCost, 0, 0, 0, false, false);
+    loadGameInfo->loadGameInfoData();
 
     emptyMaterialBox(2);
     emptyMaterialBox(3);

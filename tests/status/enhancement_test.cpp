@@ -172,16 +172,18 @@ TEST_F(EnhancementTest, AWornBaseStaysWornAndTheTotalsTakeItsNewBonus) {
     EXPECT_NE(status().newTextHPATK->text(), before);
 }
 
-TEST_F(EnhancementTest, AnEnhancementThatCannotRunPaysNothingAndLogsOneLine) {
+TEST_F(EnhancementTest, AnEnhancementThatCannotRunOrBeSavedPaysNothingAndIsReported) {
     struct Case {
         const char* name;
         int material3;  // EnhanceID3 written before the OK; -1 keeps the pick
-        bool failReads;
+        enum class Fails { Nothing, Reads, Writes } itemFileFails;
     };
+    using enum Case::Fails;
     const Case cases[] = {
-        {"a material past the end", 9, false},
-        {"a worn material", 1, false},  // the worn Wooden Shield
-        {"the item file cannot be read", -1, true},
+        {"a material past the end", 9, Nothing},
+        {"a worn material", 1, Nothing},  // the worn Wooden Shield
+        {"the item file cannot be read", -1, Reads},
+        {"the item file cannot be written", -1, Writes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,13 +193,16 @@ TEST_F(EnhancementTest, AnEnhancementThatCannotRunPaysNothingAndLogsOneLine) {
         ASSERT_TRUE(shown(tm().popupUpConfirmationEnhance));
         if (c.material3 >= 0) status().EnhanceID3 = c.material3;
         std::string items = itemFile();
-        if (c.failReads) host.runtime().failReads(SaveSystem::kItemFile);
+        if (c.itemFileFails == Reads) host.runtime().failReads(SaveSystem::kItemFile);
+        if (c.itemFileFails == Writes) host.runtime().failWrites(SaveSystem::kItemFile);
         engine::LogCapture log;
         tapConfirmation("OKButton");
         host.runtime().clearFailures(SaveSystem::kItemFile);
         EXPECT_EQ(SaveSystem::LoadPlayer().gold, 5000);
         EXPECT_EQ(itemFile(), items);
-        EXPECT_EQ(reports(log), 1) << testing::PrintToString(log.lines());
+        // A failed write is also reported by the save notice, beside the handler's line.
+        EXPECT_EQ(reports(log), c.itemFileFails == Writes ? 2 : 1)
+            << testing::PrintToString(log.lines());
     }
 }
 
