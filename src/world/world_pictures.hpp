@@ -42,6 +42,17 @@ inline constexpr const char* kRewardGold = "world/reward/gold";
 inline constexpr const char* kRewardGems = "world/reward/gems";
 inline constexpr const char* kRewardCheck = "world/reward/check";
 inline constexpr const char* kRewardGlow = "world/reward/glow";
+inline constexpr const char* kToggleOn = "world/settings/toggle_on";
+inline constexpr const char* kToggleOff = "world/settings/toggle_off";
+inline constexpr const char* kIconMusic = "world/settings/music";
+inline constexpr const char* kIconSound = "world/settings/sound";
+inline constexpr const char* kSignIn = "world/settings/sign_in";
+inline constexpr const char* kSignOut = "world/settings/sign_out";
+inline constexpr const char* kCodeField = "world/settings/code_field";
+inline constexpr const char* kGradeBlue = "world/settings/grade_blue";
+inline constexpr const char* kGradeYellow = "world/settings/grade_yellow";
+inline constexpr const char* kGradePurple = "world/settings/grade_purple";
+inline constexpr const char* kBlank = "world/settings/blank";
 
 // "world/band/<location key>": the landscape of a location, 720 x 1500 units.
 std::string bandPicture(const std::string& locationKey);
@@ -59,5 +70,6 @@ void defineBandPictures();
 void defineMonsterPictures();
 void defineWorldUiPictures();
 void defineRewardPictures();
+void defineSettingsPictures();
 
 }  // namespace world_pictures

@@ -72,6 +72,7 @@ void buildWorldScene(engine::Scene& scene) {
     world_scene_parts::buildHud(scene, canvas, tm);
     buildResourceBar(scene, canvas);
     world_scene_parts::buildTemplates(scene, tm);
+    world_scene_parts::buildSettingsPopups(scene, canvas, tm);
 
     engine::GameObject& curtain = createLoadingCurtain(scene, canvas, true);
     tm.gameLoadingWindow = curtain.ref();

@@ -514,6 +514,7 @@ void defineWorldPictures() {
     defineMonsterPictures();
     defineWorldUiPictures();
     defineRewardPictures();
+    defineSettingsPictures();
 }
 
 }  // namespace world_pictures

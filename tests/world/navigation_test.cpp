@@ -85,15 +85,12 @@ TEST_F(NavigationTest, TheAdsNoticeClosesToTheCalendarsName) {
 
 TEST_F(NavigationTest, PopupsOfOtherScreensThatThisBuildLacksOnlyLog) {
     engine::LogCapture log;
-    host.tap("Canvas/Hud/SettingButton");
     tm().selectEventHalloweenPopup();
     tm().CheckPlayStoreSignInOut();
     tm().RewardLoginDoubleReward();
     tm().loadGameInfoData();
     EXPECT_EQ(tm().popup, "no");
-    EXPECT_TRUE(log.contains("settings popup is not part of this build"));
-    host.pressBack();
-    EXPECT_EQ(tm().popup, "no");
+    EXPECT_TRUE(log.contains("Halloween event popup is not part of this build"));
 }
 
 TEST_F(NavigationTest, TheForwardersReachThePopupsOfTheMap) {
