@@ -60,10 +60,10 @@ engine::Button& closeButton(Scene& scene, GameObject& panel, Vec2 size) {
 engine::Button& toggle(Scene& scene, GameObject& panel, const char* name, Vec2 at, const char* mark,
                        engine::Ref<engine::Text>& labelField) {
     engine::Button& body =
-        button(scene, name, panel, at, {260, 104}, world_pictures::kToggleOn, "", 30);
-    still(image(scene, "Mark", body.gameObject(), {-84, 2}, {70, 70}, mark));
+        button(scene, name, panel, at, {272, 104}, world_pictures::kToggleOn, "", 30);
+    still(image(scene, "Mark", body.gameObject(), {-94, 2}, {64, 64}, mark));
     labelField = textRef(
-        label(scene, "State", body.gameObject(), {30, 2}, {160, 50}, "", 30, engine::kWhite, true));
+        label(scene, "State", body.gameObject(), {34, 2}, {196, 50}, "", 28, engine::kWhite, true));
     return body;
 }
 
@@ -147,22 +147,22 @@ GameObject& buildSettings(Scene& scene) {
     config.iconPlayStoreSignIn = world_pictures::kSignIn;
     config.iconPlayStoreSignOut = world_pictures::kSignOut;
 
-    const Vec2 size{640, 820};
+    const Vec2 size{640, 700};
     GameObject& p = dimmedPanel(scene, root, {0, 20}, size);
     ribbonTitle(scene, p, size, "Settings");
     closeButton(scene, p, size).bind(self, &popUpConfig::closePopupConfig);
 
-    engine::Button& music = toggle(scene, p, "MusicButton", {-150, 240}, world_pictures::kIconMusic,
+    engine::Button& music = toggle(scene, p, "MusicButton", {-150, 190}, world_pictures::kIconMusic,
                                    config.textButtonMusic);
     music.bind(self, &popUpConfig::buttonMusicClicked);
     config.buttonMusic = music.gameObject().component<engine::Image>();
-    engine::Button& sound = toggle(scene, p, "SoundButton", {150, 240}, world_pictures::kIconSound,
+    engine::Button& sound = toggle(scene, p, "SoundButton", {150, 190}, world_pictures::kIconSound,
                                    config.textButtonSound);
     sound.bind(self, &popUpConfig::buttonSoundClicked);
     config.buttonSound = sound.gameObject().component<engine::Image>();
 
     GameObject& services =
-        still(image(scene, "ServicesRow", p, {0, 60}, {560, 170}, world_pictures::kRewardRow, true))
+        still(image(scene, "ServicesRow", p, {0, 20}, {560, 170}, world_pictures::kRewardRow, true))
             .gameObject();
     engine::Image& signIn =
         image(scene, "PlayStoreButton", services, {-180, 0}, {130, 130}, world_pictures::kSignIn);
@@ -174,10 +174,10 @@ GameObject& buildSettings(Scene& scene) {
         textRef(label(scene, "PlayStoreLabel", services, {60, -22}, {320, 56}, "", 36, kPopupInk,
                       true, engine::TextAlign::MiddleLeft));
 
-    label(scene, "CodeCaption", p, {0, -100}, {540, 50}, "Have a reward code?", 28, kPopupInk,
+    label(scene, "CodeCaption", p, {0, -126}, {540, 50}, "Have a reward code?", 28, kPopupInk,
           true);
     engine::Button& reward =
-        button(scene, "RewardButton", p, {0, -190}, {300, 100}, menu_art::kButtonPurple, "", 36);
+        button(scene, "RewardButton", p, {0, -214}, {300, 100}, menu_art::kButtonPurple, "", 36);
     reward.bind(self, &popUpConfig::showPopupClaimCodeReward);
     config.buttonReward = textRef(caption(reward));
 
@@ -214,7 +214,7 @@ GameObject& newsPage(Scene& scene, GameObject& panel, popUpNews& news, const cha
                      const std::string& title, const std::vector<std::string>& pictures,
                      const std::string& body, const char* buttonText) {
     GameObject& page = layer(scene, name, panel);
-    label(scene, "Title", page, {0, 362}, {500, 60}, title, 34, engine::kWhite, true);
+    label(scene, "Title", page, {0, 392}, {500, 60}, title, 34, engine::kWhite, true);
     const float width = 110;
     float x = -width * static_cast<float>(pictures.size() - 1) / 2;
     for (const std::string& picture : pictures) {
