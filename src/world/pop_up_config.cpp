@@ -9,6 +9,7 @@
 #include "engine/platform/runtime.hpp"
 #include "menu/code_entry_captions.hpp"
 #include "menu/popup_shown.hpp"
+#include "services/game_services_script.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 
 namespace {
@@ -87,6 +88,15 @@ void popUpConfig::closePopupConfig() {
     setPopupShown(gameObject(), false);
     tm->popup = "no";
     tm->audioClickButton->play();
+}
+
+void popUpConfig::buttonPlayStoreClicked() {
+    GameServicesScript* services = GameServicesScript::Instance();
+    if (!services) {
+        engine::logger().warn("no game services in this run: the sign-in button does nothing");
+        return;
+    }
+    services->PlayStoreSignout();
 }
 
 void popUpConfig::CheckPlayStoreSignInOut() {

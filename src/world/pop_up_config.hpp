@@ -64,6 +64,9 @@ class popUpConfig : public engine::Cloneable<popUpConfig, engine::Behaviour>,
     // The argument is not read: the page's address is a setting.
     void OpenWebsiteSubscribe(const std::string& url);
     void closePopupConfig();
+    // The sign-in button: signs out while signed in, else signs in, through the live
+    // game-services object.
+    void buttonPlayStoreClicked();
     // The code entry's claim (pop_up_config_codes.cpp).
     void submitCode();
     // Records a redeemed code in "code1" or "code2" of the code file (any other name: nowhere);

@@ -167,7 +167,8 @@ GameObject& buildSettings(Scene& scene) {
     engine::Image& signIn =
         image(scene, "PlayStoreButton", services, {-180, 0}, {130, 130}, world_pictures::kSignIn);
     config.buttonPlayStore = signIn.refAs<engine::Image>();
-    signIn.gameObject().addComponent<engine::Button>();
+    signIn.gameObject().addComponent<engine::Button>().bind(self,
+                                                            &popUpConfig::buttonPlayStoreClicked);
     label(scene, "Caption", services, {60, 30}, {320, 44}, "Game services", 26, kPopupInk, false,
           engine::TextAlign::MiddleLeft);
     config.textButtonPlayStore =

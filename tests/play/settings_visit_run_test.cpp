@@ -68,7 +68,9 @@ TEST(SettingsVisitRun, TheMusicGoesOffACodeIsRedeemedAndTheQuitPromptIsDeclined)
             continue;
         }
         EXPECT_EQ(before.files.count(name), 1u) << name;
-        if (before.files.count(name)) EXPECT_EQ(before.files.at(name), content) << name;
+        if (before.files.count(name)) {
+            EXPECT_EQ(before.files.at(name), content) << name;
+        }
     }
     EXPECT_EQ(before.files.count("code.wps"), 0u);
     EXPECT_EQ(after.analytics.size(), before.analytics.size());

@@ -43,6 +43,10 @@ const std::vector<SettingEntry>& settingTable() {
         {"ads_second_test_mode", false},
         {"ads_second_video", "load"},
         {"ads_second_load_ms", 1500, 0, 60000},
+        // How the local stand-in of the game services ends each sign-in ("success", "failure",
+        // or "cancel" for a player who closes it), and after how many frames.
+        {"game_services_sign_in", "success"},
+        {"game_services_sign_in_frames", 30, 0, 3600},
     };
     return table;
 }
