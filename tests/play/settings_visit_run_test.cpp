@@ -6,17 +6,21 @@
 
 #include "data/reward_codes.hpp"
 #include "data/save_system.hpp"
+#include "engine/platform/log.hpp"
 #include "play_run.hpp"
+#include "world/pop_up_config.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 
 namespace {
 
 using play_test::PlayRun;
 
-// A returning player's day goes on in the settings: the music off, a code redeemed, then the back
-// key closes what is open and asks to quit, and the prompt's Back keeps the game going.
-TEST(SettingsVisitRun, TheMusicGoesOffACodeIsRedeemedAndTheQuitPromptIsDeclined) {
+// A returning player's day goes on in the settings: the music off, a code redeemed, a sign-out,
+// then the back key closes what is open and asks to quit, and the prompt's Back keeps the game
+// going.
+TEST(SettingsVisitRun, TheMusicGoesOffACodeIsRedeemedThePlayerSignsOutAndDeclinesToQuit) {
     PlayRun run;
+    engine::LogCapture log;
     run.prefs().setInt(PrefKeys::tutorialSeq, 5);
     run.host.load(kCoverSceneName);
     run.host.stepSeconds(3.02);
@@ -38,6 +42,9 @@ TEST(SettingsVisitRun, TheMusicGoesOffACodeIsRedeemedAndTheQuitPromptIsDeclined)
     run.host.tap("Canvas/PopupConfig/CodeEntry/Panel/ClaimButton");
     EXPECT_TRUE(tm.popUpConfig->findChild("GetReward")->activeSelf());
     run.host.tap("Canvas/PopupConfig/GetReward/Panel/OKButton");
+    run.host.tap("Canvas/PopupConfig/CodeEntry/Panel/BackButton");
+    run.host.tap("Canvas/PopupConfig/Panel/ServicesRow/PlayStoreButton");
+    EXPECT_EQ(tm.popUpConfig->getComponent<popUpConfig>()->textButtonPlayStore->text(), "Sign Out");
 
     run.host.pressBack();
     EXPECT_EQ(tm.popup, "no");
@@ -54,6 +61,11 @@ TEST(SettingsVisitRun, TheMusicGoesOffACodeIsRedeemedAndTheQuitPromptIsDeclined)
     const play_test::RunRecord after = run.record();
     EXPECT_EQ(run.prefs().getInt(PrefKeys::musicEnable), 0);
     EXPECT_EQ(run.prefs().getInt(PrefKeys::soundEnable), 1);
+    // Signed in by itself on the title, then signed out in the settings.
+    EXPECT_EQ(run.prefs().getInt(PrefKeys::playstoreSigned), 0);
+    EXPECT_TRUE(log.contains("Login Success"));
+    EXPECT_TRUE(log.contains("Sign out"));
+    EXPECT_FALSE(log.contains("Failed Login"));
     const auto inventory = SaveSystem::LoadItemOwn().itemOwn;
     ASSERT_EQ(inventory.size(), items + 1);
     EXPECT_EQ(inventory[items].itemId, 19);

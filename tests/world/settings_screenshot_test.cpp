@@ -63,4 +63,22 @@ TEST_F(ScreenshotTest, TheSettingsAndSmallPopupsAreFullyPainted) {
     shoot("settings-rate_prompt.png");
 }
 
+// The settings popup after a real sign-out and a real sign-in, and the banner shown meanwhile.
+TEST_F(ScreenshotTest, TheSignInButtonAndTheSigningInBannerAreFullyPainted) {
+    prefs().setInt(PrefKeys::tutorialSeq, 5);
+    prefs().setString(PrefKeys::previousScreen, "stage");
+    open();
+    host.step(40);
+    host.tap("Canvas/Hud/SettingButton");
+    host.tap("Canvas/PopupConfig/Panel/ServicesRow/PlayStoreButton");
+    host.step(2);
+    shoot("sign_in-after_sign_out.png");
+    host.tap("Canvas/PopupConfig/Panel/ServicesRow/PlayStoreButton");
+    host.step(5);
+    ASSERT_TRUE(host.scene().findByPath("SignInBanner"));
+    shoot("sign_in-banner.png");
+    host.step(40);
+    shoot("sign_in-after_sign_in.png");
+}
+
 }  // namespace
