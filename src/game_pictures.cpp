@@ -19,6 +19,7 @@
 #include "meta/cover_pictures.hpp"
 #include "meta/quest_pictures.hpp"
 #include "services/ad_overlay_art.hpp"
+#include "services/sign_in_banner.hpp"
 #include "shop/info_pictures.hpp"
 #include "shop/shop_pictures.hpp"
 #include "status/status_pictures.hpp"
@@ -46,6 +47,7 @@ void defineGamePictures() {
     tutorial_pictures::defineTutorialPictures();
     choice_pictures::defineChoicePictures();
     AdOverlayArt::definePictures();
+    SignInBanner::definePictures();
     status_pictures::defineStatusPictures();
     quest_pictures::defineQuestPictures();
     shop_pictures::defineShopPictures();

@@ -13,6 +13,7 @@
 #include "meta/cover_pictures.hpp"
 #include "meta/cover_sounds.hpp"
 #include "meta/engine_cover.hpp"
+#include "services/game_services_script.hpp"
 
 namespace {
 
@@ -223,6 +224,7 @@ void buildCoverScene(Scene& scene) {
     cover.gradeRed = cover_pictures::kGradeRed;
     cover.gradeYellow = cover_pictures::kGradeYellow;
     cover.gradePurple = cover_pictures::kGradePurple;
+    GameServicesScript::create(scene);
 
     GameObject& canvas = engine::Canvas::create(scene).gameObject();
     buildTitle(scene, canvas, cover);

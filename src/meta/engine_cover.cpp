@@ -9,10 +9,12 @@
 #include "data/item_master_data.hpp"
 #include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
+#include "data/reward_codes.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
+#include "menu/code_entry_captions.hpp"
 #include "services/ad_settings.hpp"
 
 namespace {
@@ -27,15 +29,7 @@ void EngineCover::onCreate() {
     caption(buttonStart, "start");
     caption(buttonReward, "reward");
     caption(buttonExit, "exit");
-    caption(textCodeTitle, "codeEnter");
-    caption(textCodePlaceHolder, "codePlaceHolder");
-    caption(textCodeDesc1, "codeDesc1");
-    caption(textCodeDesc2, "codeDesc2");
-    caption(buttonCodeClaim, "codeClaim");
-    caption(buttonCodeSubmit, "submitHere");
-    caption(buttonCodeBack, "back");
-    caption(textCodePopupGet, "rewardReceived");
-    caption(buttonCodePopupOK, "ok");
+    setCodeEntryCaptions(*this);
 }
 
 void EngineCover::onStart() {
@@ -106,7 +100,28 @@ void EngineCover::closePopupCodeReward() {
 }
 
 void EngineCover::submitCode() {
-    engine::logger().info("reward codes cannot be redeemed in this build yet");
+    std::optional<std::size_t> row = findRedeemableCode(RewardCodePlace::Title, codeInput->text());
+    if (row) {
+        rewardItemGrade->setPicture(gradePurple);
+        const std::string code = upperCaseCode(codeInput->text());
+        if (!saveCodeReward(code)) row.reset();
+    }
+    if (!row) {
+        incorrectCode->setText(LocalizationData::getText("codeInvalid"));
+        audioWrongCode->play();
+        engine::logger().debug("Code Invalid");
+        return;
+    }
+    const int itemId = rewardCodeRows(RewardCodePlace::Title)[*row].catalogueId;
+    SaveSystem::GetItemTarget(itemId);
+    rewardItemName->setText(SaveSystem::getListItem()[static_cast<std::size_t>(itemId)].name);
+    rewardItemImage->setPicture(ItemMasterData::getItemSprite(itemId, "icon"));
+    popupGetReward->transform().setLocalScale(1);
+    audioGetItem->play();
+}
+
+bool EngineCover::saveCodeReward(const std::string& code) {
+    return recordRewardCode(code, "code1");
 }
 
 void EngineCover::closePopupGetReward() {

@@ -79,6 +79,9 @@ class EngineCover : public engine::Cloneable<EngineCover, engine::Behaviour> {
     void openPopupCodeReward();
     void closePopupCodeReward();
     void submitCode();
+    // Records a redeemed code in the code file; false when the file has no room for it, and then
+    // the code is refused.
+    bool saveCodeReward(const std::string& code);
     void closePopupGetReward();
     // The argument is not read: the page's address is a setting.
     void OpenWebsiteSubscribe(const std::string& url);

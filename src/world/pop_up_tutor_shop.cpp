@@ -6,7 +6,7 @@
 
 void popUpTutorShop::onCreate() {
     tm = scene().findObjectOfType<TouchControllerMenuStage>();
-    tutorText->setText(LocalizationData::getText("tutor_s17"));
+    texTutorGoToShop->setText(LocalizationData::getText("tutor_s17"));
 }
 
 void popUpTutorShop::toShop() {
@@ -15,7 +15,7 @@ void popUpTutorShop::toShop() {
 
 void popUpTutorStatu::onCreate() {
     tm = scene().findObjectOfType<TouchControllerMenuStage>();
-    tutorText->setText(LocalizationData::getText("tutor_s22"));
+    texTutorGoToStatus->setText(LocalizationData::getText("tutor_s22"));
 }
 
 void popUpTutorStatu::toStatus() {

@@ -9,7 +9,7 @@ class TouchControllerMenuStage;
 class popUpTutorShop : public engine::Cloneable<popUpTutorShop, engine::Behaviour> {
   public:
     engine::Ref<TouchControllerMenuStage> tm;
-    engine::Ref<engine::Text> tutorText;
+    engine::Ref<engine::Text> texTutorGoToShop;
 
     void onCreate() override;
     void toShop();
@@ -19,7 +19,7 @@ class popUpTutorShop : public engine::Cloneable<popUpTutorShop, engine::Behaviou
 class popUpTutorStatu : public engine::Cloneable<popUpTutorStatu, engine::Behaviour> {
   public:
     engine::Ref<TouchControllerMenuStage> tm;
-    engine::Ref<engine::Text> tutorText;
+    engine::Ref<engine::Text> texTutorGoToStatus;
 
     void onCreate() override;
     void toStatus();

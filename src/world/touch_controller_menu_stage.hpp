@@ -9,6 +9,7 @@
 #include "engine/render/animator.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/ui/text.hpp"
+#include "services/sign_in_button_refresh.hpp"
 #include "services/world_map_video_actions.hpp"
 
 struct DungeonRow;
@@ -26,7 +27,8 @@ class PrimaryAdEngine;
 // touch_controller_menu_stage_stages.cpp.
 class TouchControllerMenuStage
     : public engine::Cloneable<TouchControllerMenuStage, engine::Behaviour>,
-      public WorldMapVideoActions {
+      public WorldMapVideoActions,
+      public SignInButtonRefresh {
   public:
     static constexpr double kPositionCheckSeconds = 0.2;
     static constexpr float kTapThreshold = 100;
@@ -153,7 +155,7 @@ class TouchControllerMenuStage
     void setVolumeSound();
     void loadGameInfoData();
     void setAndShowLoginReward();
-    void CheckPlayStoreSignInOut();
+    void CheckPlayStoreSignInOut() override;
     void RewardLoginDoubleReward() override;
     void startMusic() override;
     void stopMusic() override;

@@ -49,6 +49,17 @@ inline constexpr const char* kCalendarSetGlow = "world/calendar/set_glow";
 inline constexpr const char* kHalloweenNight = "world/halloween/night";
 inline constexpr const char* kHalloweenShard = "world/halloween/shard";
 inline constexpr const char* kHalloweenCard = "world/halloween/card";
+inline constexpr const char* kToggleOn = "world/settings/toggle_on";
+inline constexpr const char* kToggleOff = "world/settings/toggle_off";
+inline constexpr const char* kIconMusic = "world/settings/music";
+inline constexpr const char* kIconSound = "world/settings/sound";
+inline constexpr const char* kSignIn = "world/settings/sign_in";
+inline constexpr const char* kSignOut = "world/settings/sign_out";
+inline constexpr const char* kCodeField = "world/settings/code_field";
+inline constexpr const char* kGradeBlue = "world/settings/grade_blue";
+inline constexpr const char* kGradeYellow = "world/settings/grade_yellow";
+inline constexpr const char* kGradePurple = "world/settings/grade_purple";
+inline constexpr const char* kBlank = "world/settings/blank";
 
 // "world/band/<location key>": the landscape of a location, 720 x 1500 units.
 std::string bandPicture(const std::string& locationKey);
@@ -67,5 +78,6 @@ void defineMonsterPictures();
 void defineWorldUiPictures();
 void defineRewardPictures();
 void defineEventPictures();
+void defineSettingsPictures();
 
 }  // namespace world_pictures

@@ -93,7 +93,7 @@ GameObject& buildCoverBottomUpper(Scene& scene) {
 
 template <class Prompt>
 GameObject& buildPrompt(Scene& scene, const char* name, const char* icon,
-                        void (Prompt::*handler)()) {
+                        engine::Ref<engine::Text> Prompt::*text, void (Prompt::*handler)()) {
     GameObject& root = popupRoot(scene, name);
     auto& prompt = root.addComponent<Prompt>();
     fill(scene, "Dim", root, {0, 0}, kPopupFull, kPopupDim);
@@ -101,7 +101,7 @@ GameObject& buildPrompt(Scene& scene, const char* name, const char* icon,
     engine::Image& bubble =
         image(scene, "Bubble", root, {110, 250}, {440, 170}, world_pictures::kBubble, true);
     bubble.setRaycastTarget(false);
-    prompt.tutorText =
+    prompt.*text =
         label(scene, "Text", bubble.gameObject(), {0, 8}, {390, 130}, "", 30, kPopupInk, true)
             .template refAs<engine::Text>();
     engine::Image& go =
@@ -141,12 +141,12 @@ void buildTemplates(Scene& scene, TouchControllerMenuStage& tm) {
     tm.popupTutorialCoverBottomUpper = buildCoverBottomUpper(scene).ref();
     tm.popupTutorialShop =
         buildPrompt<popUpTutorShop>(scene, "TutorialShop", world_pictures::kIconShop,
-                                    &popUpTutorShop::toShop)
+                                    &popUpTutorShop::texTutorGoToShop, &popUpTutorShop::toShop)
             .ref();
-    tm.popupTutorialStatus =
-        buildPrompt<popUpTutorStatu>(scene, "TutorialStatus", world_pictures::kIconStatus,
-                                     &popUpTutorStatu::toStatus)
-            .ref();
+    tm.popupTutorialStatus = buildPrompt<popUpTutorStatu>(
+                                 scene, "TutorialStatus", world_pictures::kIconStatus,
+                                 &popUpTutorStatu::texTutorGoToStatus, &popUpTutorStatu::toStatus)
+                                 .ref();
 }
 
 }  // namespace world_scene_parts

@@ -8,6 +8,7 @@
 #include "menu/menu_art.hpp"
 #include "menu/menu_widgets.hpp"
 #include "services/fallback_ad_engine.hpp"
+#include "services/game_services_script.hpp"
 #include "services/primary_ad_engine.hpp"
 #include "world/engine_stage.hpp"
 #include "world/touch_controller_menu_stage.hpp"
@@ -65,6 +66,7 @@ void buildWorldScene(engine::Scene& scene) {
     engine::GameObject& ads = scene.createObject("Ads");
     ads.addComponent<PrimaryAdEngine>();
     ads.addComponent<FallbackAdEngine>();
+    GameServicesScript::create(scene);
 
     engine::GameObject& canvas = engine::Canvas::create(scene).gameObject();
     tm.canvas = canvas.ref();
@@ -72,6 +74,7 @@ void buildWorldScene(engine::Scene& scene) {
     world_scene_parts::buildHud(scene, canvas, tm);
     buildResourceBar(scene, canvas);
     world_scene_parts::buildTemplates(scene, tm);
+    world_scene_parts::buildSettingsPopups(scene, canvas, tm);
 
     engine::GameObject& curtain = createLoadingCurtain(scene, canvas, true);
     tm.gameLoadingWindow = curtain.ref();

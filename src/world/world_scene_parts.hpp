@@ -33,6 +33,9 @@ void buildMap(engine::Scene& scene, engine::GameObject& canvas, TouchControllerM
 void buildHud(engine::Scene& scene, engine::GameObject& canvas, TouchControllerMenuStage& tm);
 // The popup templates the controller makes its popups and prompts from.
 void buildTemplates(engine::Scene& scene, TouchControllerMenuStage& tm);
+// The settings popup's and the quit prompt's templates, and the news and rate popups (hidden).
+void buildSettingsPopups(engine::Scene& scene, engine::GameObject& canvas,
+                         TouchControllerMenuStage& tm);
 // The star-reward popup's template, with its success popup.
 engine::GameObject& buildStarReward(engine::Scene& scene);
 // The five dungeon popups' templates and the weekend list's.

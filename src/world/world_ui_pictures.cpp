@@ -515,6 +515,7 @@ void defineWorldPictures() {
     defineWorldUiPictures();
     defineRewardPictures();
     defineEventPictures();
+    defineSettingsPictures();
 }
 
 }  // namespace world_pictures

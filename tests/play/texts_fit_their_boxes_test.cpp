@@ -22,8 +22,11 @@
 #include "status/status_scene.hpp"
 #include "status/touch_controller_menu_status.hpp"
 #include "world/pop_up_ads_not_ready.hpp"
+#include "world/pop_up_config.hpp"
 #include "world/pop_up_confirm_stage.hpp"
 #include "world/pop_up_login_calendar.hpp"
+#include "world/pop_up_quit.hpp"
+#include "world/pop_up_rate.hpp"
 #include "world/pop_up_tutor_shop.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_scene.hpp"
@@ -108,8 +111,10 @@ TEST_F(TextsFitTest, TheMapsPromptsAndNotices) {
     check(*tm.texTutorSelectStage1, "tutor_s8");
     auto& confirm = *open(tm.popupConfirmation).getComponent<popUpConfirmStage>();
     check(*confirm.texTutorConfirmStage1, "tutor_s9");
-    check(*open(tm.popupTutorialShop).getComponent<popUpTutorShop>()->tutorText, "tutor_s17");
-    check(*open(tm.popupTutorialStatus).getComponent<popUpTutorStatu>()->tutorText, "tutor_s22");
+    check(*open(tm.popupTutorialShop).getComponent<popUpTutorShop>()->texTutorGoToShop,
+          "tutor_s17");
+    check(*open(tm.popupTutorialStatus).getComponent<popUpTutorStatu>()->texTutorGoToStatus,
+          "tutor_s22");
     auto& ads = *open(tm.popupWaitAds).getComponent<popUpAdsNotReady>();
     check(*ads.textAdsTitle, "titleAdsNotReady");
     check(*ads.textAdsDesc, "descAdsNotReady");
@@ -118,6 +123,29 @@ TEST_F(TextsFitTest, TheMapsPromptsAndNotices) {
         *calendar.loginArmorSet,
         {"loginRewardSetSlime", "loginRewardSetMushroom", "loginRewardSetFish",
          "loginRewardSetWorm", "loginRewardSetSeal", "loginRewardSetGhost", "loginRewardSetMole"});
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(TextsFitTest, TheMapsSettingsQuitAndRatePopups) {
+    host.load(kWorldSceneName);
+    host.step();
+    auto& tm = *host.scene().findObjectOfType<TouchControllerMenuStage>();
+    auto& config = *open(tm.popUpConfig).getComponent<popUpConfig>();
+    check(*config.textCodeTitle, "codeEnter");
+    check(*config.textCodeDesc1, "codeDesc1");
+    check(*config.textCodeDesc2, "codeDesc2");
+    check(*config.incorrectCode, "codeInvalid");
+    check(*config.textCodePopupGet, "rewardReceived");
+    check(*config.buttonCodeSubmit, "submitHere");
+    checkAll(*config.textButtonPlayStore, {"signIn", "signOut"});
+    auto& quit = *open(tm.popupQuitGame).getComponent<popupQuit>();
+    check(*quit.textQuitDesc, "confirmQuit");
+    tm.popupRate->setActive(true);
+    host.step();
+    auto& rate = *tm.popupRate->getComponent<popUpRate>();
+    check(*rate.textRateTitle, "rateTitle");
+    check(*rate.textRateDesc, "rateDesc");
+    check(*rate.textRateButtonNo, "nothanks");
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 

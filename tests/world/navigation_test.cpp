@@ -83,16 +83,14 @@ TEST_F(NavigationTest, TheAdsNoticeShowsItsTextsAndClosesToThePopupItWasOpenedOv
     EXPECT_EQ(playsOn("World/ClickSound"), 1);
 }
 
-TEST_F(NavigationTest, PopupsOfOtherScreensThatThisBuildLacksOnlyLog) {
+TEST_F(NavigationTest, APopupMissingFromTheSceneOnlyLogs) {
+    tm().popupEventHalloween = engine::ObjectRef{};
     engine::LogCapture log;
-    host.tap("Canvas/Hud/SettingButton");
-    tm().CheckPlayStoreSignInOut();
-    tm().RewardLoginDoubleReward();
-    tm().loadGameInfoData();
+    tm().selectEventHalloweenPopup();
     EXPECT_EQ(tm().popup, "no");
-    EXPECT_TRUE(log.contains("settings popup is not part of this build"));
+    EXPECT_TRUE(log.contains("Halloween event popup is not part of this build"));
     host.pressBack();
-    EXPECT_EQ(tm().popup, "no");
+    EXPECT_EQ(tm().popup, "popupQuit");
 }
 
 TEST_F(NavigationTest, TheForwardersReachThePopupsOfTheMap) {
