@@ -101,7 +101,10 @@ class Scene {
     // Removes every object whose destroy was asked for; true when something went.
     bool destroyPending();
     void destroyAll();
-    void markDestroyed(GameObject& object);
+    // Marks the tree for removal and gathers its behaviours and objects, whose routines and
+    // delayed calls endScheduled then ends.
+    void markDestroyed(GameObject& object, std::vector<const void*>& owners);
+    void endScheduled(std::vector<const void*>& owners);
     GameObject& cloneTree(const GameObject& original, GameObject* parent);
     std::vector<std::unique_ptr<GameObject>> takeSurvivors();
     void adopt(std::vector<std::unique_ptr<GameObject>> survivors);
