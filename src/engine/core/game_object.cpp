@@ -132,6 +132,7 @@ void GameObject::refreshBehaviour(Behaviour& b) {
     }
     if (isDestroyed()) return;  // it may have destroyed itself in its creation hook
     bool shouldRun = activeInHierarchy() && b.enabled_ && b.created_;
+    if (shouldRun && !b.started_) scene_->startsDue_ = true;
     if (shouldRun && !b.enabledCalled_) {
         b.enabledCalled_ = true;
         guardedCall(name_ + ".onEnable", [&] { b.onEnable(); });

@@ -82,6 +82,7 @@ void Scene::markDestroyed(GameObject& object, std::vector<const void*>& owners) 
     if (object.pendingDestroy_ || !object.life_->alive) return;
     object.pendingDestroy_ = true;
     object.activeInTree_ = false;
+    ++pendingDestroys_;
     // Only what was ever given to the scheduler can have routines or calls to end.
     if (object.scheduled_) {
         for (auto& c : object.components_) {
@@ -180,6 +181,8 @@ void Scene::forEachBehaviour(Fn&& fn) {
 }
 
 void Scene::runStarts() {
+    if (!startsDue_) return;
+    startsDue_ = false;
     forEachBehaviour([](GameObject& o, Behaviour& b) {
         if (b.started_ || !b.created_ || !b.enabled_ || !o.activeInHierarchy()) return;
         b.started_ = true;
@@ -202,6 +205,7 @@ void Scene::runSystems(void (SceneSystem::*phase)()) {
 }
 
 bool Scene::destroyPending() {
+    if (pendingDestroys_ == 0) return false;
     std::vector<GameObject*> going;
     for (const auto& o : objects_) {
         if (o->pendingDestroy_) going.push_back(o.get());
@@ -221,6 +225,7 @@ bool Scene::destroyPending() {
     }
     // Objects whose destroy a hook above asked for wait for the next round.
     for (GameObject* o : going) o->removing_ = true;
+    pendingDestroys_ -= going.size();
     for (GameObject* o : going) {
         if (o->parent_ && !o->parent_->removing_) {
             auto& siblings = o->parent_->children_;

@@ -112,6 +112,11 @@ class Scene {
     SceneManager* manager_;
     std::string name_;
     bool live_ = false;
+    // A behaviour may be waiting for its start hook; most frames start none, and a pass over
+    // every object of a battle is not free.
+    bool startsDue_ = false;
+    // Objects marked for destruction and not yet removed.
+    std::size_t pendingDestroys_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
 };
