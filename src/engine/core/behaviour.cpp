@@ -31,6 +31,8 @@ RoutineId Behaviour::startRoutine(std::string name, Routine routine) {
                                gameObject().name() + "'");
     }
     SceneManager& m = manager();
+    scheduled_ = true;
+    gameObject().scheduled_ = true;
     return m.routines().start(this, std::move(name), std::move(routine), m.frameIndex());
 }
 
@@ -50,6 +52,8 @@ void Behaviour::invoke(const std::string& name, double delaySeconds) {
     SceneManager& m = manager();
     auto call = it->second;
     Ref<Behaviour> self = refAs<Behaviour>();
+    scheduled_ = true;
+    gameObject().scheduled_ = true;
     m.delayedCalls().schedule(this, name, m.frameIndex() + framesForSeconds(delaySeconds),
                               [call, self] { call(*self); });
 }

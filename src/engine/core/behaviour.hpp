@@ -59,6 +59,8 @@ class Behaviour : public Component {
     bool created_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+    // A routine or a delayed call was ever given to the scheduler for this behaviour.
+    bool scheduled_ = false;
     std::map<std::string, std::function<void(Behaviour&)>> calls_;
 };
 

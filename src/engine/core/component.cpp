@@ -9,6 +9,14 @@ GameObject& Component::gameObject() const {
     return *gameObject_;
 }
 
+const std::shared_ptr<Life>& Component::life() const {
+    if (!life_) {
+        life_ = std::make_shared<Life>();
+        if (gameObject_) gameObject_->componentLives_ = true;
+    }
+    return life_;
+}
+
 Transform& Component::transform() const {
     return gameObject().transform();
 }

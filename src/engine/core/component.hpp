@@ -24,23 +24,30 @@ class Component {
     // The component as a behaviour, or null; the frame loop asks this of every component.
     virtual Behaviour* asBehaviour() { return nullptr; }
 
-    const std::shared_ptr<Life>& life() const { return life_; }
+    // Made when a handle first asks for it: most components never get one, and a scene makes
+    // and ends tens of thousands of them.
+    const std::shared_ptr<Life>& life() const;
     template <class T>
     Ref<T> refAs() {
-        return Ref<T>(life_, dynamic_cast<T*>(this));
+        return Ref<T>(life(), dynamic_cast<T*>(this));
     }
 
   protected:
     Component() = default;
-    // A copy is a new component: its own life, attached when its object takes it.
-    Component(const Component&) : life_(std::make_shared<Life>()) {}
+    // A copy is a new component, with no handle yet, attached when its object takes it.
+    Component(const Component&) {}
     Component& operator=(const Component&) = delete;
 
   private:
     friend class GameObject;
     friend class Scene;
+    // Tells every handle the component is gone; nothing to tell when none was made.
+    void endLife() {
+        if (life_) life_->alive = false;
+    }
+
     GameObject* gameObject_ = nullptr;
-    std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    mutable std::shared_ptr<Life> life_;
 };
 
 // Gives a component its copy operation: `class Foo : public Cloneable<Foo, Behaviour>`.

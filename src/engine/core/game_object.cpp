@@ -15,12 +15,22 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() {
     life_->alive = false;
-    for (auto& c : components_) c->life()->alive = false;
+    if (componentLives_) {
+        for (auto& c : components_) c->endLife();
+    }
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (!activeSelf_ || template_ || pendingDestroy_) return false;
-    return parent_ ? parent_->activeInHierarchy() : true;
+void GameObject::updateActiveTree() {
+    const bool active =
+        activeSelf_ && !template_ && !pendingDestroy_ && (!parent_ || parent_->activeInTree_);
+    activeInTree_ = active;
+    if (active && scene_->isLive()) wasLive_ = true;
+    for (GameObject* child : children_) {
+        const bool childActive =
+            child->activeSelf_ && !child->template_ && !child->pendingDestroy_ && active;
+        // Below a child whose answer stands, every answer stands too.
+        if (childActive != child->activeInTree_) child->updateActiveTree();
+    }
 }
 
 bool GameObject::isTemplate() const {
@@ -87,15 +97,23 @@ void GameObject::dontDestroyOnLoad() {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    if (component->life_) componentLives_ = true;
     components_.push_back(std::move(component));
     if (auto* b = components_.back()->asBehaviour()) refreshBehaviour(*b);
 }
 
 void GameObject::refreshTree() {
+    // Every answer of the tree is right before the first hook runs and asks it.
+    updateActiveTree();
+    // A scene being built runs no hooks until it goes live.
+    if (scene_->isLive()) refreshHooks();
+}
+
+void GameObject::refreshHooks() {
     refreshActivation();
     // Children may be re-parented by a hook; walk a copy.
     auto kids = children_;
-    for (GameObject* child : kids) child->refreshTree();
+    for (GameObject* child : kids) child->refreshHooks();
 }
 
 void GameObject::refreshActivation() {
@@ -114,6 +132,7 @@ void GameObject::refreshBehaviour(Behaviour& b) {
     }
     if (isDestroyed()) return;  // it may have destroyed itself in its creation hook
     bool shouldRun = activeInHierarchy() && b.enabled_ && b.created_;
+    if (shouldRun && !b.started_) scene_->startsDue_ = true;
     if (shouldRun && !b.enabledCalled_) {
         b.enabledCalled_ = true;
         guardedCall(name_ + ".onEnable", [&] { b.onEnable(); });

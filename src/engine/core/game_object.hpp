@@ -30,7 +30,7 @@ class GameObject {
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself, every parent active, not a template and not being destroyed.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInTree_; }
     void setActive(bool active);
 
     bool isTemplate() const;
@@ -94,12 +94,17 @@ class GameObject {
   private:
     friend class Scene;
     friend class Behaviour;
+    friend class Component;
     GameObject(Scene& scene, std::string name);
 
     void attach(std::unique_ptr<Component> component);
     // Brings each behaviour's hooks in line with whether it should now be running.
     void refreshActivation();
     void refreshTree();
+    void refreshHooks();
+    // Works out again whether this object and those below it are active in the hierarchy;
+    // called whenever a flag or a parent it depends on changes.
+    void updateActiveTree();
     void refreshBehaviour(Behaviour& b);
     template <class T>
     void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -116,6 +121,18 @@ class GameObject {
     bool activeSelf_ = true;
     bool template_ = false;
     bool pendingDestroy_ = false;
+    // Taken out of its scene in the current removal round.
+    bool removing_ = false;
+    // A delayed destroy, a routine or a delayed call of one of its behaviours was ever
+    // scheduled.
+    bool scheduled_ = false;
+    // It was active in a running scene at some time. One that never was ran no hook and holds
+    // nothing outside its own memory, so its memory can be given back later.
+    bool wasLive_ = false;
+    // One of its components was ever given a life, for handles.
+    bool componentLives_ = false;
+    // Kept up to date, as frames ask it of every object of a scene several times.
+    bool activeInTree_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;

@@ -1,7 +1,6 @@
 #include "engine/core/scene.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/clone_context.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -21,7 +20,11 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
     GameObject& object = *objects_.back();
-    if (parent) object.setParent(parent);
+    if (parent) {
+        object.setParent(parent);
+    } else {
+        object.wasLive_ = live_;
+    }
     return object;
 }
 
@@ -29,6 +32,7 @@ GameObject& Scene::createTemplate(std::string name) {
     GameObject& object = createObject(std::move(name));
     object.template_ = true;
     object.activeSelf_ = false;
+    object.updateActiveTree();
     return object;
 }
 
@@ -36,6 +40,7 @@ GameObject& Scene::cloneTree(const GameObject& original, GameObject* parent) {
     GameObject& copy = createObject(original.name_, parent);
     copy.tag_ = original.tag_;
     copy.activeSelf_ = original.activeSelf_;
+    copy.updateActiveTree();
     copy.transform_.setLocalPosition(original.transform_.localPosition());
     copy.transform_.setLocalScale(original.transform_.localScale());
     copy.transform_.setLocalRotation(original.transform_.localRotation());
@@ -44,7 +49,10 @@ GameObject& Scene::cloneTree(const GameObject& original, GameObject* parent) {
     for (const auto& component : original.components_) {
         auto cloned = component->clone();
         cloned->gameObject_ = &copy;
-        context->map(component->life(), cloned->life(), component.get(), cloned.get());
+        // Handles can lead only to a component that has a life.
+        if (component->life_) {
+            context->map(component->life_, cloned->life(), component.get(), cloned.get());
+        }
         copy.components_.push_back(std::move(cloned));
     }
     for (const GameObject* child : original.children_) {
@@ -70,25 +78,40 @@ GameObject& Scene::instantiate(const GameObject& original) {
     return instantiate(original, original.transform().position());
 }
 
-void Scene::markDestroyed(GameObject& object) {
+void Scene::markDestroyed(GameObject& object, std::vector<const void*>& owners) {
     if (object.pendingDestroy_ || !object.life_->alive) return;
     object.pendingDestroy_ = true;
-    for (auto& c : object.components_) {
-        if (auto* b = c->asBehaviour()) {
-            manager_->routines().stopAll(b);
-            manager_->delayedCalls().cancelAll(b);
+    object.activeInTree_ = false;
+    ++pendingDestroys_;
+    // Only what was ever given to the scheduler can have routines or calls to end.
+    if (object.scheduled_) {
+        for (auto& c : object.components_) {
+            auto* b = c->asBehaviour();
+            if (b && b->scheduled_) owners.push_back(b);
         }
+        owners.push_back(&object);
     }
-    manager_->delayedCalls().cancelAll(&object);
-    for (GameObject* child : object.children_) markDestroyed(*child);
+    for (GameObject* child : object.children_) markDestroyed(*child, owners);
+}
+
+void Scene::endScheduled(std::vector<const void*>& owners) {
+    // One pass over the routines and calls for the whole tree, not one per object: a scene
+    // holds tens of thousands of objects.
+    if (owners.empty()) return;
+    std::sort(owners.begin(), owners.end());
+    manager_->routines().stopAll(owners);
+    manager_->delayedCalls().cancelAll(owners);
 }
 
 void Scene::destroy(GameObject& object) {
-    markDestroyed(object);
+    std::vector<const void*> owners;
+    markDestroyed(object, owners);
+    endScheduled(owners);
 }
 
 void Scene::destroy(GameObject& object, double delaySeconds) {
     ObjectRef target = object.ref();
+    object.scheduled_ = true;
     manager_->delayedCalls().schedule(&object, "destroy",
                                       manager_->frameIndex() + framesForSeconds(delaySeconds),
                                       [this, target] {
@@ -130,8 +153,14 @@ GameObject* Scene::findByPath(std::string_view path) const {
 
 void Scene::goLive() {
     live_ = true;
-    // Every creation hook of the new scene runs before any start hook.
-    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->refreshActivation();
+    // Every creation hook of the new scene runs before any start hook. An inactive object has
+    // no hook to run yet (a survivor's onDisable ran when it was deactivated).
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.activeInTree_) continue;
+        o.wasLive_ = true;
+        o.refreshActivation();
+    }
 }
 
 template <class Fn>
@@ -152,6 +181,8 @@ void Scene::forEachBehaviour(Fn&& fn) {
 }
 
 void Scene::runStarts() {
+    if (!startsDue_) return;
+    startsDue_ = false;
     forEachBehaviour([](GameObject& o, Behaviour& b) {
         if (b.started_ || !b.created_ || !b.enabled_ || !o.activeInHierarchy()) return;
         b.started_ = true;
@@ -174,12 +205,14 @@ void Scene::runSystems(void (SceneSystem::*phase)()) {
 }
 
 bool Scene::destroyPending() {
+    if (pendingDestroys_ == 0) return false;
     std::vector<GameObject*> going;
     for (const auto& o : objects_) {
         if (o->pendingDestroy_) going.push_back(o.get());
     }
     if (going.empty()) return false;
     for (GameObject* o : going) {
+        if (!o->wasLive_) continue;  // none of its behaviours was ever created
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             auto* b = o->components_[k]->asBehaviour();
             if (!b || !b->created_) continue;
@@ -190,23 +223,37 @@ bool Scene::destroyPending() {
             guardedCall(o->name_ + ".onDestroy", [&] { b->onDestroy(); });
         }
     }
-    std::unordered_set<GameObject*> gone(going.begin(), going.end());
+    // Objects whose destroy a hook above asked for wait for the next round.
+    for (GameObject* o : going) o->removing_ = true;
+    pendingDestroys_ -= going.size();
     for (GameObject* o : going) {
-        if (o->parent_ && !gone.count(o->parent_)) {
+        if (o->parent_ && !o->parent_->removing_) {
             auto& siblings = o->parent_->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
         }
         o->life_->alive = false;
-        for (auto& c : o->components_) c->life()->alive = false;
+        if (o->componentLives_) {
+            for (auto& c : o->components_) c->endLife();
+        }
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&](const auto& o) { return gone.count(o.get()) > 0; }),
-                   objects_.end());
+    std::size_t kept = 0;
+    for (auto& o : objects_) {
+        if (!o->removing_) {
+            objects_[kept++] = std::move(o);
+        } else if (o->wasLive_) {
+            o.reset();
+        } else {
+            manager_->release(std::move(o));
+        }
+    }
+    objects_.resize(kept);
     return true;
 }
 
 void Scene::destroyAll() {
-    for (auto& o : objects_) markDestroyed(*o);
+    std::vector<const void*> owners;
+    for (auto& o : objects_) markDestroyed(*o, owners);
+    endScheduled(owners);
     destroyPending();
 }
 

@@ -101,7 +101,10 @@ class Scene {
     // Removes every object whose destroy was asked for; true when something went.
     bool destroyPending();
     void destroyAll();
-    void markDestroyed(GameObject& object);
+    // Marks the tree for removal and gathers its behaviours and objects, whose routines and
+    // delayed calls endScheduled then ends.
+    void markDestroyed(GameObject& object, std::vector<const void*>& owners);
+    void endScheduled(std::vector<const void*>& owners);
     GameObject& cloneTree(const GameObject& original, GameObject* parent);
     std::vector<std::unique_ptr<GameObject>> takeSurvivors();
     void adopt(std::vector<std::unique_ptr<GameObject>> survivors);
@@ -109,6 +112,11 @@ class Scene {
     SceneManager* manager_;
     std::string name_;
     bool live_ = false;
+    // A behaviour may be waiting for its start hook; most frames start none, and a pass over
+    // every object of a battle is not free.
+    bool startsDue_ = false;
+    // Objects marked for destruction and not yet removed.
+    std::size_t pendingDestroys_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
 };

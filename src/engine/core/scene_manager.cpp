@@ -1,5 +1,6 @@
 #include "engine/core/scene_manager.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/guarded_call.hpp"
@@ -65,6 +66,13 @@ void SceneManager::performLoad(const std::string& name) {
     scene.goLive();
 }
 
+void SceneManager::freeReleased() {
+    // Objects freed in a frame: a few milliseconds' work, spread so no frame takes it all.
+    constexpr std::size_t kFreedPerFrame = 2000;
+    const std::size_t count = std::min(kFreedPerFrame, released_.size());
+    released_.erase(released_.end() - static_cast<std::ptrdiff_t>(count), released_.end());
+}
+
 void SceneManager::frame() {
     Scene& current = scene();
     ++frame_;
@@ -78,6 +86,7 @@ void SceneManager::frame() {
     // Destroy hooks may destroy more; a bounded number of rounds keeps a loop of them finite.
     for (int round = 0; round < 16 && current.destroyPending(); ++round) {
     }
+    freeReleased();
     for (auto& hook : frameEndHooks_) guardedCall("frame end", hook);
     if (pendingLoad_) {
         std::string name = std::move(*pendingLoad_);

@@ -63,8 +63,15 @@ class SceneManager {
         return *created;
     }
 
+    // Takes an object gone from its scene that was never live and frees it over the next
+    // frames: leaving a scene with tens of thousands of prototypes would otherwise spend the
+    // first frame of the next one giving their memory back.
+    void release(std::unique_ptr<GameObject> object) { released_.push_back(std::move(object)); }
+    std::size_t releasedCount() const { return released_.size(); }
+
   private:
     void performLoad(const std::string& name);
+    void freeReleased();
 
     // Declared first so that they outlive the scene and its objects.
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
@@ -73,6 +80,7 @@ class SceneManager {
     RoutineScheduler routines_;
     DelayedCalls calls_;
     std::unique_ptr<Scene> scene_;
+    std::vector<std::unique_ptr<GameObject>> released_;
     std::optional<std::string> pendingLoad_;
     std::unordered_set<const GameObject*> kept_;
     std::vector<std::function<void()>> frameEndHooks_;

@@ -56,6 +56,27 @@ PixelBuffer bleedEdges(const PixelBuffer& in) {
     return PixelBuffer(w, h, std::move(out));
 }
 
+// Rows of solid pixels from which a picture drawn at its own size is copied in that band.
+constexpr int kBandPixels = 64 * 256;
+
+// The longest run of rows in which every pixel is opaque, as [top, bottom).
+std::pair<int, int> solidBand(const PixelBuffer& p) {
+    const std::uint8_t* bytes = p.data();
+    int bestTop = 0, bestBottom = 0, top = 0;
+    for (int y = 0; y < p.height(); ++y) {
+        const std::uint8_t* row = bytes + static_cast<std::size_t>(y) * p.pitch();
+        bool solid = true;
+        for (int x = 0; x < p.width() && solid; ++x) solid = row[x * 4 + 3] == 255;
+        if (!solid) {
+            top = y + 1;
+        } else if (y + 1 - top > bestBottom - bestTop) {
+            bestTop = top;
+            bestBottom = y + 1;
+        }
+    }
+    return {bestTop, bestBottom};
+}
+
 // Whether every pixel's alpha is the given one.
 bool allAlpha(const PixelBuffer& p, std::uint8_t alpha) {
     const std::uint8_t* bytes = p.data();
@@ -251,7 +272,10 @@ SDL_Texture* Renderer::upload(const PixelBuffer& pixels) {
     SDL_UpdateTexture(texture, nullptr, bled.data(), bled.pitch());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures_[texture] = {++uploads_, allAlpha(pixels, 255), allAlpha(pixels, 0)};
+    const auto [solidTop, solidBottom] = solidBand(pixels);
+    textures_[texture] = {
+        ++uploads_,          pixels.width(), pixels.height(), allAlpha(pixels, 255),
+        allAlpha(pixels, 0), solidTop,       solidBottom};
     return texture;
 }
 
@@ -293,12 +317,39 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect&
         // ones (backgrounds), which are never turned, as switching a texture's mode costs too.
         step.kind = Step::Kind::Copy;
         step.blend = !(tint.a == 255 && dest.width * dest.height >= kLargeArea && info.opaque);
+        if (step.blend && addBanded(step, info)) return;
     } else {
         step.kind = Step::Kind::Turn;
         step.angle = angle;
         step.pivot = pivot;
     }
     steps_.push_back(step);
+}
+
+bool Renderer::addBanded(const Step& step, const TextureInfo& info) {
+    // Drawn at its own size on whole pixels, each output row is its picture row alone, so a row
+    // without translucency gives the same pixels copied or blended.
+    const Rect& d = step.dest;
+    const int band = info.solidBottom - info.solidTop;
+    if (step.color.a != 255 || !step.whole || band * info.width < kBandPixels ||
+        d.width != static_cast<float>(info.width) || d.height != static_cast<float>(info.height) ||
+        std::floor(d.x) != d.x || std::floor(d.y) != d.y) {
+        return false;
+    }
+    auto add = [&](int top, int bottom, bool blend) {
+        if (bottom <= top) return;
+        Step part = step;
+        part.whole = false;
+        part.blend = blend;
+        part.source = {0, static_cast<float>(top), static_cast<float>(info.width),
+                       static_cast<float>(bottom - top)};
+        part.dest = {d.x, d.y + static_cast<float>(top), d.width, static_cast<float>(bottom - top)};
+        steps_.push_back(part);
+    };
+    add(0, info.solidTop, true);
+    add(info.solidTop, info.solidBottom, false);
+    add(info.solidBottom, info.height, true);
+    return true;
 }
 
 void Renderer::drawPicture(const std::string& key, const Rect& source, const Rect& dest,

@@ -92,9 +92,14 @@ class Renderer {
     };
     struct TextureInfo {
         std::uint64_t serial = 0;
+        int width = 0;
+        int height = 0;
         // Without a single translucent pixel; without a visible one.
         bool opaque = false;
         bool clear = false;
+        // The longest band of rows without a translucent pixel, [solidTop, solidBottom).
+        int solidTop = 0;
+        int solidBottom = 0;
     };
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
@@ -115,6 +120,9 @@ class Renderer {
     void drawTexture(SDL_Texture* texture, const Rect& source, const Rect& dest, float angle,
                      Vec2 pivot, bool flipX, bool flipY, Color tint);
     void drawSprites(Scene& scene, const Screen& screen, const Camera& camera);
+    // Draws a translucent picture at its own size as its solid band copied and the rows above
+    // and below it blended; false when it is not drawn that way.
+    bool addBanded(const Step& step, const TextureInfo& info);
     // A clip or a fill of an area.
     void addArea(Step::Kind kind, const Rect& area, Color color);
     void play(const Step& step);

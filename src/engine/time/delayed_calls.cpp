@@ -23,6 +23,14 @@ void DelayedCalls::cancelAll(const void* owner) {
     }
 }
 
+void DelayedCalls::cancelAll(std::span<const void* const> sortedOwners) {
+    for (auto& e : entries_) {
+        if (std::binary_search(sortedOwners.begin(), sortedOwners.end(), e.owner)) {
+            e.cancelled = true;
+        }
+    }
+}
+
 bool DelayedCalls::isPending(const void* owner, const std::string& name) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return !e.cancelled && e.owner == owner && e.name == name;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class DelayedCalls {
     void schedule(const void* owner, std::string name, FrameIndex due, std::function<void()> call);
     void cancel(const void* owner, const std::string& name);
     void cancelAll(const void* owner);
+    // Cancels the calls of every owner in a sorted list.
+    void cancelAll(std::span<const void* const> sortedOwners);
     bool isPending(const void* owner, const std::string& name) const;
 
     // Runs the calls due by frame `now` that were scheduled before this pass began.

@@ -65,6 +65,15 @@ void RoutineScheduler::stopAll(const void* owner) {
     sweep();
 }
 
+void RoutineScheduler::stopAll(std::span<const void* const> sortedOwners) {
+    for (auto& e : entries_) {
+        if (std::binary_search(sortedOwners.begin(), sortedOwners.end(), e->owner)) {
+            e->stopped = true;
+        }
+    }
+    sweep();
+}
+
 bool RoutineScheduler::isRunning(RoutineId id) const {
     return std::any_of(entries_.begin(), entries_.end(),
                        [id](const auto& e) { return e->id == id && !e->stopped; });

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class RoutineScheduler {
     RoutineId start(const void* owner, std::string name, Routine routine, FrameIndex now);
     void stop(RoutineId id);
     void stopAll(const void* owner);
+    // Stops the routines of every owner in a sorted list.
+    void stopAll(std::span<const void* const> sortedOwners);
     bool isRunning(RoutineId id) const;
     std::size_t countFor(const void* owner) const;
 

@@ -116,6 +116,29 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndEndsTheObjectsScheduledWork) {
     EXPECT_THROW(component->calls, MissingObjectError);
 }
 
+TEST_F(LifecycleTest, DestroyingAParentEndsTheScheduledWorkOfItsTreeAndOfNothingElse) {
+    Scheduler* child = nullptr;
+    Scheduler* other = nullptr;
+    manager.registerScene("s", [&](Scene& scene) {
+        auto& parent = scene.createObject("parent");
+        child = &scene.createObject("child", &parent).addComponent<Scheduler>();
+        other = &scene.createObject("other").addComponent<Scheduler>();
+        scene.destroy(scene.createObject("late"), 1.0);
+    });
+    manager.loadScene("s");
+    manager.frame();
+    ObjectRef late = manager.scene().findByPath("late")->ref();
+    manager.scene().destroy(*manager.scene().findByPath("parent"));
+    EXPECT_EQ(manager.routines().countFor(child), 0u);
+    EXPECT_FALSE(child->isInvoking("tick"));
+    EXPECT_EQ(manager.routines().countFor(other), 1u);
+    EXPECT_TRUE(other->isInvoking("tick"));
+    for (int i = 0; i < 60; ++i) manager.frame();
+    EXPECT_EQ(other->calls, 1);
+    EXPECT_EQ(other->routineSteps, 60);
+    EXPECT_FALSE(late);  // its delayed destroy was not cancelled with the other tree
+}
+
 TEST_F(LifecycleTest, DestroyAfterADelayWaitsThatLong) {
     manager.registerScene("s", [](Scene& scene) { scene.createObject("x"); });
     manager.loadScene("s");

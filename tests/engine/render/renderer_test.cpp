@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -248,4 +250,73 @@ TEST_F(RendererTest, APictureOverTheWholeFieldHidesWhatLiesUnderButNotTheBars) {
     EXPECT_EQ(opaque(p.at(460, 640)), kRed);
     EXPECT_EQ(opaque(p.at(50, 640)), kBlack);
     EXPECT_EQ(opaque(p.at(870, 640)), kBlack);
+}
+
+namespace {
+
+// A panel as the game draws them: translucent rows above and below a solid band.
+void defineBandedPanel() {
+    Recipe panel(300, 200);
+    panel.box({0, 0, 300, 200}).fill(Color{200, 100, 50, 128});
+    panel.box({0, 20, 300, 160}).fill(Color{40, 160, 90});
+    panel.box({100, 0, 40, 12}).fill(Color{250, 250, 250, 60});
+    Painter::define("test/render/banded", std::move(panel));
+}
+
+bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.pitch()) * a.height()) == 0;
+}
+
+// The same picture drawn whole by SDL itself, blended, over the same background.
+PixelBuffer drawnBySdl(const Rect& dest, Color tint) {
+    const PixelBuffer& pixels = Painter::picture("test/render/banded").pixels;
+    OffscreenTarget target(720, 1280);
+    SDL_Renderer* sdl = target.renderer();
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawColor(sdl, 30, 60, 220, 255);
+    SDL_RenderFillRect(sdl, nullptr);
+    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             pixels.width(), pixels.height());
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), pixels.pitch());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_FRect to{dest.x, dest.y, dest.width, dest.height};
+    SDL_RenderCopyF(sdl, texture, nullptr, &to);
+    PixelBuffer out = target.pixels();
+    SDL_DestroyTexture(texture);
+    return out;
+}
+
+}  // namespace
+
+TEST(RendererBands, ATranslucentPanelDrawnAtItsOwnSizeGivesTheSamePixelsAsBlendingItWhole) {
+    TestHost host;
+    defineBandedPanel();
+    struct Case {
+        const char* name;
+        Rect dest;
+        Color tint;
+    };
+    const std::vector<Case> cases{
+        {"own size", {40, 300, 300, 200}, kWhite},
+        {"own size, tinted", {40, 300, 300, 200}, Color{200, 255, 120}},
+        {"own size, faded", {40, 300, 300, 200}, Color{255, 255, 255, 200}},
+        {"half a pixel off", {40.5f, 300.5f, 300, 200}, kWhite},
+        {"stretched", {40, 300, 450, 300}, kWhite},
+        {"partly outside", {-50, 1200, 300, 200}, kWhite},
+    };
+    const Screen& screen = Screen::of(host.manager());
+    for (const Case& c : cases) {
+        OffscreenTarget target(screen.width(), screen.height());
+        Renderer renderer(target.renderer());
+        renderer.beginFrame(screen);
+        renderer.fillRect({0, 0, 720, 1280}, Color{30, 60, 220});
+        renderer.drawPicture("test/render/banded", {}, c.dest, 0, {}, false, false, c.tint);
+        renderer.endFrame();
+        EXPECT_TRUE(samePixels(target.pixels(), drawnBySdl(c.dest, c.tint))) << c.name;
+    }
 }
