@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     float speed = 100;   // launch force of every ball
     int ballInPlay = 1;
     bool processLoadLevel = false;  // a level or stage load is pending
-    int itemIDGet1 = -1;
-    int itemIDGet2 = -1;
-    int itemIDGet3 = -1;
-    int itemIDGet4 = -1;
+    // The catalogue ids of the last four items got, oldest first; -1 = none.
+    std::array<int, 4> itemIDGet{-1, -1, -1, -1};
     bool isEnterbattle = true;  // the player has not yet had control
     bool reDraw = true;
     std::vector<std::string> listChoiceCard;
@@ -364,18 +363,12 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::ObjectRef imageBGShard;
     // The four boxes of the items got: frame, item picture, type picture. The boxes start at
     // one point, itemGetBoxStart, and spread from it by how many items were got.
-    engine::ObjectRef itemGetBox1;
-    engine::ObjectRef itemGetBox2;
-    engine::ObjectRef itemGetBox3;
-    engine::ObjectRef itemGetBox4;
-    engine::ObjectRef itemGetEquip1;
-    engine::ObjectRef itemGetEquip2;
-    engine::ObjectRef itemGetEquip3;
-    engine::ObjectRef itemGetEquip4;
-    engine::ObjectRef itemGetType1;
-    engine::ObjectRef itemGetType2;
-    engine::ObjectRef itemGetType3;
-    engine::ObjectRef itemGetType4;
+    struct ItemGotBox {
+        engine::ObjectRef box;
+        engine::ObjectRef equip;
+        engine::ObjectRef type;
+    };
+    std::array<ItemGotBox, 4> itemGetBoxes;
     engine::Vec3 itemGetBoxStart;
     std::string boxGradeGreen;
     std::string boxGradeBlue;

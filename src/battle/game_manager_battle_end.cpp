@@ -146,17 +146,14 @@ void GameManager::commitPetExperience() {
 }
 
 void GameManager::showItemsGot() {
-    const int ids[] = {itemIDGet1, itemIDGet2, itemIDGet3, itemIDGet4};
-    engine::ObjectRef* boxes[] = {&itemGetBox1, &itemGetBox2, &itemGetBox3, &itemGetBox4};
-    engine::ObjectRef* equips[] = {&itemGetEquip1, &itemGetEquip2, &itemGetEquip3, &itemGetEquip4};
-    engine::ObjectRef* types[] = {&itemGetType1, &itemGetType2, &itemGetType3, &itemGetType4};
     const std::string* grades[] = {&boxGradeGreen, &boxGradeBlue, &boxGradeRed, &boxGradeYellow,
                                    &boxGradePurple};
 
     const std::vector<Item> catalogue = SaveSystem::getListItem();
     int filled = 0;
-    for (int n = 0; n < 4; ++n) {
-        const int id = ids[n];
+    for (std::size_t n = 0; n < itemIDGet.size(); ++n) {
+        const int id = itemIDGet[n];
+        const ItemGotBox& slot = itemGetBoxes[n];
         if (id < 0) continue;
         ++filled;
         if (id >= static_cast<int>(catalogue.size())) {
@@ -165,20 +162,20 @@ void GameManager::showItemsGot() {
         }
         const Item& item = catalogue[static_cast<std::size_t>(id)];
         if (item.grade.size() == 1 && item.grade[0] >= '1' && item.grade[0] <= '5') {
-            showPicture(**boxes[n], *grades[item.grade[0] - '1']);
+            showPicture(*slot.box, *grades[item.grade[0] - '1']);
         }
-        showPicture(**equips[n], ItemMasterData::getItemSprite(id, "icon"));
-        if (item.type == "ball") showPicture(**types[n], itemTypeBall);
-        if (item.type == "shield") showPicture(**types[n], itemTypeShield);
-        if (item.type == "soul") showPicture(**types[n], itemTypeSoul);
+        showPicture(*slot.equip, ItemMasterData::getItemSprite(id, "icon"));
+        if (item.type == "ball") showPicture(*slot.type, itemTypeBall);
+        if (item.type == "shield") showPicture(*slot.type, itemTypeShield);
+        if (item.type == "soul") showPicture(*slot.type, itemTypeSoul);
     }
 
     const BoxLayout& layout = kBoxLayouts[static_cast<std::size_t>(filled)];
-    for (int n = 0; n < 4; ++n) {
-        engine::Transform& box = (*boxes[n])->transform();
-        if (n < layout.shown) {
-            box.setLocalPosition({itemGetBoxStart.x + layout.offsets[static_cast<std::size_t>(n)],
-                                  itemGetBoxStart.y, itemGetBoxStart.z});
+    for (std::size_t n = 0; n < itemGetBoxes.size(); ++n) {
+        engine::Transform& box = itemGetBoxes[n].box->transform();
+        if (static_cast<int>(n) < layout.shown) {
+            box.setLocalPosition(
+                {itemGetBoxStart.x + layout.offsets[n], itemGetBoxStart.y, itemGetBoxStart.z});
             box.setLocalScale(1);
         } else {
             box.setLocalScale(0);

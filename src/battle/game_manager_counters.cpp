@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "battle/game_manager.hpp"
@@ -17,16 +18,13 @@ void GameManager::UpdateGem(int gem) {
 }
 
 void GameManager::updateGetItemID(int itemID) {
-    for (int* slot : {&itemIDGet1, &itemIDGet2, &itemIDGet3}) {
-        if (*slot < 0) {
-            *slot = itemID;
-            return;
-        }
+    const auto last = itemIDGet.end() - 1;
+    const auto empty = std::find_if(itemIDGet.begin(), last, [](int id) { return id < 0; });
+    if (empty != last) {
+        *empty = itemID;
+        return;
     }
-    if (itemIDGet4 >= 0) {
-        itemIDGet1 = itemIDGet2;
-        itemIDGet2 = itemIDGet3;
-        itemIDGet3 = itemIDGet4;
-    }
-    itemIDGet4 = itemID;
+    // With all four kept, the oldest makes room.
+    if (*last >= 0) std::rotate(itemIDGet.begin(), itemIDGet.begin() + 1, itemIDGet.end());
+    *last = itemID;
 }

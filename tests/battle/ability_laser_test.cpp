@@ -125,7 +125,7 @@ TEST_F(LaserFixture, AChestInTheBeamGrantsItsItemAsABallWould) {
     queue({1, 2, 1});
     laser->fireLaser();
     host.step(3);
-    EXPECT_EQ(gm().itemIDGet1, 2);
+    EXPECT_EQ(gm().itemIDGet[0], 2);
     EXPECT_EQ(SaveSystem::LoadItemOwn().itemOwn.items().back().itemId, 2);
     EXPECT_EQ(playsOn("audioGetItemSoul"), itemSounds + 1);
     const auto items = copiesNamed("dropItem");

@@ -161,6 +161,6 @@ TEST_F(BattleFixture, TheNoAdsFlagIsTakenFromThePlayerRecord) {
     start("grassland", 2);
     EXPECT_TRUE(gm().freeAds);
     EXPECT_TRUE(gm().isEnterbattle);
-    EXPECT_EQ(gm().itemIDGet1, -1);
-    EXPECT_EQ(gm().itemIDGet4, -1);
+    EXPECT_EQ(gm().itemIDGet[0], -1);
+    EXPECT_EQ(gm().itemIDGet[3], -1);
 }

@@ -217,7 +217,7 @@ TEST_F(BrickFixture, ABurnedChestGrantsItsItemAndShowsItsGrade) {
     host.stepSeconds(1);
     EXPECT_FALSE(object);
     EXPECT_EQ(playsOn("audioGetItemSoul"), itemSounds + 1);
-    EXPECT_EQ(gm().itemIDGet1, 21);
+    EXPECT_EQ(gm().itemIDGet[0], 21);
     const auto items = copiesNamed("dropItem");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->getComponent<engine::Animator>()->getInteger("grade"), 4);
@@ -254,5 +254,5 @@ TEST_F(BrickFixture, AChestBurnedWhileTheInventoryCannotBeSavedStillBreaks) {
     EXPECT_FALSE(object);
     EXPECT_TRUE(gm().isInvoking("waitUpdateNumberOfBricks"));
     EXPECT_EQ(copiesNamed("dropItem").size(), 1u);
-    EXPECT_EQ(gm().itemIDGet1, -1);
+    EXPECT_EQ(gm().itemIDGet[0], -1);
 }

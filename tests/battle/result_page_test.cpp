@@ -20,7 +20,8 @@ namespace {
 struct ResultPageTest : BattleEndFixture {
     std::vector<engine::GameObject*> boxes() {
         GameManager& g = gm();
-        return {g.itemGetBox1.get(), g.itemGetBox2.get(), g.itemGetBox3.get(), g.itemGetBox4.get()};
+        return {g.itemGetBoxes[0].box.get(), g.itemGetBoxes[1].box.get(),
+                g.itemGetBoxes[2].box.get(), g.itemGetBoxes[3].box.get()};
     }
 };
 
@@ -70,12 +71,9 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
             EXPECT_EQ(t.localPosition(), (engine::Vec3{start.x + c.offsets[n], start.y, start.z}));
             const Shown& item = look[c.firstShown + n];
             EXPECT_EQ(shownPicture(*shown[n]), gm().*item.frame);
-            const engine::ObjectRef* equips[] = {&gm().itemGetEquip1, &gm().itemGetEquip2,
-                                                 &gm().itemGetEquip3, &gm().itemGetEquip4};
-            const engine::ObjectRef* types[] = {&gm().itemGetType1, &gm().itemGetType2,
-                                                &gm().itemGetType3, &gm().itemGetType4};
-            EXPECT_EQ(shownPicture(**equips[n]), ItemMasterData::getItemSprite(item.id, "icon"));
-            EXPECT_EQ(shownPicture(**types[n]), gm().*item.type);
+            const GameManager::ItemGotBox& slot = gm().itemGetBoxes[n];
+            EXPECT_EQ(shownPicture(*slot.equip), ItemMasterData::getItemSprite(item.id, "icon"));
+            EXPECT_EQ(shownPicture(*slot.type), gm().*item.type);
         }
     }
 }
@@ -87,8 +85,8 @@ TEST_F(ResultPageTest, AnItemOutsideTheCatalogueIsReportedAndTheOthersStillShow)
     gm().updateGetItemID(500);
     gm().UpdateLives(-gm().hp);
     EXPECT_TRUE(log.contains("500"));
-    EXPECT_EQ(shownPicture(*gm().itemGetBox1), gm().boxGradeRed);
-    EXPECT_EQ(gm().itemGetBox2->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(shownPicture(*gm().itemGetBoxes[0].box), gm().boxGradeRed);
+    EXPECT_EQ(gm().itemGetBoxes[1].box->transform().localScale(), (engine::Vec3{1, 1, 1}));
     EXPECT_TRUE(gm().losePanel->activeSelf());
     EXPECT_EQ(player().gold, 100);
 }
@@ -264,7 +262,7 @@ TEST_F(ResultPageTest, TheButtonsShownStandCentredRightBelowTheRewardsInAFittedB
 
         // The lowest reward shown, then straight below it the video button.
         float rewardsBottom = rectOf(gm().EarnedBattleResultGemText->gameObject()).y;
-        if (c.items > 0) rewardsBottom = rectOf(*gm().itemGetBox1).y;
+        if (c.items > 0) rewardsBottom = rectOf(*gm().itemGetBoxes[0].box).y;
         if (gm().imageBGShard->activeSelf()) rewardsBottom = rectOf(*gm().imageBGShard).y;
         engine::GameObject& video = c.won ? *gm().buttonDoubleReward : *gm().buttonRevive;
         EXPECT_LT(rewardsBottom - rectOf(video).yMax(), 40);

@@ -54,7 +54,7 @@ inline void noteAfter(BattleOutcome& out, PlayRun& run) {
     out.level = gm.gameLevel;
     out.charLevel = gm.level;
     out.rareMonster = gm.isRareMonster;
-    for (int id : {gm.itemIDGet1, gm.itemIDGet2, gm.itemIDGet3, gm.itemIDGet4}) {
+    for (int id : gm.itemIDGet) {
         if (id >= 0) out.itemsGot.push_back(id);
     }
     out.after = SaveSystem::LoadPlayer();

@@ -141,7 +141,7 @@ TEST_F(PlayerSideFixture, ADestroyedChestGivesItsItemWithTheItemSoundAndNoCoin) 
     for (int frame = 0; frame < 100 && scene().countWithTag("brick") > 1; ++frame) host.step();
     EXPECT_EQ(scene().countWithTag("brick"), 1u);
     EXPECT_EQ(gm().earnedGold, gold);
-    EXPECT_GE(gm().itemIDGet1, 0);
+    EXPECT_GE(gm().itemIDGet[0], 0);
     int itemSounds = 0;
     for (const auto& e :
          engine::Audio::current().recorder().eventsOn("GameManager/audioGetItemSoul")) {
