@@ -100,11 +100,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     bool isShadow = false;      // written by the main ball only
     bool canSelectCard = false;
     int firstTakeCard = 0;
-    std::string selected1;
-    std::string selected2;
-    std::string selected3;
-    std::string selected4;
-    std::string selected5;
     std::string openedCard;
     int totalShard = 0;  // written by the actors only
     std::string freeStageType;
@@ -210,16 +205,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // Pictures.
     std::string hitSpriteDamageKill;  // shown over a monster instead of the killing blow's number
     std::string hitSpriteDamageMiss;  // shown over the character for a dodged projectile
-    // A monster's HP bar by the share of HP left.
-    std::string hpBar100;
-    std::string hpBar80;
-    std::string hpBar70;
-    std::string hpBar60;
-    std::string hpBar50;
-    std::string hpBar40;
-    std::string hpBar30;
-    std::string hpBar20;
-    std::string hpBar10;
     std::string buttonDisabled;
     std::string buttonEnabledGreen;
     std::string buttonEnabledYellow;
@@ -588,22 +573,15 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string abilityCardEXPUP;
     std::string abilityCardGOLDUP;
     std::string abilityCardNO;
-    // The five face-down cards of a deal, with their front and back animators ("isSelected").
-    engine::Ref<engine::Image> randomCard1;
-    engine::Ref<engine::Image> randomCard2;
-    engine::Ref<engine::Image> randomCard3;
-    engine::Ref<engine::Image> randomCard4;
-    engine::Ref<engine::Image> randomCard5;
-    engine::Ref<engine::Animator> cardFrontAnimator1;
-    engine::Ref<engine::Animator> cardFrontAnimator2;
-    engine::Ref<engine::Animator> cardFrontAnimator3;
-    engine::Ref<engine::Animator> cardFrontAnimator4;
-    engine::Ref<engine::Animator> cardFrontAnimator5;
-    engine::Ref<engine::Animator> cardBackAnimator1;
-    engine::Ref<engine::Animator> cardBackAnimator2;
-    engine::Ref<engine::Animator> cardBackAnimator3;
-    engine::Ref<engine::Animator> cardBackAnimator4;
-    engine::Ref<engine::Animator> cardBackAnimator5;
+    // The five places of a deal: the card id lying there, its face-down image, and its front
+    // and back animators ("isSelected").
+    struct CardPlace {
+        std::string card;
+        engine::Ref<engine::Image> image;
+        engine::Ref<engine::Animator> front;
+        engine::Ref<engine::Animator> back;
+    };
+    std::array<CardPlace, 5> cardPlaces;
     // The chosen-card popup, shown and hidden by its scale.
     engine::ObjectRef PopupChoosenCard;
     engine::Ref<engine::Image> ChoosenCardView;

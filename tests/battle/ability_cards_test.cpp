@@ -27,7 +27,9 @@ using Deal = std::array<std::string, 5>;
 struct CardsFixture : ChoiceFixture {
     Deal deal() {
         GameManager& g = gm();
-        return {g.selected1, g.selected2, g.selected3, g.selected4, g.selected5};
+        Deal dealt;
+        for (std::size_t i = 0; i < dealt.size(); ++i) dealt[i] = g.cardPlaces[i].card;
+        return dealt;
     }
     std::array<std::string, 5> faces() {
         std::array<std::string, 5> shown;
@@ -184,9 +186,9 @@ TEST_F(CardsFixture, ATurnedCardShowsInTheChosenCardPopupASecondLater) {
     EXPECT_EQ(playsOn("audioCardFlip"), 1);
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
     EXPECT_FALSE(g.tutorial5Card->activeSelf());
-    EXPECT_TRUE(g.cardFrontAnimator2->getBool("isSelected"));
-    EXPECT_TRUE(g.cardBackAnimator2->getBool("isSelected"));
-    EXPECT_FALSE(g.cardBackAnimator1->getBool("isSelected"));
+    EXPECT_TRUE(g.cardPlaces[1].front->getBool("isSelected"));
+    EXPECT_TRUE(g.cardPlaces[1].back->getBool("isSelected"));
+    EXPECT_FALSE(g.cardPlaces[0].back->getBool("isSelected"));
 
     host.step();
     std::filesystem::create_directories("screenshots");
@@ -379,8 +381,8 @@ TEST_F(CardsFixture, TheNextDealOffersTheRedrawAgainWithItsCardsFaceDown) {
     g.setAnimationAbility();
     EXPECT_TRUE(g.reDraw);
     EXPECT_EQ(shownPicture(*g.buttonRedraw), g.buttonEnabledGreen);
-    EXPECT_FALSE(g.cardBackAnimator3->getBool("isSelected"));
-    EXPECT_FALSE(g.cardFrontAnimator3->getBool("isSelected"));
+    EXPECT_FALSE(g.cardPlaces[2].back->getBool("isSelected"));
+    EXPECT_FALSE(g.cardPlaces[2].front->getBool("isSelected"));
     EXPECT_FALSE(g.popupCardChoosenAnimator->getBool("isSelected"));
     EXPECT_FALSE(g.canSelectCard);
 }

@@ -110,14 +110,5 @@ void addMonsterSceneData(engine::Scene& scene) {
     mp::defineMonsterPictures();
     engine::Ref<GameManager> gm = scene.findObjectOfType<GameManager>();
     if (!gm) throw std::runtime_error("the battle scene has no GameManager for the monsters");
-    gm->hpBar100 = mp::kHpBar100;
-    gm->hpBar80 = mp::kHpBar80;
-    gm->hpBar70 = mp::kHpBar70;
-    gm->hpBar60 = mp::kHpBar60;
-    gm->hpBar50 = mp::kHpBar50;
-    gm->hpBar40 = mp::kHpBar40;
-    gm->hpBar30 = mp::kHpBar30;
-    gm->hpBar20 = mp::kHpBar20;
-    gm->hpBar10 = mp::kHpBar10;
     gm->hitSpriteDamageKill = mp::kKill;
 }

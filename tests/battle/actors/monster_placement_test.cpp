@@ -3,6 +3,7 @@
 #include "battle/actors/battle_actor_builders.hpp"
 #include "battle/actors/level_file.hpp"
 #include "battle/actors/level_layout_loader.hpp"
+#include "battle/actors/monster_pictures.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
 #include "monster_fixture.hpp"
 
@@ -21,7 +22,7 @@ TEST_F(MonsterFixture, APlacedMonsterStartsFullWithItsBarHiddenAndItsPlaceKept) 
     EXPECT_EQ(m.skillCount1, 0);
     EXPECT_FLOAT_EQ(m.posX, 0.5f);
     EXPECT_FLOAT_EQ(m.posY, 2);
-    EXPECT_EQ(barPicture(m), gm().hpBar100);
+    EXPECT_EQ(barPicture(m), monster_pictures::kHpBar100);
     EXPECT_FALSE(hpBar(m).activeSelf());
     EXPECT_EQ(m.gm.get(), &gm());
 }
