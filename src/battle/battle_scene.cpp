@@ -116,7 +116,7 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     gm.buttonEnabledGreen = bp::kButtonGreen;
     gm.buttonEnabledYellow = bp::kButtonYellow;
     gm.abilityCardBase = bp::kCardBase;
-    setProjectilePictures(gm);
+    defineProjectilePictures();
     addSoundSources(scene, gm);
     buildBattleFigures(scene, gm);
     buildBattleEffects(scene, gm);

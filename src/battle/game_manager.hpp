@@ -242,78 +242,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::AudioSource> audioBattleWINLoop;
     engine::Ref<engine::AudioSource> audioBattleLOSE;
 
-    // ---- Projectile pictures (game_manager_attack_pictures.cpp) -------------------------------
-    // The picture a monster gives its projectiles, by the monster's kind; set by the scene.
-    std::string monsterAttackSlime;
-    std::string monsterAttackWolf;
-    std::string monsterAttackBat;
-    std::string monsterAttackGolem;
-    std::string monsterAttackMushroom;
-    std::string monsterAttackSnake;
-    std::string monsterAttackRaflesia;
-    std::string monsterAttackSlimeBig;
-    std::string monsterAttackBatBig;
-    std::string monsterAttackMushroomBig;
-    std::string monsterAttackSnakeBig;
-    std::string monsterAttackBird;
-    std::string monsterAttackFish;
-    std::string monsterAttackFishBig;
-    std::string monsterAttackFrog;
-    std::string monsterAttackCrab;
-    std::string monsterAttackCrabBig;
-    std::string monsterAttackNessie;
-    std::string monsterAttackSlimeRed;
-    std::string monsterAttackSlimeBigRed;
-    std::string monsterAttackBatRed;
-    std::string monsterAttackBatBigRed;
-    std::string monsterAttackElementalRed;
-    std::string monsterAttackElementalBigRed;
-    std::string monsterAttackBlazeFire;
-    std::string monsterAttackSlimeMetal;
-    std::string monsterAttackSlimeMetalBig;
-    std::string monsterAttackSpider;
-    std::string monsterAttackWorm;
-    std::string monsterAttackWormBig;
-    std::string monsterAttackScorpio;
-    std::string monsterAttackScorpioBig;
-    std::string monsterAttackBasilisk;
-    std::string monsterAttackSeal;
-    std::string monsterAttackWalrus;
-    std::string monsterAttackPenguin;
-    std::string monsterAttackPolar;
-    std::string monsterAttackPolarBig;
-    std::string monsterAttackYeti;
-    std::string monsterAttackSlimeYellow;
-    std::string monsterAttackSlimeYellowBig;
-    std::string monsterAttackSnakeYellow;
-    std::string monsterAttackSnakeYellowBig;
-    std::string monsterAttackElementalYellow;
-    std::string monsterAttackElementalYellowBig;
-    std::string monsterAttackBoltFire;
-    std::string monsterAttackGhost;
-    std::string monsterAttackGhostBig;
-    std::string monsterAttackSkull;
-    std::string monsterAttackSkullBig;
-    std::string monsterAttackOwl;
-    std::string monsterAttackTerror;
-    std::string monsterAttackSlimeGreen;
-    std::string monsterAttackSlimeBigGreen;
-    std::string monsterAttackMushroomGreen;
-    std::string monsterAttackMushroomBigGreen;
-    std::string monsterAttackElementalGreen;
-    std::string monsterAttackElementalGreenBig;
-    std::string monsterAttackGaiaFire;
-    std::string monsterAttackElementalBlue;
-    std::string monsterAttackElementalBlueBig;
-    std::string monsterAttackLeviFire;
-    std::string monsterAttackMole;
-    std::string monsterAttackMoleBig;
-    std::string monsterAttackHedgehog;
-    std::string monsterAttackMandrake;
-    std::string monsterAttackMandrakeBig;
-    std::string monsterAttackCyclop;
-    std::string monsterAttackHalloween;
-
     // ---- HP, floating numbers, camera shake, battle end ----------------------------------------
     // (game_manager_lives.cpp, game_manager_battle_end.cpp; scene data from battle_effects.cpp
     // and battle_result_popups.cpp)
@@ -376,28 +304,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::ObjectRef chestNormal;
     engine::ObjectRef chestSilver;
     engine::ObjectRef chestGold;
-    // A chest's picture by its kind and the battle's location.
-    std::string chestNormalGrassland;
-    std::string chestNormalForest;
-    std::string chestNormalRiver;
-    std::string chestNormalDesert;
-    std::string chestNormalSnow;
-    std::string chestNormalGraveyard;
-    std::string chestNormalCave;
-    std::string chestSilverGrassland;
-    std::string chestSilverForest;
-    std::string chestSilverRiver;
-    std::string chestSilverDesert;
-    std::string chestSilverSnow;
-    std::string chestSilverGraveyard;
-    std::string chestSilverCave;
-    std::string chestGoldGrassland;
-    std::string chestGoldForest;
-    std::string chestGoldRiver;
-    std::string chestGoldDesert;
-    std::string chestGoldSnow;
-    std::string chestGoldGraveyard;
-    std::string chestGoldCave;
     engine::ObjectRef chestPosition;  // the marker the last chest was placed at
     engine::ObjectRef rarePosition;   // the marker the last rare monster was placed at
     // The rare monsters.
@@ -527,7 +433,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // Rolls the chest kind's drop table, grants the item and returns its tier 1 to 5
     // (game_manager_drops.cpp).
     int getDropItemfromChest(const std::string& brickID);
-    // The projectile picture of a monster kind (game_manager_attack_pictures.cpp).
+    // The projectile picture of a monster kind (projectile_pictures.cpp).
     std::string getAttackMonster(const std::string& monster) const;
     // The colour of a brick kind's break particles (game_manager_explode_colors.cpp).
     engine::Color getBrickExplodeColor(const std::string& brickID) const;
