@@ -72,8 +72,8 @@ MonsterScript& addMonsterBehaviour(engine::GameObject& monster) {
     script.effectMonsterHit = effects.effectMonsterHit;
     script.soulGet = effects.soulGet;
 
-    if (const auto field = monster_kinds::familyAnimator(data->monsterID)) {
-        script.*field = monster.addComponent<engine::Animator>().refAs<engine::Animator>();
+    if (monster_kinds::animationFamily(data->monsterID)) {
+        script.animatorFamily = monster.addComponent<engine::Animator>().refAs<engine::Animator>();
         monster.addComponent<MonsterPoseLook>();
     }
     addCollider(monster, data->size);

@@ -73,7 +73,7 @@ void MonsterScript::onStart() {
     }
     if (monsterID == "yetiHead") {
         const int mode = gm->gameStage == 15 ? 2 : gm->gameStage == 20 ? 3 : 1;
-        animatorYeti->setInteger("mode", mode);
+        animatorFamily->setInteger("mode", mode);
     }
 }
 
@@ -150,12 +150,12 @@ void MonsterScript::gameOverBossDefeat() {
 }
 
 engine::Ref<engine::Animator> MonsterScript::familyAnimator() const {
-    const monster_kinds::AnimatorField field = monster_kinds::familyAnimator(monsterID);
-    return field ? this->*field : engine::Ref<engine::Animator>();
+    return monster_kinds::animationFamily(monsterID) ? animatorFamily
+                                                     : engine::Ref<engine::Animator>();
 }
 
 void MonsterScript::setHitPose(bool hit) {
-    if (monster_kinds::familyAnimator(monsterID) == nullptr) return;
+    if (monster_kinds::animationFamily(monsterID) == nullptr) return;
     familyAnimator().get()->setBool("isHit", hit);
     if (monster_kinds::isDungeonWing(monsterID)) animatorWingOther->setBool("isBalance", hit);
 }

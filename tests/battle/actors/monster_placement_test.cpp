@@ -33,7 +33,7 @@ TEST_F(MonsterFixture, TheYetiHeadTakesItsModeFromTheStage) {
         SCOPED_TRACE(stage);
         gm().gameStage = stage;
         MonsterScript& head = place({.id = "yetiHead"});
-        EXPECT_EQ(head.animatorYeti->getInteger("mode"), mode);
+        EXPECT_EQ(head.animatorFamily->getInteger("mode"), mode);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(MonsterBuilderTest, LayoutMonstersAndBossPartsComeWithTheirBehaviour) {
     EXPECT_EQ(slime.direction, data->direction);
     EXPECT_TRUE(slime.attackSlow);
     EXPECT_TRUE(slime.damageBox && slime.effectBurn && slime.effectMonsterHit && slime.soulGet);
-    EXPECT_TRUE(slime.animatorSlime);
+    EXPECT_TRUE(slime.animatorFamily);
     const auto* collider = slime.gameObject().getComponent<engine::PolygonCollider2D>();
     ASSERT_NE(collider, nullptr);
     EXPECT_EQ(collider->layer(), "monster");
@@ -139,7 +139,7 @@ TEST(MonsterBuilderTest, LayoutMonstersAndBossPartsComeWithTheirBehaviour) {
         ++parts;
         ASSERT_TRUE(part->animatorMonsterCore);
         EXPECT_EQ(part->animatorMonsterCore->gameObject().tag(), "monsterCore");
-        EXPECT_TRUE(part->animatorBlazon);
+        EXPECT_TRUE(part->animatorFamily);
     }
     EXPECT_GE(parts, 4);
 }
