@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/actors/game_level_engine.hpp"
+#include "battle/battle_parts.hpp"
 #include "battle/field_ball.hpp"
 #include "battle/field_paddle.hpp"
 #include "battle/field_shadow_ball.hpp"
@@ -40,19 +41,9 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string gameLocation;  // location key of the battle
     int gameStage = 0;         // stage 1 to 20 within the location
     int gameLevel = 0;         // level 1 to 3 within the stage
-    int maxhp = 0;
-    int hp = 0;
-    int atk = 0;
-    int def = 0;
-    int spd = 0;
-    int level = 0;   // the character level
-    int damage = 1;  // damage of one ball hit
-    int earnedGold = 0;
-    int earnedExp = 0;
-    int earnedGem = 0;
-    int earnedGoldSaved = 0;
-    int earnedGemSaved = 0;
-    int earnedExpSaved = 0;
+    CharacterStats stats;
+    int level = 0;  // the character level
+    BattleEarnings earnings;
     // Level index whose experience reward was already added; -1 so that the level where the
     // battle first ends is paid, whichever index it has.
     int passedLevel = -1;

@@ -79,14 +79,14 @@ void GameManager::GameOver() {
     stopMusic();
 
     payLevelAndCardBonuses();
-    EarnedBattleResultExpText->setText(std::to_string(earnedExp));
-    EarnedBattleResultGoldText->setText(std::to_string(earnedGold));
-    EarnedBattleResultGemText->setText(std::to_string(earnedGem));
+    EarnedBattleResultExpText->setText(std::to_string(earnings.exp));
+    EarnedBattleResultGoldText->setText(std::to_string(earnings.gold));
+    EarnedBattleResultGemText->setText(std::to_string(earnings.gem));
     commitEarnings();
     commitPetExperience();
-    earnedGoldSaved = earnedGold;
-    earnedGemSaved = earnedGem;
-    earnedExpSaved = earnedExp;
+    earnings.goldSaved = earnings.gold;
+    earnings.gemSaved = earnings.gem;
+    earnings.expSaved = earnings.exp;
     passedLevel = currentLevelIndex;
 
     showItemsGot();
@@ -102,17 +102,17 @@ void GameManager::layOutResultPage() {
 // bonus then grows the whole running total, also what an earlier ending already grew.
 void GameManager::payLevelAndCardBonuses() {
     if (passedLevel != currentLevelIndex) {
-        earnedExp += gl->getExpLevel(gameLocation, gameStage, currentLevelIndex);
+        earnings.exp += gl->getExpLevel(gameLocation, gameStage, currentLevelIndex);
     }
     const double divisor = isDungeonBattle() ? kDungeonCardDivisor : kCardDivisor;
-    if (abilityExp > 0) earnedExp += cardBonus(earnedExp, divisor, abilityExp);
-    if (abilityGold > 0) earnedGold += cardBonus(earnedGold, divisor, abilityGold);
+    if (abilityExp > 0) earnings.exp += cardBonus(earnings.exp, divisor, abilityExp);
+    if (abilityGold > 0) earnings.gold += cardBonus(earnings.gold, divisor, abilityGold);
 }
 
 // What was earned since the last commit goes to the player record in one change; a level-up
 // it brings opens the level-up popup.
 void GameManager::commitEarnings() {
-    const int exp = level >= kLevelWithoutExperience ? 0 : earnedExp - earnedExpSaved;
+    const int exp = level >= kLevelWithoutExperience ? 0 : earnings.exp - earnings.expSaved;
     const int newLevels = SaveSystem::getCountNewLevel(exp);
     if (newLevels > 0) {
         popupLvUp->setActive(true);
@@ -121,15 +121,15 @@ void GameManager::commitEarnings() {
         levelUpNewText->setText(std::to_string(level + newLevels));
         level += newLevels;
     }
-    SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, earnedGold - earnedGoldSaved,
-                                    earnedGem - earnedGemSaved, 0, 0, false, false);
+    SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, earnings.gold - earnings.goldSaved,
+                                    earnings.gem - earnings.gemSaved, 0, 0, false, false);
 }
 
 // Equipped pets share the new experience whole, or not at all when it would take them past
 // their cap.
 void GameManager::commitPetExperience() {
     PetData pets = SaveSystem::LoadPetOwn();
-    const int exp = earnedExp - earnedExpSaved;
+    const int exp = earnings.exp - earnings.expSaved;
     bool changed = false;
     for (std::size_t i = 0; i < pets.petOwn.size(); ++i) {
         PetOwn& pet = pets.petOwn[i];
@@ -239,9 +239,9 @@ void GameManager::winSequence(bool afterLastLevel) {
 }
 
 int GameManager::starCount() const {
-    const float health = static_cast<float>(maxhp);
-    if (hp > static_cast<int>(std::ceil(health * 0.8f))) return 3;
-    if (hp > static_cast<int>(std::ceil(health * 0.5f))) return 2;
+    const float health = static_cast<float>(stats.maxhp);
+    if (stats.hp > static_cast<int>(std::ceil(health * 0.8f))) return 3;
+    if (stats.hp > static_cast<int>(std::ceil(health * 0.5f))) return 2;
     return 1;
 }
 
@@ -272,7 +272,7 @@ void GameManager::setSaveStageProgress() {
 }
 
 void GameManager::declareLoss() {
-    hp = 0;
+    stats.hp = 0;
     winPanel->setActive(false);
     losePanel->setActive(true);
     playEffect(audioBattleLOSE);

@@ -206,13 +206,13 @@ void GameManager::ButtonAbility4() {
 }
 void GameManager::ButtonAbility5() {
     takeCard("atkUP");
-    damage += stageDamage;
+    stats.damage += stageDamage;
     closeCardChoice();
 }
 // The heal comes while play is still off, so it is let through once.
 void GameManager::ButtonAbility6() {
     takeCard("heal");
-    int amount = static_cast<int>(std::ceil(static_cast<double>(maxhp) / 10));
+    int amount = static_cast<int>(std::ceil(static_cast<double>(stats.maxhp) / 10));
     if (currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
     isHeal = true;
     UpdateLives(amount);

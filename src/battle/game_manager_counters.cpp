@@ -4,17 +4,17 @@
 #include "battle/game_manager.hpp"
 
 void GameManager::UpdateGold(int golds) {
-    earnedGold += golds;
-    goldText->setText(std::to_string(earnedGold));
+    earnings.gold += golds;
+    goldText->setText(std::to_string(earnings.gold));
     playGetCoin();
 }
 
 void GameManager::UpdateExp(int exp) {
-    earnedExp += exp;
+    earnings.exp += exp;
 }
 
 void GameManager::UpdateGem(int gem) {
-    earnedGem += gem;
+    earnings.gem += gem;
 }
 
 void GameManager::updateGetItemID(int itemID) {

@@ -36,7 +36,7 @@ const char* dungeonNameKey(const std::string& location) {
 // sequence has no frame rate to set.
 void GameManager::onStart() {
     findSceneActors();
-    goldText->setText(std::to_string(earnedGold));
+    goldText->setText(std::to_string(earnings.gold));
     readSelection();
 
     const BattleLocation* location = findBattleLocation(gameLocation);

@@ -246,7 +246,7 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
         SCOPED_TRACE(c.id);
         startDealt({c.firstDraw, 0, 0, c.firstShuffle, 0, 0, 0});
         GameManager& g = gm();
-        const int damage = g.damage;
+        const int damage = g.stats.damage;
         ASSERT_TRUE(g.isEnterbattle);
         turn(1);
         stepSeconds(1);
@@ -257,7 +257,7 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
         EXPECT_EQ(g.ability1, c.id);
         EXPECT_EQ(g.ability2, "");
         EXPECT_EQ(g.selectedAbility1->picture(), c.face);
-        EXPECT_EQ(g.damage, damage + c.damageRaise);
+        EXPECT_EQ(g.stats.damage, damage + c.damageRaise);
         EXPECT_EQ(g.abilityExp, c.exp);
         EXPECT_EQ(g.abilityGold, c.gold);
         EXPECT_EQ(chosenScale(), 0);
@@ -295,13 +295,13 @@ TEST_F(CardsFixture, AttackCardsRaiseTheDamageByTheStageDamageForTheRestOfTheBat
         stepSeconds(4);
         GameManager& g = gm();
         if (g.isDungeonBattle()) g.loadLevelRandomEquip->setActive(false);
-        const int damage = g.damage;
+        const int damage = g.stats.damage;
         for (int i = 0; i < c.cards; ++i) {
             g.currentLevelIndex = g.isDungeonBattle() ? 0 : i;
             g.openedCard = "atkUP";
             g.CardSupportSelectOK();
         }
-        EXPECT_EQ(g.damage, damage + c.raise);
+        EXPECT_EQ(g.stats.damage, damage + c.raise);
     }
 }
 
@@ -418,15 +418,15 @@ TEST_F(CardsFixture, TheHealCardHealsATenthAndDoublesOnTheThirdOfThreeHeals) {
         GameManager& g = gm();
         g.gameEnable = false;
         g.isHeal = false;
-        g.maxhp = c.maxhp;
-        g.hp = c.hp;
+        g.stats.maxhp = c.maxhp;
+        g.stats.hp = c.hp;
         g.currentLevelIndex = c.levelIndex;
         g.ability1 = c.ability1;
         g.ability2 = c.ability2;
         g.openedCard = "heal";
         engine::Audio::current().recorder().clear();
         g.CardSupportSelectOK();
-        EXPECT_EQ(g.hp, c.hpAfter);
+        EXPECT_EQ(g.stats.hp, c.hpAfter);
         EXPECT_EQ(playsOn("audioGetHeart"), 1) << "the heal shows also at full HP";
     }
 }

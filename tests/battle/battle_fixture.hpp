@@ -115,7 +115,7 @@ struct BattleFixture : testing::Test {
     // What the video revive does to the battle before the flow takes over again.
     void revive() {
         GameManager& g = gm();
-        g.hp = g.maxhp;
+        g.stats.hp = g.stats.maxhp;
         g.losePanel->setActive(false);
         g.gameOver = false;
         g.gameEnable = true;

@@ -184,7 +184,7 @@ TEST_F(BrickFixture, ABrickBurnedToNothingDiesWithItsDrops) {
         for (const auto& life : scene().findObjectsWithTag("extraLife")) scene().destroy(*life);
         BrickScript& brick = placeBrick("grass", 3, 4, {1.5f, 1});
         const engine::ObjectRef object = brick.gameObject().ref();
-        const int gold = gm().earnedGold;
+        const int gold = gm().earnings.gold;
         const int breaks = playsOn("audioDestroyBrick");
         brick.setCondition();
         host.stepSeconds(1);
@@ -194,7 +194,7 @@ TEST_F(BrickFixture, ABrickBurnedToNothingDiesWithItsDrops) {
         EXPECT_FALSE(object);
         EXPECT_EQ(unusedDraws(), 0u);
         EXPECT_EQ(playsOn("audioDestroyBrick"), breaks + 1);
-        EXPECT_EQ(gm().earnedGold, gold + (c.coin ? 4 : 0));
+        EXPECT_EQ(gm().earnings.gold, gold + (c.coin ? 4 : 0));
         EXPECT_EQ(copiesNamed("dropCoin").size(), c.coin ? 1u : 0u);
         EXPECT_EQ(scene().findObjectsWithTag("extraLife").size(), c.life ? 1u : 0u);
         const auto explosion = copiesNamed("explosion");

@@ -57,7 +57,7 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
         SCOPED_TRACE(std::to_string(c.items) + " items");
         enter("graveyard", 3);
         for (std::size_t i = 0; i < c.items; ++i) gm().updateGetItemID(got[i]);
-        gm().UpdateLives(-gm().hp);
+        gm().UpdateLives(-gm().stats.hp);
         const engine::Vec3 start = gm().itemGetBoxStart;
         const auto shown = boxes();
         for (std::size_t n = 0; n < 4; ++n) {
@@ -83,7 +83,7 @@ TEST_F(ResultPageTest, AnItemOutsideTheCatalogueIsReportedAndTheOthersStillShow)
     enter("graveyard", 3);
     gm().updateGetItemID(9);
     gm().updateGetItemID(500);
-    gm().UpdateLives(-gm().hp);
+    gm().UpdateLives(-gm().stats.hp);
     EXPECT_TRUE(log.contains("500"));
     EXPECT_EQ(shownPicture(*gm().itemGetBoxes[0].box), gm().boxGradeRed);
     EXPECT_EQ(gm().itemGetBoxes[1].box->transform().localScale(), (engine::Vec3{1, 1, 1}));
@@ -121,7 +121,7 @@ TEST_F(ResultPageTest, TheShardLineShowsInOctoberAndNovemberOnly) {
         host.runtime().clock().set(engine::DateTime::at(2026, c.month, 15, 12, 0, 0));
         enter("desert", 6);
         gm().totalShard = 6;
-        gm().UpdateLives(-gm().hp);
+        gm().UpdateLives(-gm().stats.hp);
         EXPECT_EQ(gm().imageBGShard->activeSelf(), c.shown);
         if (c.shown) {
             EXPECT_EQ(gm().totalGetShard->text(), "x6");
@@ -176,7 +176,7 @@ TEST_F(ResultPageTest, PicturesOfTheResultPage) {
     gm().UpdateGold(25);
     gm().UpdateGem(1);
     gm().totalShard = 3;
-    gm().hp = gm().maxhp - 3;
+    gm().stats.hp = gm().stats.maxhp - 3;
     gm().winAfterLastLevel();
     host.step();
     std::filesystem::create_directories("screenshots");

@@ -46,7 +46,7 @@ void BallShadowScript::onUpdate() {
     if (gm->gameOver || !gm->isShadow) return;
     if (!inPlay) {
         initiateSetShadowBall();
-        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, gm->damage)) {
+        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, gm->stats.damage)) {
             shadowDamage = *value;
         }
     }
@@ -55,7 +55,7 @@ void BallShadowScript::onUpdate() {
         rb->setRotation(rb->rotation() - kSpinPerFrame);
         const engine::Vec2 v = rb->velocity();
         const float length = std::sqrt(v.x * v.x + v.y * v.y);
-        if (length > 0) rb->setVelocity(v * (ball_skills::flightSpeed(gm->spd) / length));
+        if (length > 0) rb->setVelocity(v * (ball_skills::flightSpeed(gm->stats.spd) / length));
     }
 }
 

@@ -139,11 +139,11 @@ TEST_F(MonsterSoulTest, AnUnwritableSaveFileCostsOnlyItsStepOfTheDeath) {
         SCOPED_TRACE(file);
         host.runtime().failWrites(file);
         engine::LogCapture log;
-        const int goldBefore = gm().earnedGold;
+        const int goldBefore = gm().earnings.gold;
         MonsterScript& m = kill("slime", 100, 1);
         const engine::ObjectRef object = m.gameObject().ref();
         EXPECT_TRUE(gm().isInvoking("waitUpdateNumberOfBricks"));
-        EXPECT_EQ(gm().earnedGold, goldBefore + 3);
+        EXPECT_EQ(gm().earnings.gold, goldBefore + 3);
         EXPECT_TRUE(log.contains("could not"));
         stepSeconds(0.5);
         EXPECT_FALSE(object);
