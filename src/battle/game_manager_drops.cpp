@@ -70,10 +70,6 @@ int tutorialSeq() {
     return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
 }
 
-bool isBossStage(int stage) {
-    return stage == 5 || stage == 10 || stage == 15 || stage == 20;
-}
-
 LocationKind kindOf(const std::string& location) {
     const BattleLocation* found = findBattleLocation(location);
     // Keys outside the table are treated as world locations without chests or rare monsters of

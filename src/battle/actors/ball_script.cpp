@@ -1,6 +1,7 @@
 #include "battle/actors/ball_script.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -102,7 +103,7 @@ void BallScript::launchStep() {
         inPlay = true;
         speed = gm->speed;
         rb->setVelocity({0, 0});
-        const float r = paddlescript->curRot * 3.1415927f / 180.0f;
+        const float r = paddlescript->curRot * std::numbers::pi_v<float> / 180.0f;
         rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
         gm->hideTutorialThrowBall();
         touchLaunch = false;

@@ -1,6 +1,7 @@
 #include "battle/actors/ball_shadow_script.hpp"
 
 #include <cmath>
+#include <numbers>
 
 #include "battle/actors/ball_contact_target.hpp"
 #include "battle/actors/ball_script.hpp"
@@ -82,7 +83,7 @@ void BallShadowScript::shadowLauchBall() {
     inPlay = true;
     speed = gm->speed;
     rb->setVelocity({0, 0});
-    const float r = paddlescript->curRot * 3.1415927f / 180.0f;
+    const float r = paddlescript->curRot * std::numbers::pi_v<float> / 180.0f;
     rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
     touchLaunch = false;
 }

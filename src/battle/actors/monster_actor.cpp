@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -28,7 +29,8 @@ void addCollider(engine::GameObject& monster, engine::Vec2 size) {
     monster.addComponent<engine::Rigidbody2D>().setBodyType(engine::BodyType::Kinematic);
     std::vector<engine::Vec2> outline;
     for (int i = 0; i < kColliderCorners; ++i) {
-        const float a = (static_cast<float>(i) + 0.5f) * 2 * 3.14159265f / kColliderCorners;
+        const float a =
+            (static_cast<float>(i) + 0.5f) * 2 * std::numbers::pi_v<float> / kColliderCorners;
         outline.push_back(
             {std::cos(a) * size.x * kColliderFill, std::sin(a) * size.y * kColliderFill});
     }

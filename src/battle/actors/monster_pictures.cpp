@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +47,7 @@ Recipe kill() {
     Recipe r(80, 40);
     std::vector<Vec2> star;
     for (int i = 0; i < 16; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 8;
+        const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 8;
         const float radius = i % 2 == 0 ? 1.0f : 0.62f;
         star.push_back({40 + std::cos(a) * 38 * radius, 20 + std::sin(a) * 19 * radius});
     }
