@@ -389,7 +389,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void stopMusic();
     engine::Routine playWINMusic();
     void normalVolumeMusic();
-    void slowVolumeMusic();
     void playBounceBrick();
     void playBounceMonster();
     void playDestroyBrick();
@@ -561,7 +560,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void ButtonClosePopupEnergyNotEnough();
     void ButtonCloseLevelUP();
     void closePopupWaitAds();
-    void ButtonQuit();
 
     // The rewards of the battle's videos, run by the ad engines (or at once without ads).
     void ExecuteRevive() override;

@@ -81,7 +81,3 @@ void GameManager::closePopupWaitAds() {
     playEffect(audioButtonClick);
     popup = "gameover";
 }
-
-void GameManager::ButtonQuit() {
-    engine::Runtime::current().requestQuit();
-}

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr float kNormalMusicVolume = 0.8f;
-constexpr float kSlowMusicVolume = 0.35f;
 // The win tune plays this long before its loop takes over.
 constexpr double kWinTuneSeconds = 3;
 
@@ -60,12 +59,6 @@ void GameManager::normalVolumeMusic() {
     musicQuestNormal->setVolume(kNormalMusicVolume);
     musicQuestBoss->setVolume(kNormalMusicVolume);
     musicQuestDungeon->setVolume(kNormalMusicVolume);
-}
-
-void GameManager::slowVolumeMusic() {
-    musicQuestNormal->setVolume(kSlowMusicVolume);
-    musicQuestBoss->setVolume(kSlowMusicVolume);
-    musicQuestDungeon->setVolume(kSlowMusicVolume);
 }
 
 void GameManager::playEffect(const engine::Ref<engine::AudioSource>& source) {
