@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/ref.hpp"
 
 // The plain parts of the battle's state that GameManager holds; the actors and the screens read
 // them by these names.
@@ -22,4 +24,32 @@ struct BattleEarnings {
     int goldSaved = 0;
     int gemSaved = 0;
     int expSaved = 0;
+};
+
+// The battle's audio sources, children of the controller's object by these names.
+struct BattleSounds {
+    // Music.
+    engine::Ref<engine::AudioSource> musicQuestNormal;
+    engine::Ref<engine::AudioSource> musicQuestBoss;
+    engine::Ref<engine::AudioSource> musicQuestDungeon;
+    // Effects, in the order the effect volume is set.
+    engine::Ref<engine::AudioSource> audioBounceBrick;
+    engine::Ref<engine::AudioSource> audioBounceWall;
+    engine::Ref<engine::AudioSource> audioBounceShield;
+    engine::Ref<engine::AudioSource> audioBounceMonster;
+    engine::Ref<engine::AudioSource> audioDestroyMonster;
+    engine::Ref<engine::AudioSource> audioDestroyBrick;
+    engine::Ref<engine::AudioSource> audioBurn;
+    engine::Ref<engine::AudioSource> audioMonsterAttack;
+    engine::Ref<engine::AudioSource> audioGetCoin;
+    engine::Ref<engine::AudioSource> audioGetHeart;
+    engine::Ref<engine::AudioSource> audioGetDamage;
+    engine::Ref<engine::AudioSource> audioGetItemSoul;
+    engine::Ref<engine::AudioSource> audioCardFlip;
+    engine::Ref<engine::AudioSource> audioCardShuffle;
+    engine::Ref<engine::AudioSource> audioSkillActive;
+    engine::Ref<engine::AudioSource> audioButtonClick;
+    engine::Ref<engine::AudioSource> audioBattleWIN;
+    engine::Ref<engine::AudioSource> audioBattleWINLoop;
+    engine::Ref<engine::AudioSource> audioBattleLOSE;
 };

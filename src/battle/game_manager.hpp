@@ -208,30 +208,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::Animator> loadingWindowAnimator;
     engine::Ref<engine::Animator> dungeonProgressMoveAnimator;
 
-    // Music.
-    engine::Ref<engine::AudioSource> musicQuestNormal;
-    engine::Ref<engine::AudioSource> musicQuestBoss;
-    engine::Ref<engine::AudioSource> musicQuestDungeon;
-    // Effects, in the order the effect volume is set.
-    engine::Ref<engine::AudioSource> audioBounceBrick;
-    engine::Ref<engine::AudioSource> audioBounceWall;
-    engine::Ref<engine::AudioSource> audioBounceShield;
-    engine::Ref<engine::AudioSource> audioBounceMonster;
-    engine::Ref<engine::AudioSource> audioDestroyMonster;
-    engine::Ref<engine::AudioSource> audioDestroyBrick;
-    engine::Ref<engine::AudioSource> audioBurn;
-    engine::Ref<engine::AudioSource> audioMonsterAttack;
-    engine::Ref<engine::AudioSource> audioGetCoin;
-    engine::Ref<engine::AudioSource> audioGetHeart;
-    engine::Ref<engine::AudioSource> audioGetDamage;
-    engine::Ref<engine::AudioSource> audioGetItemSoul;
-    engine::Ref<engine::AudioSource> audioCardFlip;
-    engine::Ref<engine::AudioSource> audioCardShuffle;
-    engine::Ref<engine::AudioSource> audioSkillActive;
-    engine::Ref<engine::AudioSource> audioButtonClick;
-    engine::Ref<engine::AudioSource> audioBattleWIN;
-    engine::Ref<engine::AudioSource> audioBattleWINLoop;
-    engine::Ref<engine::AudioSource> audioBattleLOSE;
+    // The battle's music and effect sources, played by the sound operations below.
+    BattleSounds sounds;
 
     // ---- HP, floating numbers, camera shake, battle end ----------------------------------------
     // (game_manager_lives.cpp, game_manager_battle_end.cpp; scene data from battle_effects.cpp

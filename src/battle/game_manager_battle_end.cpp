@@ -275,7 +275,7 @@ void GameManager::declareLoss() {
     stats.hp = 0;
     winPanel->setActive(false);
     losePanel->setActive(true);
-    playEffect(audioBattleLOSE);
+    playEffect(sounds.audioBattleLOSE);
     GameOver();
     gameEnable = false;
     engine::Runtime::current().analytics().send("battle", {{"condition", "lose"},

@@ -123,17 +123,17 @@ engine::Routine GameManager::dealAnimation() {
     co_await engine::seconds(firstWait);
 
     animatorPaddleChar->setBool("isEnter", false);
-    playEffect(audioCardFlip);
+    playEffect(sounds.audioCardFlip);
     co_await engine::seconds(kFlipSeconds);
 
-    playEffect(audioCardShuffle);
+    playEffect(sounds.audioCardShuffle);
     for (const CardPlace& place : cardPlaces) place.image->setPicture(getImageAbility(place.card));
     co_await engine::seconds(kShuffleSeconds);
 
-    playEffect(audioCardFlip);
+    playEffect(sounds.audioCardFlip);
     co_await engine::seconds(kSecondFlipSeconds);
 
-    playEffect(audioCardFlip);
+    playEffect(sounds.audioCardFlip);
     canSelectCard = true;
     co_await engine::seconds(kHintSeconds);
 
@@ -158,7 +158,7 @@ void GameManager::CardSupportSelect5() {
 
 void GameManager::turnCard(int place) {
     if (canSelectCard && firstTakeCard != place) {
-        playEffect(audioCardFlip);
+        playEffect(sounds.audioCardFlip);
         firstTakeCard = place;
         const auto index = static_cast<std::size_t>(place - 1);
         const CardPlace& turned = cardPlaces.at(index);
@@ -168,7 +168,7 @@ void GameManager::turnCard(int place) {
         invoke("setAndShowPopupChosenCard", kChosenCardSeconds);
         tutorial5Card->setActive(false);
     }
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::setAndShowPopupChosenCard() {
@@ -183,7 +183,7 @@ void GameManager::setAndShowPopupChosenCard() {
 void GameManager::CardSupportSelectOK() {
     if (const AbilityCard* card = findCard(openedCard)) (this->*card->handler)();
     PopupChoosenCard->transform().setLocalScale(0);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonAbility1() {
@@ -245,7 +245,7 @@ void GameManager::closeCardChoice() {
 
 void GameManager::ButtonRedrawCard() {
     if (reDraw) askForVideo("RedrawCard", &GameManager::ExecuteRedrawCard);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ExecuteRedrawCard() {

@@ -98,7 +98,7 @@ void GameManager::respawnSkillIcon(const std::string& skilltype) {
     }
     showFloating(skillIcon, *skillPos, picture, {-posSkill, 0, 0}, kSkillIconSeconds);
     posSkill = nextOffset(posSkill);
-    playEffect(audioSkillActive);
+    playEffect(sounds.audioSkillActive);
 }
 
 void GameManager::showDamageMiss() {

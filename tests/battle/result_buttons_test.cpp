@@ -216,8 +216,8 @@ TEST_F(ResultFixture, AWatchedReviveContinuesTheLostBattleWithFullHp) {
     EXPECT_EQ(shownPicture(*g.buttonRevive), g.buttonDisabled);
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 1);
     EXPECT_EQ(adsClicks(), std::vector<engine::AnalyticsEvent>{adsClick("revive", false)});
-    EXPECT_TRUE(g.musicQuestNormal->isPlaying());
-    EXPECT_FLOAT_EQ(g.musicQuestNormal->volume(), 0.8f);
+    EXPECT_TRUE(g.sounds.musicQuestNormal->isPlaying());
+    EXPECT_FLOAT_EQ(g.sounds.musicQuestNormal->volume(), 0.8f);
 }
 
 TEST_F(ResultFixture, AReviveEarnedAfterAPendingWinTookOverLeavesTheWonBattleAlone) {
