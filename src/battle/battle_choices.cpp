@@ -76,32 +76,22 @@ void setPictures(GameManager& gm) {
 
 // Each card shows its face under a back that the turn lifts, with a glow while it is turned.
 void completeCardChoice(engine::Scene& scene, GameManager& gm) {
-    const std::array<Ref<Image> GameManager::*, 5> images{
-        &GameManager::randomCard1, &GameManager::randomCard2, &GameManager::randomCard3,
-        &GameManager::randomCard4, &GameManager::randomCard5};
-    const std::array<Ref<engine::Animator> GameManager::*, 5> fronts{
-        &GameManager::cardFrontAnimator1, &GameManager::cardFrontAnimator2,
-        &GameManager::cardFrontAnimator3, &GameManager::cardFrontAnimator4,
-        &GameManager::cardFrontAnimator5};
-    const std::array<Ref<engine::Animator> GameManager::*, 5> backs{
-        &GameManager::cardBackAnimator1, &GameManager::cardBackAnimator2,
-        &GameManager::cardBackAnimator3, &GameManager::cardBackAnimator4,
-        &GameManager::cardBackAnimator5};
     const std::array<Handler, 5> handlers{
         &GameManager::CardSupportSelect1, &GameManager::CardSupportSelect2,
         &GameManager::CardSupportSelect3, &GameManager::CardSupportSelect4,
         &GameManager::CardSupportSelect5};
-    for (std::size_t i = 0; i < images.size(); ++i) {
+    for (std::size_t i = 0; i < gm.cardPlaces.size(); ++i) {
+        GameManager::CardPlace& place = gm.cardPlaces[i];
         const std::string path = std::string(kCardChoice) + "/randomCard" + std::to_string(i + 1);
         GameObject& card = at(scene, path);
-        gm.*images[i] = imageRef(card);
+        place.image = imageRef(card);
         card.getComponent<Image>()->setPicture(cp::kCardNo);
         GameObject& glow =
             ui::picture(scene, card, "Front", {0, 0}, {112, 153}, bp::kTransparent).gameObject();
-        gm.*fronts[i] = selectionAnimator(glow, cp::kCardGlow, bp::kTransparent);
+        place.front = selectionAnimator(glow, cp::kCardGlow, bp::kTransparent);
         GameObject& back =
             ui::picture(scene, card, "Back", {0, 0}, {100, 137}, bp::kCardBack).gameObject();
-        gm.*backs[i] = selectionAnimator(back, bp::kTransparent, bp::kCardBack);
+        place.back = selectionAnimator(back, bp::kTransparent, bp::kCardBack);
         bindButton(scene, path, gm, handlers[i]);
     }
     gm.tutorial5Card = at(scene, std::string(kCardChoice) + "/tutorial5Card").ref();

@@ -82,12 +82,6 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
     // units out.
     GameObject& items = engine::createUiObject(scene, "ItemsGot", results, {0, -30}, {880, 120});
     items.transform().setLocalScale(0.72f);
-    engine::ObjectRef* boxes[] = {&gm.itemGetBox1, &gm.itemGetBox2, &gm.itemGetBox3,
-                                  &gm.itemGetBox4};
-    engine::ObjectRef* equips[] = {&gm.itemGetEquip1, &gm.itemGetEquip2, &gm.itemGetEquip3,
-                                   &gm.itemGetEquip4};
-    engine::ObjectRef* types[] = {&gm.itemGetType1, &gm.itemGetType2, &gm.itemGetType3,
-                                  &gm.itemGetType4};
     gm.itemGetBoxStart = {0, 0, 0};
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -95,12 +89,13 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
             ui::picture(scene, items, "itemGetBox" + n, {0, 0}, {120, 120}, bp::kItemSlot)
                 .gameObject();
         frame.transform().setLocalScale(0);
-        *boxes[i] = frame.ref();
-        *equips[i] = ui::picture(scene, frame, "itemGetEquip" + n, {0, 2}, {92, 92},
+        GameManager::ItemGotBox& slot = gm.itemGetBoxes[static_cast<std::size_t>(i)];
+        slot.box = frame.ref();
+        slot.equip = ui::picture(scene, frame, "itemGetEquip" + n, {0, 2}, {92, 92},
                                  ItemMasterData::kPlaceholder)
                          .gameObject()
                          .ref();
-        *types[i] =
+        slot.type =
             ui::picture(scene, frame, "itemGetType" + n, {42, -42}, {44, 44}, bp::kTransparent)
                 .gameObject()
                 .ref();

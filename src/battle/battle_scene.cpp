@@ -45,41 +45,42 @@ Ref<AudioSource> source(engine::Scene& scene, GameObject& parent, const std::str
 
 void addSoundSources(engine::Scene& scene, GameManager& gm) {
     GameObject& owner = gm.gameObject();
-    gm.musicQuestNormal =
+    gm.sounds.musicQuestNormal =
         source(scene, owner, "musicQuestNormal", bs::kMusicNormal, kFirstMusicVolume, true);
-    gm.musicQuestBoss =
+    gm.sounds.musicQuestBoss =
         source(scene, owner, "musicQuestBoss", bs::kMusicBoss, kFirstMusicVolume, true);
-    gm.musicQuestDungeon =
+    gm.sounds.musicQuestDungeon =
         source(scene, owner, "musicQuestDungeon", bs::kMusicDungeon, kFirstMusicVolume, true);
 
     struct Effect {
-        Ref<AudioSource> GameManager::*field;
+        Ref<AudioSource> BattleSounds::*field;
         const char* name;
         const char* clip;
         bool loop;
     };
     const Effect effects[] = {
-        {&GameManager::audioBounceBrick, "audioBounceBrick", bs::kBounceBrick, false},
-        {&GameManager::audioBounceWall, "audioBounceWall", bs::kBounceWall, false},
-        {&GameManager::audioBounceShield, "audioBounceShield", bs::kBounceShield, false},
-        {&GameManager::audioBounceMonster, "audioBounceMonster", bs::kBounceMonster, false},
-        {&GameManager::audioDestroyMonster, "audioDestroyMonster", bs::kDestroyMonster, false},
-        {&GameManager::audioDestroyBrick, "audioDestroyBrick", bs::kDestroyBrick, false},
-        {&GameManager::audioBurn, "audioBurn", bs::kBurn, false},
-        {&GameManager::audioMonsterAttack, "audioMonsterAttack", bs::kMonsterAttack, false},
-        {&GameManager::audioGetCoin, "audioGetCoin", bs::kGetCoin, false},
-        {&GameManager::audioGetHeart, "audioGetHeart", bs::kGetHeart, false},
-        {&GameManager::audioGetDamage, "audioGetDamage", bs::kGetDamage, false},
-        {&GameManager::audioGetItemSoul, "audioGetItemSoul", bs::kGetItemSoul, false},
-        {&GameManager::audioCardFlip, "audioCardFlip", bs::kCardFlip, false},
-        {&GameManager::audioCardShuffle, "audioCardShuffle", bs::kCardShuffle, false},
-        {&GameManager::audioSkillActive, "audioSkillActive", bs::kSkillActive, false},
-        {&GameManager::audioButtonClick, "audioButtonClick", bs::kButtonClick, false},
-        {&GameManager::audioBattleWIN, "audioBattleWIN", bs::kBattleWin, false},
-        {&GameManager::audioBattleWINLoop, "audioBattleWINLoop", bs::kBattleWinLoop, true},
-        {&GameManager::audioBattleLOSE, "audioBattleLOSE", bs::kBattleLose, false},
+        {&BattleSounds::audioBounceBrick, "audioBounceBrick", bs::kBounceBrick, false},
+        {&BattleSounds::audioBounceWall, "audioBounceWall", bs::kBounceWall, false},
+        {&BattleSounds::audioBounceShield, "audioBounceShield", bs::kBounceShield, false},
+        {&BattleSounds::audioBounceMonster, "audioBounceMonster", bs::kBounceMonster, false},
+        {&BattleSounds::audioDestroyMonster, "audioDestroyMonster", bs::kDestroyMonster, false},
+        {&BattleSounds::audioDestroyBrick, "audioDestroyBrick", bs::kDestroyBrick, false},
+        {&BattleSounds::audioBurn, "audioBurn", bs::kBurn, false},
+        {&BattleSounds::audioMonsterAttack, "audioMonsterAttack", bs::kMonsterAttack, false},
+        {&BattleSounds::audioGetCoin, "audioGetCoin", bs::kGetCoin, false},
+        {&BattleSounds::audioGetHeart, "audioGetHeart", bs::kGetHeart, false},
+        {&BattleSounds::audioGetDamage, "audioGetDamage", bs::kGetDamage, false},
+        {&BattleSounds::audioGetItemSoul, "audioGetItemSoul", bs::kGetItemSoul, false},
+        {&BattleSounds::audioCardFlip, "audioCardFlip", bs::kCardFlip, false},
+        {&BattleSounds::audioCardShuffle, "audioCardShuffle", bs::kCardShuffle, false},
+        {&BattleSounds::audioSkillActive, "audioSkillActive", bs::kSkillActive, false},
+        {&BattleSounds::audioButtonClick, "audioButtonClick", bs::kButtonClick, false},
+        {&BattleSounds::audioBattleWIN, "audioBattleWIN", bs::kBattleWin, false},
+        {&BattleSounds::audioBattleWINLoop, "audioBattleWINLoop", bs::kBattleWinLoop, true},
+        {&BattleSounds::audioBattleLOSE, "audioBattleLOSE", bs::kBattleLose, false},
     };
-    for (const Effect& e : effects) gm.*e.field = source(scene, owner, e.name, e.clip, 1, e.loop);
+    for (const Effect& e : effects)
+        gm.sounds.*e.field = source(scene, owner, e.name, e.clip, 1, e.loop);
 }
 
 // The curtain that covers the screen while a scene loads and leaves; open, it is clear.
@@ -116,7 +117,7 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     gm.buttonEnabledGreen = bp::kButtonGreen;
     gm.buttonEnabledYellow = bp::kButtonYellow;
     gm.abilityCardBase = bp::kCardBase;
-    setProjectilePictures(gm);
+    defineProjectilePictures();
     addSoundSources(scene, gm);
     buildBattleFigures(scene, gm);
     buildBattleEffects(scene, gm);

@@ -68,6 +68,6 @@ int GameManager::globalStageNumber() const {
 }
 
 bool GameManager::isBossStageLevel() const {
-    if (gameStage != 5 && gameStage != 10 && gameStage != 15 && gameStage != 20) return false;
+    if (!isBossStage(gameStage)) return false;
     return isDungeonBattle() ? gameLevel == 1 : gameLevel == 3;
 }

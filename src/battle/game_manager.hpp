@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
 #include "battle/actors/game_level_engine.hpp"
+#include "battle/battle_parts.hpp"
 #include "battle/field_ball.hpp"
 #include "battle/field_paddle.hpp"
 #include "battle/field_shadow_ball.hpp"
@@ -39,19 +41,9 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string gameLocation;  // location key of the battle
     int gameStage = 0;         // stage 1 to 20 within the location
     int gameLevel = 0;         // level 1 to 3 within the stage
-    int maxhp = 0;
-    int hp = 0;
-    int atk = 0;
-    int def = 0;
-    int spd = 0;
-    int level = 0;   // the character level
-    int damage = 1;  // damage of one ball hit
-    int earnedGold = 0;
-    int earnedExp = 0;
-    int earnedGem = 0;
-    int earnedGoldSaved = 0;
-    int earnedGemSaved = 0;
-    int earnedExpSaved = 0;
+    CharacterStats stats;
+    int level = 0;  // the character level
+    BattleEarnings earnings;
     // Level index whose experience reward was already added; -1 so that the level where the
     // battle first ends is paid, whichever index it has.
     int passedLevel = -1;
@@ -80,10 +72,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     float speed = 100;   // launch force of every ball
     int ballInPlay = 1;
     bool processLoadLevel = false;  // a level or stage load is pending
-    int itemIDGet1 = -1;
-    int itemIDGet2 = -1;
-    int itemIDGet3 = -1;
-    int itemIDGet4 = -1;
+    // The catalogue ids of the last four items got, oldest first; -1 = none.
+    std::array<int, 4> itemIDGet{-1, -1, -1, -1};
     bool isEnterbattle = true;  // the player has not yet had control
     bool reDraw = true;
     std::vector<std::string> listChoiceCard;
@@ -101,11 +91,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     bool isShadow = false;      // written by the main ball only
     bool canSelectCard = false;
     int firstTakeCard = 0;
-    std::string selected1;
-    std::string selected2;
-    std::string selected3;
-    std::string selected4;
-    std::string selected5;
     std::string openedCard;
     int totalShard = 0;  // written by the actors only
     std::string freeStageType;
@@ -211,16 +196,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // Pictures.
     std::string hitSpriteDamageKill;  // shown over a monster instead of the killing blow's number
     std::string hitSpriteDamageMiss;  // shown over the character for a dodged projectile
-    // A monster's HP bar by the share of HP left.
-    std::string hpBar100;
-    std::string hpBar80;
-    std::string hpBar70;
-    std::string hpBar60;
-    std::string hpBar50;
-    std::string hpBar40;
-    std::string hpBar30;
-    std::string hpBar20;
-    std::string hpBar10;
     std::string buttonDisabled;
     std::string buttonEnabledGreen;
     std::string buttonEnabledYellow;
@@ -233,102 +208,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<engine::Animator> loadingWindowAnimator;
     engine::Ref<engine::Animator> dungeonProgressMoveAnimator;
 
-    // Music.
-    engine::Ref<engine::AudioSource> musicQuestNormal;
-    engine::Ref<engine::AudioSource> musicQuestBoss;
-    engine::Ref<engine::AudioSource> musicQuestDungeon;
-    // Effects, in the order the effect volume is set.
-    engine::Ref<engine::AudioSource> audioBounceBrick;
-    engine::Ref<engine::AudioSource> audioBounceWall;
-    engine::Ref<engine::AudioSource> audioBounceShield;
-    engine::Ref<engine::AudioSource> audioBounceMonster;
-    engine::Ref<engine::AudioSource> audioDestroyMonster;
-    engine::Ref<engine::AudioSource> audioDestroyBrick;
-    engine::Ref<engine::AudioSource> audioBurn;
-    engine::Ref<engine::AudioSource> audioMonsterAttack;
-    engine::Ref<engine::AudioSource> audioGetCoin;
-    engine::Ref<engine::AudioSource> audioGetHeart;
-    engine::Ref<engine::AudioSource> audioGetDamage;
-    engine::Ref<engine::AudioSource> audioGetItemSoul;
-    engine::Ref<engine::AudioSource> audioCardFlip;
-    engine::Ref<engine::AudioSource> audioCardShuffle;
-    engine::Ref<engine::AudioSource> audioSkillActive;
-    engine::Ref<engine::AudioSource> audioButtonClick;
-    engine::Ref<engine::AudioSource> audioBattleWIN;
-    engine::Ref<engine::AudioSource> audioBattleWINLoop;
-    engine::Ref<engine::AudioSource> audioBattleLOSE;
-
-    // ---- Projectile pictures (game_manager_attack_pictures.cpp) -------------------------------
-    // The picture a monster gives its projectiles, by the monster's kind; set by the scene.
-    std::string monsterAttackSlime;
-    std::string monsterAttackWolf;
-    std::string monsterAttackBat;
-    std::string monsterAttackGolem;
-    std::string monsterAttackMushroom;
-    std::string monsterAttackSnake;
-    std::string monsterAttackRaflesia;
-    std::string monsterAttackSlimeBig;
-    std::string monsterAttackBatBig;
-    std::string monsterAttackMushroomBig;
-    std::string monsterAttackSnakeBig;
-    std::string monsterAttackBird;
-    std::string monsterAttackFish;
-    std::string monsterAttackFishBig;
-    std::string monsterAttackFrog;
-    std::string monsterAttackCrab;
-    std::string monsterAttackCrabBig;
-    std::string monsterAttackNessie;
-    std::string monsterAttackSlimeRed;
-    std::string monsterAttackSlimeBigRed;
-    std::string monsterAttackBatRed;
-    std::string monsterAttackBatBigRed;
-    std::string monsterAttackElementalRed;
-    std::string monsterAttackElementalBigRed;
-    std::string monsterAttackBlazeFire;
-    std::string monsterAttackSlimeMetal;
-    std::string monsterAttackSlimeMetalBig;
-    std::string monsterAttackSpider;
-    std::string monsterAttackWorm;
-    std::string monsterAttackWormBig;
-    std::string monsterAttackScorpio;
-    std::string monsterAttackScorpioBig;
-    std::string monsterAttackBasilisk;
-    std::string monsterAttackSeal;
-    std::string monsterAttackWalrus;
-    std::string monsterAttackPenguin;
-    std::string monsterAttackPolar;
-    std::string monsterAttackPolarBig;
-    std::string monsterAttackYeti;
-    std::string monsterAttackSlimeYellow;
-    std::string monsterAttackSlimeYellowBig;
-    std::string monsterAttackSnakeYellow;
-    std::string monsterAttackSnakeYellowBig;
-    std::string monsterAttackElementalYellow;
-    std::string monsterAttackElementalYellowBig;
-    std::string monsterAttackBoltFire;
-    std::string monsterAttackGhost;
-    std::string monsterAttackGhostBig;
-    std::string monsterAttackSkull;
-    std::string monsterAttackSkullBig;
-    std::string monsterAttackOwl;
-    std::string monsterAttackTerror;
-    std::string monsterAttackSlimeGreen;
-    std::string monsterAttackSlimeBigGreen;
-    std::string monsterAttackMushroomGreen;
-    std::string monsterAttackMushroomBigGreen;
-    std::string monsterAttackElementalGreen;
-    std::string monsterAttackElementalGreenBig;
-    std::string monsterAttackGaiaFire;
-    std::string monsterAttackElementalBlue;
-    std::string monsterAttackElementalBlueBig;
-    std::string monsterAttackLeviFire;
-    std::string monsterAttackMole;
-    std::string monsterAttackMoleBig;
-    std::string monsterAttackHedgehog;
-    std::string monsterAttackMandrake;
-    std::string monsterAttackMandrakeBig;
-    std::string monsterAttackCyclop;
-    std::string monsterAttackHalloween;
+    // The battle's music and effect sources, played by the sound operations below.
+    BattleSounds sounds;
 
     // ---- HP, floating numbers, camera shake, battle end ----------------------------------------
     // (game_manager_lives.cpp, game_manager_battle_end.cpp; scene data from battle_effects.cpp
@@ -364,18 +245,12 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::ObjectRef imageBGShard;
     // The four boxes of the items got: frame, item picture, type picture. The boxes start at
     // one point, itemGetBoxStart, and spread from it by how many items were got.
-    engine::ObjectRef itemGetBox1;
-    engine::ObjectRef itemGetBox2;
-    engine::ObjectRef itemGetBox3;
-    engine::ObjectRef itemGetBox4;
-    engine::ObjectRef itemGetEquip1;
-    engine::ObjectRef itemGetEquip2;
-    engine::ObjectRef itemGetEquip3;
-    engine::ObjectRef itemGetEquip4;
-    engine::ObjectRef itemGetType1;
-    engine::ObjectRef itemGetType2;
-    engine::ObjectRef itemGetType3;
-    engine::ObjectRef itemGetType4;
+    struct ItemGotBox {
+        engine::ObjectRef box;
+        engine::ObjectRef equip;
+        engine::ObjectRef type;
+    };
+    std::array<ItemGotBox, 4> itemGetBoxes;
     engine::Vec3 itemGetBoxStart;
     std::string boxGradeGreen;
     std::string boxGradeBlue;
@@ -398,28 +273,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::ObjectRef chestNormal;
     engine::ObjectRef chestSilver;
     engine::ObjectRef chestGold;
-    // A chest's picture by its kind and the battle's location.
-    std::string chestNormalGrassland;
-    std::string chestNormalForest;
-    std::string chestNormalRiver;
-    std::string chestNormalDesert;
-    std::string chestNormalSnow;
-    std::string chestNormalGraveyard;
-    std::string chestNormalCave;
-    std::string chestSilverGrassland;
-    std::string chestSilverForest;
-    std::string chestSilverRiver;
-    std::string chestSilverDesert;
-    std::string chestSilverSnow;
-    std::string chestSilverGraveyard;
-    std::string chestSilverCave;
-    std::string chestGoldGrassland;
-    std::string chestGoldForest;
-    std::string chestGoldRiver;
-    std::string chestGoldDesert;
-    std::string chestGoldSnow;
-    std::string chestGoldGraveyard;
-    std::string chestGoldCave;
     engine::ObjectRef chestPosition;  // the marker the last chest was placed at
     engine::ObjectRef rarePosition;   // the marker the last rare monster was placed at
     // The rare monsters.
@@ -514,7 +367,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void stopMusic();
     engine::Routine playWINMusic();
     void normalVolumeMusic();
-    void slowVolumeMusic();
     void playBounceBrick();
     void playBounceMonster();
     void playDestroyBrick();
@@ -549,7 +401,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // Rolls the chest kind's drop table, grants the item and returns its tier 1 to 5
     // (game_manager_drops.cpp).
     int getDropItemfromChest(const std::string& brickID);
-    // The projectile picture of a monster kind (game_manager_attack_pictures.cpp).
+    // The projectile picture of a monster kind (projectile_pictures.cpp).
     std::string getAttackMonster(const std::string& monster) const;
     // The colour of a brick kind's break particles (game_manager_explode_colors.cpp).
     engine::Color getBrickExplodeColor(const std::string& brickID) const;
@@ -595,22 +447,15 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string abilityCardEXPUP;
     std::string abilityCardGOLDUP;
     std::string abilityCardNO;
-    // The five face-down cards of a deal, with their front and back animators ("isSelected").
-    engine::Ref<engine::Image> randomCard1;
-    engine::Ref<engine::Image> randomCard2;
-    engine::Ref<engine::Image> randomCard3;
-    engine::Ref<engine::Image> randomCard4;
-    engine::Ref<engine::Image> randomCard5;
-    engine::Ref<engine::Animator> cardFrontAnimator1;
-    engine::Ref<engine::Animator> cardFrontAnimator2;
-    engine::Ref<engine::Animator> cardFrontAnimator3;
-    engine::Ref<engine::Animator> cardFrontAnimator4;
-    engine::Ref<engine::Animator> cardFrontAnimator5;
-    engine::Ref<engine::Animator> cardBackAnimator1;
-    engine::Ref<engine::Animator> cardBackAnimator2;
-    engine::Ref<engine::Animator> cardBackAnimator3;
-    engine::Ref<engine::Animator> cardBackAnimator4;
-    engine::Ref<engine::Animator> cardBackAnimator5;
+    // The five places of a deal: the card id lying there, its face-down image, and its front
+    // and back animators ("isSelected").
+    struct CardPlace {
+        std::string card;
+        engine::Ref<engine::Image> image;
+        engine::Ref<engine::Animator> front;
+        engine::Ref<engine::Animator> back;
+    };
+    std::array<CardPlace, 5> cardPlaces;
     // The chosen-card popup, shown and hidden by its scale.
     engine::ObjectRef PopupChoosenCard;
     engine::Ref<engine::Image> ChoosenCardView;
@@ -693,7 +538,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void ButtonClosePopupEnergyNotEnough();
     void ButtonCloseLevelUP();
     void closePopupWaitAds();
-    void ButtonQuit();
 
     // The rewards of the battle's videos, run by the ad engines (or at once without ads).
     void ExecuteRevive() override;

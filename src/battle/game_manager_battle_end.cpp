@@ -79,14 +79,14 @@ void GameManager::GameOver() {
     stopMusic();
 
     payLevelAndCardBonuses();
-    EarnedBattleResultExpText->setText(std::to_string(earnedExp));
-    EarnedBattleResultGoldText->setText(std::to_string(earnedGold));
-    EarnedBattleResultGemText->setText(std::to_string(earnedGem));
+    EarnedBattleResultExpText->setText(std::to_string(earnings.exp));
+    EarnedBattleResultGoldText->setText(std::to_string(earnings.gold));
+    EarnedBattleResultGemText->setText(std::to_string(earnings.gem));
     commitEarnings();
     commitPetExperience();
-    earnedGoldSaved = earnedGold;
-    earnedGemSaved = earnedGem;
-    earnedExpSaved = earnedExp;
+    earnings.goldSaved = earnings.gold;
+    earnings.gemSaved = earnings.gem;
+    earnings.expSaved = earnings.exp;
     passedLevel = currentLevelIndex;
 
     showItemsGot();
@@ -102,17 +102,17 @@ void GameManager::layOutResultPage() {
 // bonus then grows the whole running total, also what an earlier ending already grew.
 void GameManager::payLevelAndCardBonuses() {
     if (passedLevel != currentLevelIndex) {
-        earnedExp += gl->getExpLevel(gameLocation, gameStage, currentLevelIndex);
+        earnings.exp += gl->getExpLevel(gameLocation, gameStage, currentLevelIndex);
     }
     const double divisor = isDungeonBattle() ? kDungeonCardDivisor : kCardDivisor;
-    if (abilityExp > 0) earnedExp += cardBonus(earnedExp, divisor, abilityExp);
-    if (abilityGold > 0) earnedGold += cardBonus(earnedGold, divisor, abilityGold);
+    if (abilityExp > 0) earnings.exp += cardBonus(earnings.exp, divisor, abilityExp);
+    if (abilityGold > 0) earnings.gold += cardBonus(earnings.gold, divisor, abilityGold);
 }
 
 // What was earned since the last commit goes to the player record in one change; a level-up
 // it brings opens the level-up popup.
 void GameManager::commitEarnings() {
-    const int exp = level >= kLevelWithoutExperience ? 0 : earnedExp - earnedExpSaved;
+    const int exp = level >= kLevelWithoutExperience ? 0 : earnings.exp - earnings.expSaved;
     const int newLevels = SaveSystem::getCountNewLevel(exp);
     if (newLevels > 0) {
         popupLvUp->setActive(true);
@@ -121,15 +121,15 @@ void GameManager::commitEarnings() {
         levelUpNewText->setText(std::to_string(level + newLevels));
         level += newLevels;
     }
-    SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, earnedGold - earnedGoldSaved,
-                                    earnedGem - earnedGemSaved, 0, 0, false, false);
+    SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, earnings.gold - earnings.goldSaved,
+                                    earnings.gem - earnings.gemSaved, 0, 0, false, false);
 }
 
 // Equipped pets share the new experience whole, or not at all when it would take them past
 // their cap.
 void GameManager::commitPetExperience() {
     PetData pets = SaveSystem::LoadPetOwn();
-    const int exp = earnedExp - earnedExpSaved;
+    const int exp = earnings.exp - earnings.expSaved;
     bool changed = false;
     for (std::size_t i = 0; i < pets.petOwn.size(); ++i) {
         PetOwn& pet = pets.petOwn[i];
@@ -146,17 +146,14 @@ void GameManager::commitPetExperience() {
 }
 
 void GameManager::showItemsGot() {
-    const int ids[] = {itemIDGet1, itemIDGet2, itemIDGet3, itemIDGet4};
-    engine::ObjectRef* boxes[] = {&itemGetBox1, &itemGetBox2, &itemGetBox3, &itemGetBox4};
-    engine::ObjectRef* equips[] = {&itemGetEquip1, &itemGetEquip2, &itemGetEquip3, &itemGetEquip4};
-    engine::ObjectRef* types[] = {&itemGetType1, &itemGetType2, &itemGetType3, &itemGetType4};
     const std::string* grades[] = {&boxGradeGreen, &boxGradeBlue, &boxGradeRed, &boxGradeYellow,
                                    &boxGradePurple};
 
     const std::vector<Item> catalogue = SaveSystem::getListItem();
     int filled = 0;
-    for (int n = 0; n < 4; ++n) {
-        const int id = ids[n];
+    for (std::size_t n = 0; n < itemIDGet.size(); ++n) {
+        const int id = itemIDGet[n];
+        const ItemGotBox& slot = itemGetBoxes[n];
         if (id < 0) continue;
         ++filled;
         if (id >= static_cast<int>(catalogue.size())) {
@@ -165,20 +162,20 @@ void GameManager::showItemsGot() {
         }
         const Item& item = catalogue[static_cast<std::size_t>(id)];
         if (item.grade.size() == 1 && item.grade[0] >= '1' && item.grade[0] <= '5') {
-            showPicture(**boxes[n], *grades[item.grade[0] - '1']);
+            showPicture(*slot.box, *grades[item.grade[0] - '1']);
         }
-        showPicture(**equips[n], ItemMasterData::getItemSprite(id, "icon"));
-        if (item.type == "ball") showPicture(**types[n], itemTypeBall);
-        if (item.type == "shield") showPicture(**types[n], itemTypeShield);
-        if (item.type == "soul") showPicture(**types[n], itemTypeSoul);
+        showPicture(*slot.equip, ItemMasterData::getItemSprite(id, "icon"));
+        if (item.type == "ball") showPicture(*slot.type, itemTypeBall);
+        if (item.type == "shield") showPicture(*slot.type, itemTypeShield);
+        if (item.type == "soul") showPicture(*slot.type, itemTypeSoul);
     }
 
     const BoxLayout& layout = kBoxLayouts[static_cast<std::size_t>(filled)];
-    for (int n = 0; n < 4; ++n) {
-        engine::Transform& box = (*boxes[n])->transform();
-        if (n < layout.shown) {
-            box.setLocalPosition({itemGetBoxStart.x + layout.offsets[static_cast<std::size_t>(n)],
-                                  itemGetBoxStart.y, itemGetBoxStart.z});
+    for (std::size_t n = 0; n < itemGetBoxes.size(); ++n) {
+        engine::Transform& box = itemGetBoxes[n].box->transform();
+        if (static_cast<int>(n) < layout.shown) {
+            box.setLocalPosition(
+                {itemGetBoxStart.x + layout.offsets[n], itemGetBoxStart.y, itemGetBoxStart.z});
             box.setLocalScale(1);
         } else {
             box.setLocalScale(0);
@@ -242,9 +239,9 @@ void GameManager::winSequence(bool afterLastLevel) {
 }
 
 int GameManager::starCount() const {
-    const float health = static_cast<float>(maxhp);
-    if (hp > static_cast<int>(std::ceil(health * 0.8f))) return 3;
-    if (hp > static_cast<int>(std::ceil(health * 0.5f))) return 2;
+    const float health = static_cast<float>(stats.maxhp);
+    if (stats.hp > static_cast<int>(std::ceil(health * 0.8f))) return 3;
+    if (stats.hp > static_cast<int>(std::ceil(health * 0.5f))) return 2;
     return 1;
 }
 
@@ -275,10 +272,10 @@ void GameManager::setSaveStageProgress() {
 }
 
 void GameManager::declareLoss() {
-    hp = 0;
+    stats.hp = 0;
     winPanel->setActive(false);
     losePanel->setActive(true);
-    playEffect(audioBattleLOSE);
+    playEffect(sounds.audioBattleLOSE);
     GameOver();
     gameEnable = false;
     engine::Runtime::current().analytics().send("battle", {{"condition", "lose"},

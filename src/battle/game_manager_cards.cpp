@@ -52,22 +52,6 @@ constexpr double kHintSeconds = 0.5;
 // A turned card shows in the chosen-card popup this long after the press.
 constexpr double kChosenCardSeconds = 1;
 
-// The five places of a deal: the card lying there, its image and its two animators.
-constexpr std::array<std::string GameManager::*, 5> kPlaces{
-    &GameManager::selected1, &GameManager::selected2, &GameManager::selected3,
-    &GameManager::selected4, &GameManager::selected5};
-constexpr std::array<engine::Ref<engine::Image> GameManager::*, 5> kCardImages{
-    &GameManager::randomCard1, &GameManager::randomCard2, &GameManager::randomCard3,
-    &GameManager::randomCard4, &GameManager::randomCard5};
-constexpr std::array<engine::Ref<engine::Animator> GameManager::*, 5> kFrontAnimators{
-    &GameManager::cardFrontAnimator1, &GameManager::cardFrontAnimator2,
-    &GameManager::cardFrontAnimator3, &GameManager::cardFrontAnimator4,
-    &GameManager::cardFrontAnimator5};
-constexpr std::array<engine::Ref<engine::Animator> GameManager::*, 5> kBackAnimators{
-    &GameManager::cardBackAnimator1, &GameManager::cardBackAnimator2,
-    &GameManager::cardBackAnimator3, &GameManager::cardBackAnimator4,
-    &GameManager::cardBackAnimator5};
-
 int tutorialSeq() {
     return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
 }
@@ -110,18 +94,18 @@ void GameManager::setAnimationAbility() {
     const std::array<const std::string*, 5> unshuffled{&listChoiceCard[0], &listChoiceCard[1],
                                                        &listChoiceCard[3], &listChoiceCard[2],
                                                        &listChoiceCard[4]};
-    for (std::size_t i = 0; i < kCardImages.size(); ++i) {
-        (this->*kCardImages[i])->setPicture(getImageAbility(*unshuffled[i]));
-        (this->*kFrontAnimators[i])->setBool("isSelected", false);
-        (this->*kBackAnimators[i])->setBool("isSelected", false);
+    for (std::size_t i = 0; i < cardPlaces.size(); ++i) {
+        cardPlaces[i].image->setPicture(getImageAbility(*unshuffled[i]));
+        cardPlaces[i].front->setBool("isSelected", false);
+        cardPlaces[i].back->setBool("isSelected", false);
     }
     popupCardChoosenAnimator->setBool("isSelected", false);
 
     std::vector<std::string> deck = listChoiceCard;
-    for (std::size_t i = 0; i + 1 < kPlaces.size(); ++i) {
-        this->*kPlaces[i] = takeAt(deck, randomIndexBelow(deck.size()));
+    for (std::size_t i = 0; i + 1 < cardPlaces.size(); ++i) {
+        cardPlaces[i].card = takeAt(deck, randomIndexBelow(deck.size()));
     }
-    this->*kPlaces.back() = deck.front();
+    cardPlaces.back().card = deck.front();
 }
 
 engine::Routine GameManager::dealAnimation() {
@@ -139,19 +123,17 @@ engine::Routine GameManager::dealAnimation() {
     co_await engine::seconds(firstWait);
 
     animatorPaddleChar->setBool("isEnter", false);
-    playEffect(audioCardFlip);
+    playEffect(sounds.audioCardFlip);
     co_await engine::seconds(kFlipSeconds);
 
-    playEffect(audioCardShuffle);
-    for (std::size_t i = 0; i < kCardImages.size(); ++i) {
-        (this->*kCardImages[i])->setPicture(getImageAbility(this->*kPlaces[i]));
-    }
+    playEffect(sounds.audioCardShuffle);
+    for (const CardPlace& place : cardPlaces) place.image->setPicture(getImageAbility(place.card));
     co_await engine::seconds(kShuffleSeconds);
 
-    playEffect(audioCardFlip);
+    playEffect(sounds.audioCardFlip);
     co_await engine::seconds(kSecondFlipSeconds);
 
-    playEffect(audioCardFlip);
+    playEffect(sounds.audioCardFlip);
     canSelectCard = true;
     co_await engine::seconds(kHintSeconds);
 
@@ -176,16 +158,17 @@ void GameManager::CardSupportSelect5() {
 
 void GameManager::turnCard(int place) {
     if (canSelectCard && firstTakeCard != place) {
-        playEffect(audioCardFlip);
+        playEffect(sounds.audioCardFlip);
         firstTakeCard = place;
         const auto index = static_cast<std::size_t>(place - 1);
-        openedCard = this->*kPlaces[index];
-        (this->*kFrontAnimators[index])->setBool("isSelected", true);
-        (this->*kBackAnimators[index])->setBool("isSelected", true);
+        const CardPlace& turned = cardPlaces.at(index);
+        openedCard = turned.card;
+        turned.front->setBool("isSelected", true);
+        turned.back->setBool("isSelected", true);
         invoke("setAndShowPopupChosenCard", kChosenCardSeconds);
         tutorial5Card->setActive(false);
     }
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::setAndShowPopupChosenCard() {
@@ -200,7 +183,7 @@ void GameManager::setAndShowPopupChosenCard() {
 void GameManager::CardSupportSelectOK() {
     if (const AbilityCard* card = findCard(openedCard)) (this->*card->handler)();
     PopupChoosenCard->transform().setLocalScale(0);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonAbility1() {
@@ -223,13 +206,13 @@ void GameManager::ButtonAbility4() {
 }
 void GameManager::ButtonAbility5() {
     takeCard("atkUP");
-    damage += stageDamage;
+    stats.damage += stageDamage;
     closeCardChoice();
 }
 // The heal comes while play is still off, so it is let through once.
 void GameManager::ButtonAbility6() {
     takeCard("heal");
-    int amount = static_cast<int>(std::ceil(static_cast<double>(maxhp) / 10));
+    int amount = static_cast<int>(std::ceil(static_cast<double>(stats.maxhp) / 10));
     if (currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
     isHeal = true;
     UpdateLives(amount);
@@ -262,7 +245,7 @@ void GameManager::closeCardChoice() {
 
 void GameManager::ButtonRedrawCard() {
     if (reDraw) askForVideo("RedrawCard", &GameManager::ExecuteRedrawCard);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ExecuteRedrawCard() {

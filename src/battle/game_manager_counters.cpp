@@ -1,32 +1,30 @@
+#include <algorithm>
 #include <string>
 
 #include "battle/game_manager.hpp"
 
 void GameManager::UpdateGold(int golds) {
-    earnedGold += golds;
-    goldText->setText(std::to_string(earnedGold));
+    earnings.gold += golds;
+    goldText->setText(std::to_string(earnings.gold));
     playGetCoin();
 }
 
 void GameManager::UpdateExp(int exp) {
-    earnedExp += exp;
+    earnings.exp += exp;
 }
 
 void GameManager::UpdateGem(int gem) {
-    earnedGem += gem;
+    earnings.gem += gem;
 }
 
 void GameManager::updateGetItemID(int itemID) {
-    for (int* slot : {&itemIDGet1, &itemIDGet2, &itemIDGet3}) {
-        if (*slot < 0) {
-            *slot = itemID;
-            return;
-        }
+    const auto last = itemIDGet.end() - 1;
+    const auto empty = std::find_if(itemIDGet.begin(), last, [](int id) { return id < 0; });
+    if (empty != last) {
+        *empty = itemID;
+        return;
     }
-    if (itemIDGet4 >= 0) {
-        itemIDGet1 = itemIDGet2;
-        itemIDGet2 = itemIDGet3;
-        itemIDGet3 = itemIDGet4;
-    }
-    itemIDGet4 = itemID;
+    // With all four kept, the oldest makes room.
+    if (*last >= 0) std::rotate(itemIDGet.begin(), itemIDGet.begin() + 1, itemIDGet.end());
+    *last = itemID;
 }

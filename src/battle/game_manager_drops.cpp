@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/brick_side_pictures.hpp"
 #include "battle/chest_drop_table.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
@@ -61,40 +62,12 @@ const std::array<LocationRares, 7> kLocationRares = {{
      {&GameManager::mandrakeBig, &GameManager::mandrakeBigImage}},
 }};
 
-struct ChestPictures {
-    const char* location;
-    PictureField normal;
-    PictureField silver;
-    PictureField gold;
-};
-
-const std::array<ChestPictures, 7> kChestPictures = {{
-    {"grassland", &GameManager::chestNormalGrassland, &GameManager::chestSilverGrassland,
-     &GameManager::chestGoldGrassland},
-    {"forest", &GameManager::chestNormalForest, &GameManager::chestSilverForest,
-     &GameManager::chestGoldForest},
-    {"river", &GameManager::chestNormalRiver, &GameManager::chestSilverRiver,
-     &GameManager::chestGoldRiver},
-    {"desert", &GameManager::chestNormalDesert, &GameManager::chestSilverDesert,
-     &GameManager::chestGoldDesert},
-    {"snow", &GameManager::chestNormalSnow, &GameManager::chestSilverSnow,
-     &GameManager::chestGoldSnow},
-    {"graveyard", &GameManager::chestNormalGraveyard, &GameManager::chestSilverGraveyard,
-     &GameManager::chestGoldGraveyard},
-    {"cave", &GameManager::chestNormalCave, &GameManager::chestSilverCave,
-     &GameManager::chestGoldCave},
-}};
-
 int draw(int lo, int hi) {
     return engine::Runtime::current().logicRandom().range(lo, hi, engine::Upper::Included);
 }
 
 int tutorialSeq() {
     return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-}
-
-bool isBossStage(int stage) {
-    return stage == 5 || stage == 10 || stage == 15 || stage == 20;
 }
 
 LocationKind kindOf(const std::string& location) {
@@ -111,17 +84,6 @@ engine::GameObject& placeAt(engine::Scene& scene, const engine::ObjectRef& templ
     engine::GameObject& made = scene.instantiate(*templ, marker->transform().position());
     made.transform().setRotation(marker->transform().rotation());
     return made;
-}
-
-// The location's chest picture of a kind; empty outside the world locations.
-std::string chestPicture(const GameManager& gm, const std::string& kind) {
-    for (const ChestPictures& row : kChestPictures) {
-        if (gm.gameLocation != row.location) continue;
-        if (kind == "chestGold") return gm.*row.gold;
-        if (kind == "chestSilver") return gm.*row.silver;
-        return gm.*row.normal;
-    }
-    return "";
 }
 
 // The item of a tier for the location, from the draws the tier asks for.
@@ -156,7 +118,7 @@ void GameManager::setRareMonsterAndChest() {
                                                  : chestKind == "chestSilver" ? chestSilver
                                                                               : chestNormal;
                 engine::GameObject& chest = placeAt(scene(), templ, chestPosition, chestKind);
-                showPicture(chest, chestPicture(*this, chestKind));
+                showPicture(chest, brick_pictures::chestAt(chestKind, gameLocation));
                 if (chestKind == "chestSilver" && gameStage != 20) {
                     engine::logger().debug("======SET SILVER CHEST");
                 }

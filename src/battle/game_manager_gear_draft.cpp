@@ -151,13 +151,13 @@ void GameManager::takeOffer(int id) {
                          *randomEqSoulGrade1, *randomEqSoulStat1);
             showItemCard(row(catalogue, dungeonEquipSoul2), *randomEqSoulImage2,
                          *randomEqSoulGrade2, *randomEqSoulStat2);
-            playEffect(audioButtonClick);
+            playEffect(sounds.audioButtonClick);
             return;
         }
     }
     skipRandom = false;
     loadStatAfterRandomItem();
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonSelectRandomSoul1() {
@@ -172,13 +172,13 @@ void GameManager::replaceSoul(int& slot) {
     popupSelectRandomSoul->setActive(false);
     skipRandom = false;
     loadStatAfterRandomItem();
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonRandomDungeonItemSkip() {
     skipRandom = true;
     loadStatAfterRandomItem();
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::loadStatAfterRandomItem() {
@@ -191,7 +191,7 @@ void GameManager::loadStatAfterRandomItem() {
 
 void GameManager::ButtonRandomDungeonItem() {
     if (!isRandomItem) askForVideo("RerandomItem", &GameManager::ExecuteRerandomItem);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ExecuteRerandomItem() {

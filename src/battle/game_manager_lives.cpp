@@ -35,24 +35,24 @@ int ceilOf(float value) {
 }  // namespace
 
 void GameManager::UpdateLives(int changeInLives) {
-    if ((!gameEnable && !isHeal) || gameOver || hp <= 0) return;
+    if ((!gameEnable && !isHeal) || gameOver || stats.hp <= 0) return;
 
     // The revive skill is tested before invincibility: a fatal hit under the aura spends it.
-    const bool fatal = hp + changeInLives <= 0;
+    const bool fatal = stats.hp + changeInLives <= 0;
     const int revive = fatal && skillRevive ? reviveSkillLevel() : 0;
     if (revive >= 1) {
         respawnSkillIcon("hp4");
         if (revive >= 3) {
-            hp = maxhp;
+            stats.hp = stats.maxhp;
         } else {
-            hp = ceilOf(static_cast<float>(maxhp) * (revive == 2 ? 0.75f : 0.5f));
+            stats.hp = ceilOf(static_cast<float>(stats.maxhp) * (revive == 2 ? 0.75f : 0.5f));
         }
-        showDamageReceived(hp, false);
+        showDamageReceived(stats.hp, false);
         skillRevive = false;
     } else if (!(changeInLives <= 0 && isInvincible)) {
         engine::logger().debug("Damage2: {}", changeInLives);
-        hp += changeInLives;
-        if (hp > maxhp) hp = maxhp;
+        stats.hp += changeInLives;
+        if (stats.hp > stats.maxhp) stats.hp = stats.maxhp;
         if (changeInLives < 0) {
             showDamageReceived(-changeInLives, true);
             playGetDamage();
@@ -60,9 +60,9 @@ void GameManager::UpdateLives(int changeInLives) {
             playGetHeart();
             showDamageReceived(changeInLives, false);
         }
-        if (hp <= 0) declareLoss();
+        if (stats.hp <= 0) declareLoss();
     }
-    hpText->setText(std::to_string(hp));
+    hpText->setText(std::to_string(stats.hp));
     isHeal = false;
 }
 
@@ -98,7 +98,7 @@ void GameManager::respawnSkillIcon(const std::string& skilltype) {
     }
     showFloating(skillIcon, *skillPos, picture, {-posSkill, 0, 0}, kSkillIconSeconds);
     posSkill = nextOffset(posSkill);
-    playEffect(audioSkillActive);
+    playEffect(sounds.audioSkillActive);
 }
 
 void GameManager::showDamageMiss() {

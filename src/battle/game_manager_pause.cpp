@@ -35,12 +35,12 @@ void GameManager::resume() {
 
 void GameManager::ButtonBackToQuestMenu() {
     pause();
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonCloseQuitMenu() {
     resume();
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 // From the third quit since the last interstitial on, the quit waits for an interstitial when
@@ -55,7 +55,7 @@ void GameManager::ExecuteQuitBattle() {
     } else {
         waitingQuit_ = true;
     }
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 // The engine reports every end of an interstitial, and may report a failed load at any time;

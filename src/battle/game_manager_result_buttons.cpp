@@ -67,21 +67,17 @@ void GameManager::ButtonFreeNextOrRetry() {
 
 void GameManager::ButtonClosePopupEnergyNotEnough() {
     popupEnergyNotEnough->setActive(false);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonCloseLevelUP() {
     popupLvUp->setActive(false);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
     popup = "gameover";
 }
 
 void GameManager::closePopupWaitAds() {
     popupWaitAds->setActive(false);
-    playEffect(audioButtonClick);
+    playEffect(sounds.audioButtonClick);
     popup = "gameover";
-}
-
-void GameManager::ButtonQuit() {
-    engine::Runtime::current().requestQuit();
 }

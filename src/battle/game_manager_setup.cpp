@@ -36,7 +36,7 @@ const char* dungeonNameKey(const std::string& location) {
 // sequence has no frame rate to set.
 void GameManager::onStart() {
     findSceneActors();
-    goldText->setText(std::to_string(earnedGold));
+    goldText->setText(std::to_string(earnings.gold));
     readSelection();
 
     const BattleLocation* location = findBattleLocation(gameLocation);
@@ -83,7 +83,7 @@ void GameManager::readSelection() {
     gameMission = "brick";
     gameLocation = prefs().getString(PrefKeys::selLocation);
     gameStage = prefs().getInt(PrefKeys::selStage);
-    itemIDGet1 = itemIDGet2 = itemIDGet3 = itemIDGet4 = -1;
+    itemIDGet.fill(-1);
     gameLevel = 1;
     freeAds = SaveSystem::LoadPlayer().isFreeAds;
     popup = "no";

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr float kNormalMusicVolume = 0.8f;
-constexpr float kSlowMusicVolume = 0.35f;
 // The win tune plays this long before its loop takes over.
 constexpr double kWinTuneSeconds = 3;
 
@@ -18,25 +17,28 @@ bool preferenceOn(const char* key) {
 void GameManager::setVolumeSound() {
     const float volume = preferenceOn(PrefKeys::soundEnable) ? 1.0f : 0.0f;
     for (auto* source :
-         {&audioBounceBrick, &audioBounceWall, &audioBounceShield, &audioBounceMonster,
-          &audioDestroyMonster, &audioDestroyBrick, &audioBurn, &audioMonsterAttack, &audioGetCoin,
-          &audioGetHeart, &audioGetDamage, &audioGetItemSoul, &audioCardFlip, &audioCardShuffle,
-          &audioSkillActive, &audioButtonClick, &audioBattleWIN, &audioBattleWINLoop,
-          &audioBattleLOSE}) {
+         {&sounds.audioBounceBrick, &sounds.audioBounceWall, &sounds.audioBounceShield,
+          &sounds.audioBounceMonster, &sounds.audioDestroyMonster, &sounds.audioDestroyBrick,
+          &sounds.audioBurn, &sounds.audioMonsterAttack, &sounds.audioGetCoin,
+          &sounds.audioGetHeart, &sounds.audioGetDamage, &sounds.audioGetItemSoul,
+          &sounds.audioCardFlip, &sounds.audioCardShuffle, &sounds.audioSkillActive,
+          &sounds.audioButtonClick, &sounds.audioBattleWIN, &sounds.audioBattleWINLoop,
+          &sounds.audioBattleLOSE}) {
         (*source)->setVolume(volume);
     }
 }
 
 engine::AudioSource& GameManager::fittingMusic() {
-    if (isBossStageLevel()) return *musicQuestBoss;
-    if (isDungeonBattle()) return *musicQuestDungeon;
-    return *musicQuestNormal;
+    if (isBossStageLevel()) return *sounds.musicQuestBoss;
+    if (isDungeonBattle()) return *sounds.musicQuestDungeon;
+    return *sounds.musicQuestNormal;
 }
 
 // Another battle tune that still sounds is stopped; the fitting one plays on if it already does.
 void GameManager::startMusic() {
     engine::AudioSource& fitting = fittingMusic();
-    for (auto* music : {&musicQuestNormal, &musicQuestBoss, &musicQuestDungeon}) {
+    for (auto* music :
+         {&sounds.musicQuestNormal, &sounds.musicQuestBoss, &sounds.musicQuestDungeon}) {
         if (music->get() != &fitting && (*music)->isPlaying()) (*music)->stop();
     }
     if (!preferenceOn(PrefKeys::musicEnable) || fitting.isPlaying()) return;
@@ -44,28 +46,22 @@ void GameManager::startMusic() {
 }
 
 void GameManager::stopMusic() {
-    musicQuestNormal->stop();
-    musicQuestBoss->stop();
-    musicQuestDungeon->stop();
-    audioBattleWINLoop->stop();
+    sounds.musicQuestNormal->stop();
+    sounds.musicQuestBoss->stop();
+    sounds.musicQuestDungeon->stop();
+    sounds.audioBattleWINLoop->stop();
 }
 
 engine::Routine GameManager::playWINMusic() {
-    audioBattleWIN->play();
+    sounds.audioBattleWIN->play();
     co_await engine::seconds(kWinTuneSeconds);
-    audioBattleWINLoop->play();
+    sounds.audioBattleWINLoop->play();
 }
 
 void GameManager::normalVolumeMusic() {
-    musicQuestNormal->setVolume(kNormalMusicVolume);
-    musicQuestBoss->setVolume(kNormalMusicVolume);
-    musicQuestDungeon->setVolume(kNormalMusicVolume);
-}
-
-void GameManager::slowVolumeMusic() {
-    musicQuestNormal->setVolume(kSlowMusicVolume);
-    musicQuestBoss->setVolume(kSlowMusicVolume);
-    musicQuestDungeon->setVolume(kSlowMusicVolume);
+    sounds.musicQuestNormal->setVolume(kNormalMusicVolume);
+    sounds.musicQuestBoss->setVolume(kNormalMusicVolume);
+    sounds.musicQuestDungeon->setVolume(kNormalMusicVolume);
 }
 
 void GameManager::playEffect(const engine::Ref<engine::AudioSource>& source) {
@@ -73,38 +69,38 @@ void GameManager::playEffect(const engine::Ref<engine::AudioSource>& source) {
 }
 
 void GameManager::playBounceBrick() {
-    playEffect(audioBounceBrick);
+    playEffect(sounds.audioBounceBrick);
 }
 void GameManager::playBounceMonster() {
-    playEffect(audioBounceMonster);
+    playEffect(sounds.audioBounceMonster);
 }
 void GameManager::playDestroyBrick() {
-    playEffect(audioDestroyBrick);
+    playEffect(sounds.audioDestroyBrick);
 }
 void GameManager::playDestroyMonster() {
-    playEffect(audioDestroyMonster);
+    playEffect(sounds.audioDestroyMonster);
 }
 void GameManager::playBurn() {
-    playEffect(audioBurn);
+    playEffect(sounds.audioBurn);
 }
 void GameManager::playGetItemSoul() {
-    playEffect(audioGetItemSoul);
+    playEffect(sounds.audioGetItemSoul);
 }
 void GameManager::playMonsterAttack() {
-    playEffect(audioMonsterAttack);
+    playEffect(sounds.audioMonsterAttack);
 }
 void GameManager::playGetCoin() {
-    playEffect(audioGetCoin);
+    playEffect(sounds.audioGetCoin);
 }
 void GameManager::playGetHeart() {
-    playEffect(audioGetHeart);
+    playEffect(sounds.audioGetHeart);
 }
 void GameManager::playGetDamage() {
-    playEffect(audioGetDamage);
+    playEffect(sounds.audioGetDamage);
 }
 void GameManager::playBounceWall() {
-    playEffect(audioBounceWall);
+    playEffect(sounds.audioBounceWall);
 }
 void GameManager::playBounceShield() {
-    playEffect(audioBounceShield);
+    playEffect(sounds.audioBounceShield);
 }

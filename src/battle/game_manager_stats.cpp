@@ -20,37 +20,38 @@ void GameManager::setCurrentdata() {
         input.dungeon = DungeonSlots{dungeonEquipBall, dungeonEquipShield, dungeonEquipSoul1,
                                      dungeonEquipSoul2};
     }
-    const BattleStats stats = computeBattleStats(input);
+    const BattleStats computed = computeBattleStats(input);
 
-    if (stats.slots.shield) {
-        showPicture(*equipedShield, ItemMasterData::getItemSprite(*stats.slots.shield, "upper"));
-        showPicture(*showEquipedShield, ItemMasterData::getItemSprite(*stats.slots.shield, "icon"));
+    if (computed.slots.shield) {
+        showPicture(*equipedShield, ItemMasterData::getItemSprite(*computed.slots.shield, "upper"));
+        showPicture(*showEquipedShield,
+                    ItemMasterData::getItemSprite(*computed.slots.shield, "icon"));
     }
-    if (stats.slots.ball) {
-        const std::string upper = ItemMasterData::getItemSprite(*stats.slots.ball, "upper");
+    if (computed.slots.ball) {
+        const std::string upper = ItemMasterData::getItemSprite(*computed.slots.ball, "upper");
         showPicture(*equipedBall, upper);
         showPicture(*equipedBallShadow, upper);
-        showPicture(*showEquipedBall, ItemMasterData::getItemSprite(*stats.slots.ball, "icon"));
+        showPicture(*showEquipedBall, ItemMasterData::getItemSprite(*computed.slots.ball, "icon"));
     }
 
-    const std::string armorKey = stats.armorSet ? stats.armorSet->key : std::string("base");
-    animatorChar->setInteger("armorSet", stats.armorSet ? stats.armorSet->animationIndex : 1);
+    const std::string armorKey = computed.armorSet ? computed.armorSet->key : std::string("base");
+    animatorChar->setInteger("armorSet", computed.armorSet ? computed.armorSet->animationIndex : 1);
     showPicture(*equipedArmor, ItemMasterData::getSetArmorSprite(armorKey));
     showPicture(*panelEquipedArmorLvup, ItemMasterData::getSetArmorSprite(armorKey));
 
     const bool fullHeal = !dungeon || (gameStage == 1 && gameLevel == 1);
-    hp = fullHeal ? stats.maxhp : carriedOverHp(stats.maxhp, maxhp, hp);
-    maxhp = stats.maxhp;
+    stats.hp = fullHeal ? computed.maxhp : carriedOverHp(computed.maxhp, stats.maxhp, stats.hp);
+    stats.maxhp = computed.maxhp;
     if (skipRandom) {
         isHeal = true;
-        UpdateLives(static_cast<int>(std::ceil(static_cast<double>(maxhp) / 10)));
+        UpdateLives(static_cast<int>(std::ceil(static_cast<double>(stats.maxhp) / 10)));
     }
 
-    atk = damage = stats.atk;
-    def = stats.def;
-    spd = stats.spd;
-    level = stats.level;
-    hpText->setText(std::to_string(hp));
+    stats.atk = stats.damage = computed.atk;
+    stats.def = computed.def;
+    stats.spd = computed.spd;
+    level = computed.level;
+    hpText->setText(std::to_string(stats.hp));
     levelText->setText("Level " + std::to_string(level));
 
     const int tutorialSeq = engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);

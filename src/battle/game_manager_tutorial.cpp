@@ -51,7 +51,7 @@ void GameManager::performDialogStep(int step) {
             tutorial1Object->setActive(false);
             tutorial2Ball->setActive(true);
             typeLine("tutor_s11");
-            playEffect(audioButtonClick);
+            playEffect(sounds.audioButtonClick);
             sendTutorialStep("2");
             break;
         case 3:
@@ -60,7 +60,7 @@ void GameManager::performDialogStep(int step) {
             animatorPaddleChar->setBool("isEnter", true);
             animatorPaddleChar->setBool("isExit", false);
             invoke("showPopupTutorialThrowBall", kThrowHintSeconds);
-            playEffect(audioButtonClick);
+            playEffect(sounds.audioButtonClick);
             break;
         case 4:
             tutorial3Monster->setActive(true);
@@ -69,14 +69,14 @@ void GameManager::performDialogStep(int step) {
             break;
         case 5:
             typeLine("tutor_s14");
-            playEffect(audioButtonClick);
+            playEffect(sounds.audioButtonClick);
             sendTutorialStep("4");
             break;
         case 6:
             tutorial3Monster->setActive(false);
             giveTutorialControl();
             popupTutorial->setActive(false);
-            playEffect(audioButtonClick);
+            playEffect(sounds.audioButtonClick);
             break;
         case 7:
             tutorial4Drop->setActive(true);
@@ -88,7 +88,7 @@ void GameManager::performDialogStep(int step) {
             setAnimationAbility();
             invoke("ShowAbilityCardNew", 0);
             invoke("ShowIndicatorThrow", kAimIndicatorSeconds);
-            playEffect(audioButtonClick);
+            playEffect(sounds.audioButtonClick);
             sendTutorialStep("5");
             break;
         default:

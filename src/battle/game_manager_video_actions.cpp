@@ -66,8 +66,8 @@ void GameManager::ExecuteRevive() {
         engine::logger().warn("A revive came for a battle already won; it is not carried out");
         return;
     }
-    hp = maxhp;
-    hpText->setText(std::to_string(hp));
+    stats.hp = stats.maxhp;
+    hpText->setText(std::to_string(stats.hp));
     losePanel->setActive(false);
     gameOver = false;
     gameEnable = true;
@@ -85,12 +85,12 @@ void GameManager::ExecuteRevive() {
 void GameManager::ExecuteDoubleReward() {
     isDoubleReward = true;
     showPicture(*buttonDoubleReward, buttonDisabled);
-    EarnedBattleResultExpText->setText(std::to_string(earnedExp + halfUp(earnedExp)));
-    EarnedBattleResultGoldText->setText(std::to_string(earnedGold + halfUp(earnedGold)));
-    EarnedBattleResultGemText->setText(std::to_string(earnedGem + halfUp(earnedGem)));
-    const int exp = level >= kExpCapLevel ? 0 : halfUp(earnedExp);
-    SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, halfUp(earnedGold), halfUp(earnedGem), 0,
-                                    0, false, false);
+    EarnedBattleResultExpText->setText(std::to_string(earnings.exp + halfUp(earnings.exp)));
+    EarnedBattleResultGoldText->setText(std::to_string(earnings.gold + halfUp(earnings.gold)));
+    EarnedBattleResultGemText->setText(std::to_string(earnings.gem + halfUp(earnings.gem)));
+    const int exp = level >= kExpCapLevel ? 0 : halfUp(earnings.exp);
+    SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, halfUp(earnings.gold),
+                                    halfUp(earnings.gem), 0, 0, false, false);
     raise(PrefKeys::countReward);
     sendAdsClick("moreReward");
 }

@@ -5,7 +5,6 @@
 
 #include "battle/actors/piece_paint.hpp"
 #include "battle/actors/piece_pictures.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/render/painter.hpp"
 #include "engine/render/recipe.hpp"
 
@@ -14,66 +13,9 @@ namespace {
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
-using PictureField = std::string GameManager::*;
-
-// A family whose projectile a level file already paints.
-struct SharedPicture {
-    PictureField field;
-    const char* key;
-};
-
-const std::vector<SharedPicture>& sharedPictures() {
-    static const std::vector<SharedPicture> kShared = {
-        {&GameManager::monsterAttackSlime, "attack/slimeBlob"},
-        {&GameManager::monsterAttackWolf, "attack/wolfFang"},
-        {&GameManager::monsterAttackBat, "attack/batWave"},
-        {&GameManager::monsterAttackGolem, "attack/golemRocks"},
-        {&GameManager::monsterAttackMushroom, "attack/mushroomSpore"},
-        {&GameManager::monsterAttackSnake, "attack/snakeSpit"},
-        {&GameManager::monsterAttackRaflesia, "attack/raflesiaSeeds"},
-        {&GameManager::monsterAttackBird, "attack/birdFeather"},
-        {&GameManager::monsterAttackFish, "attack/fishBubble"},
-        {&GameManager::monsterAttackFrog, "attack/frogTongue"},
-        {&GameManager::monsterAttackCrab, "attack/crabClaw"},
-        {&GameManager::monsterAttackNessie, "attack/nessieSpray"},
-        {&GameManager::monsterAttackSlimeRed, "attack/slimeRedBlob"},
-        {&GameManager::monsterAttackBatRed, "attack/batRedWave"},
-        {&GameManager::monsterAttackElementalRed, "attack/elementalRedFire"},
-        {&GameManager::monsterAttackBlazeFire, "attack/blazeFireball"},
-        {&GameManager::monsterAttackSlimeMetal, "attack/slimeMetalBlob"},
-        {&GameManager::monsterAttackSpider, "attack/spiderWeb"},
-        {&GameManager::monsterAttackWorm, "attack/wormSand"},
-        {&GameManager::monsterAttackScorpio, "attack/scorpioSting"},
-        {&GameManager::monsterAttackBasilisk, "attack/basiliskFang"},
-        {&GameManager::monsterAttackSeal, "attack/sealSnow"},
-        {&GameManager::monsterAttackPenguin, "attack/penguinSlide"},
-        {&GameManager::monsterAttackPolar, "attack/polarClaw"},
-        {&GameManager::monsterAttackYeti, "attack/yetiSnow"},
-        {&GameManager::monsterAttackSlimeYellow, "attack/slimeYellowBlob"},
-        {&GameManager::monsterAttackSnakeYellow, "attack/snakeYellowSpark"},
-        {&GameManager::monsterAttackElementalYellow, "attack/elementalYellowBolt"},
-        {&GameManager::monsterAttackBoltFire, "attack/boltLightning"},
-        {&GameManager::monsterAttackGhost, "attack/ghostWisp"},
-        {&GameManager::monsterAttackSkull, "attack/skullBone"},
-        {&GameManager::monsterAttackOwl, "attack/owlFeather"},
-        {&GameManager::monsterAttackTerror, "attack/terrorGaze"},
-        {&GameManager::monsterAttackSlimeGreen, "attack/slimeGreenBlob"},
-        {&GameManager::monsterAttackMushroomGreen, "attack/mushroomGreenSpore"},
-        {&GameManager::monsterAttackElementalGreen, "attack/elementalGreenLeaf"},
-        {&GameManager::monsterAttackGaiaFire, "attack/gaiaThorns"},
-        {&GameManager::monsterAttackElementalBlue, "attack/elementalBlueIce"},
-        {&GameManager::monsterAttackLeviFire, "attack/leviTide"},
-        {&GameManager::monsterAttackMole, "attack/moleDirt"},
-        {&GameManager::monsterAttackHedgehog, "attack/hedgehogSpine"},
-        {&GameManager::monsterAttackMandrake, "attack/mandrakeCry"},
-        {&GameManager::monsterAttackCyclop, "attack/cyclopBoulder"},
-    };
-    return kShared;
-}
 
 // A big monster's projectile: its small cousin's orb (or rock), larger, in a ring of sparks.
 struct BigPicture {
-    PictureField field;
     const char* name;
     bool rock;
     Color color;
@@ -81,40 +23,148 @@ struct BigPicture {
 
 const std::vector<BigPicture>& bigPictures() {
     static const std::vector<BigPicture> kBig = {
-        {&GameManager::monsterAttackSlimeBig, "slimeBig", false, {123, 160, 191}},
-        {&GameManager::monsterAttackBatBig, "batBig", false, {150, 120, 210}},
-        {&GameManager::monsterAttackMushroomBig, "mushroomBig", false, {236, 150, 150}},
-        {&GameManager::monsterAttackSnakeBig, "snakeBig", false, {120, 200, 110}},
-        {&GameManager::monsterAttackFishBig, "fishBig", false, {150, 210, 240}},
-        {&GameManager::monsterAttackCrabBig, "crabBig", false, {230, 110, 90}},
-        {&GameManager::monsterAttackSlimeBigRed, "slimeBigRed", false, {230, 100, 80}},
-        {&GameManager::monsterAttackBatBigRed, "batBigRed", false, {220, 90, 110}},
-        {&GameManager::monsterAttackElementalBigRed, "elementalBigRed", false, {255, 140, 50}},
-        {&GameManager::monsterAttackSlimeMetalBig, "slimeMetalBig", false, {190, 196, 206}},
-        {&GameManager::monsterAttackWormBig, "wormBig", true, {214, 180, 120}},
-        {&GameManager::monsterAttackScorpioBig, "scorpioBig", false, {150, 130, 220}},
-        {&GameManager::monsterAttackWalrus, "walrus", false, {180, 214, 236}},
-        {&GameManager::monsterAttackPolarBig, "polarBig", false, {200, 220, 240}},
-        {&GameManager::monsterAttackSlimeYellowBig, "slimeYellowBig", false, {230, 210, 100}},
-        {&GameManager::monsterAttackSnakeYellowBig, "snakeYellowBig", false, {250, 236, 110}},
-        {&GameManager::monsterAttackElementalYellowBig,
-         "elementalYellowBig",
-         false,
-         {255, 250, 150}},
-        {&GameManager::monsterAttackGhostBig, "ghostBig", false, {200, 214, 196}},
-        {&GameManager::monsterAttackSkullBig, "skullBig", false, {230, 224, 206}},
-        {&GameManager::monsterAttackSlimeBigGreen, "slimeBigGreen", false, {120, 200, 110}},
-        {&GameManager::monsterAttackMushroomBigGreen, "mushroomBigGreen", false, {180, 230, 140}},
-        {&GameManager::monsterAttackElementalGreenBig, "elementalGreenBig", false, {110, 220, 120}},
-        {&GameManager::monsterAttackElementalBlueBig, "elementalBlueBig", false, {170, 230, 255}},
-        {&GameManager::monsterAttackMoleBig, "moleBig", true, {150, 110, 90}},
-        {&GameManager::monsterAttackMandrakeBig, "mandrakeBig", false, {170, 220, 120}},
+        {"slimeBig", false, {123, 160, 191}},
+        {"batBig", false, {150, 120, 210}},
+        {"mushroomBig", false, {236, 150, 150}},
+        {"snakeBig", false, {120, 200, 110}},
+        {"fishBig", false, {150, 210, 240}},
+        {"crabBig", false, {230, 110, 90}},
+        {"slimeBigRed", false, {230, 100, 80}},
+        {"batBigRed", false, {220, 90, 110}},
+        {"elementalBigRed", false, {255, 140, 50}},
+        {"slimeMetalBig", false, {190, 196, 206}},
+        {"wormBig", true, {214, 180, 120}},
+        {"scorpioBig", false, {150, 130, 220}},
+        {"walrus", false, {180, 214, 236}},
+        {"polarBig", false, {200, 220, 240}},
+        {"slimeYellowBig", false, {230, 210, 100}},
+        {"snakeYellowBig", false, {250, 236, 110}},
+        {"elementalYellowBig", false, {255, 250, 150}},
+        {"ghostBig", false, {200, 214, 196}},
+        {"skullBig", false, {230, 224, 206}},
+        {"slimeBigGreen", false, {120, 200, 110}},
+        {"mushroomBigGreen", false, {180, 230, 140}},
+        {"elementalGreenBig", false, {110, 220, 120}},
+        {"elementalBlueBig", false, {170, 230, 255}},
+        {"moleBig", true, {150, 110, 90}},
+        {"mandrakeBig", false, {170, 220, 120}},
     };
     return kBig;
 }
 
 constexpr int kBigSize = 36;
 constexpr const char* kHalloweenKey = "monsterAttack/halloween";
+
+// The projectile picture of every monster kind, one kind a row: the level files' picture where
+// one fits the kind's family, else a painted one ("monsterAttack/" and the big monster's name,
+// or the pumpkin's).
+struct KindPicture {
+    const char* monsterID;
+    const char* picture;
+};
+// clang-format off
+constexpr KindPicture kKindPictures[] = {
+    {"wolf", "attack/wolfFang"},
+    {"bat", "attack/batWave"},
+    {"mushroom", "attack/mushroomSpore"},
+    {"snake", "attack/snakeSpit"},
+    {"slime", "attack/slimeBlob"},
+    {"slimeBig", "monsterAttack/slimeBig"},
+    {"batBig", "monsterAttack/batBig"},
+    {"mushroomBig", "monsterAttack/mushroomBig"},
+    {"snakeBig", "monsterAttack/snakeBig"},
+    {"bird", "attack/birdFeather"},
+    {"fish", "attack/fishBubble"},
+    {"fishBig", "monsterAttack/fishBig"},
+    {"frog", "attack/frogTongue"},
+    {"crab", "attack/crabClaw"},
+    {"crabBig", "monsterAttack/crabBig"},
+    {"slimeRed", "attack/slimeRedBlob"},
+    {"slimeBigRed", "monsterAttack/slimeBigRed"},
+    {"batRed", "attack/batRedWave"},
+    {"batBigRed", "monsterAttack/batBigRed"},
+    {"elementalRed", "attack/elementalRedFire"},
+    {"elementalBigRed", "monsterAttack/elementalBigRed"},
+    {"spider", "attack/spiderWeb"},
+    {"slimeMetal", "attack/slimeMetalBlob"},
+    {"worm", "attack/wormSand"},
+    {"wormBig", "monsterAttack/wormBig"},
+    {"scorpio", "attack/scorpioSting"},
+    {"scorpioBig", "monsterAttack/scorpioBig"},
+    {"seal", "attack/sealSnow"},
+    {"walrus", "monsterAttack/walrus"},
+    {"penguin", "attack/penguinSlide"},
+    {"polar", "attack/polarClaw"},
+    {"polarBig", "monsterAttack/polarBig"},
+    {"slimeYellow", "attack/slimeYellowBlob"},
+    {"slimeYellowBig", "monsterAttack/slimeYellowBig"},
+    {"snakeYellow", "attack/snakeYellowSpark"},
+    {"snakeYellowBig", "monsterAttack/snakeYellowBig"},
+    {"elementalYellow", "attack/elementalYellowBolt"},
+    {"elementalYellowBig", "monsterAttack/elementalYellowBig"},
+    {"ghost", "attack/ghostWisp"},
+    {"ghostBig", "monsterAttack/ghostBig"},
+    {"owl", "attack/owlFeather"},
+    {"skull", "attack/skullBone"},
+    {"skullBig", "monsterAttack/skullBig"},
+    {"slimeGreen", "attack/slimeGreenBlob"},
+    {"slimeBigGreen", "monsterAttack/slimeBigGreen"},
+    {"mushroomGreen", "attack/mushroomGreenSpore"},
+    {"mushroomBigGreen", "monsterAttack/mushroomBigGreen"},
+    {"elementalGreen", "attack/elementalGreenLeaf"},
+    {"elementalGreenBig", "monsterAttack/elementalGreenBig"},
+    {"elementalBlue", "attack/elementalBlueIce"},
+    {"elementalBlueBig", "monsterAttack/elementalBlueBig"},
+    {"mole", "attack/moleDirt"},
+    {"moleBig", "monsterAttack/moleBig"},
+    {"hedgehog", "attack/hedgehogSpine"},
+    {"mandrake", "attack/mandrakeCry"},
+    {"mandrakeBig", "monsterAttack/mandrakeBig"},
+    {"golemBody", "attack/golemRocks"},
+    {"golemArm", "attack/golemRocks"},
+    {"raflesiaBody", "attack/raflesiaSeeds"},
+    {"raflesiaFlower", "attack/raflesiaSeeds"},
+    {"raflesiaRoot", "attack/raflesiaSeeds"},
+    {"slimeBlue", "attack/slimeBlob"},
+    {"slimeBigBlue", "monsterAttack/slimeBig"},
+    {"fishBlue", "attack/fishBubble"},
+    {"fishBigBlue", "monsterAttack/fishBig"},
+    {"nessieBody", "attack/nessieSpray"},
+    {"nessieTail", "attack/nessieSpray"},
+    {"nessieHand", "attack/nessieSpray"},
+    {"blazeHead", "attack/blazeFireball"},
+    {"blazeClaw", "attack/blazeFireball"},
+    {"blazeWing", "attack/blazeFireball"},
+    {"blazeBody", "attack/blazeFireball"},
+    {"slimeBigMetal", "monsterAttack/slimeMetalBig"},
+    {"basiliskHead", "attack/basiliskFang"},
+    {"basiliskTail", "attack/basiliskFang"},
+    {"basiliskSickle", "attack/basiliskFang"},
+    {"yetiHead", "attack/yetiSnow"},
+    {"yetiWood", "attack/yetiSnow"},
+    {"yetiBody", "attack/yetiSnow"},
+    {"yetiHand", "attack/yetiSnow"},
+    {"boltHead", "attack/boltLightning"},
+    {"boltClaw", "attack/boltLightning"},
+    {"boltWing", "attack/boltLightning"},
+    {"boltBody", "attack/boltLightning"},
+    {"terrorHead", "attack/terrorGaze"},
+    {"terrorHand", "attack/terrorGaze"},
+    {"gaiaHead", "attack/gaiaThorns"},
+    {"gaiaClaw", "attack/gaiaThorns"},
+    {"gaiaWing", "attack/gaiaThorns"},
+    {"gaiaBody", "attack/gaiaThorns"},
+    {"leviHead", "attack/leviTide"},
+    {"leviClaw", "attack/leviTide"},
+    {"leviWing", "attack/leviTide"},
+    {"leviBody", "attack/leviTide"},
+    {"cyclopBody", "attack/cyclopBoulder"},
+    {"cyclopLeg", "attack/cyclopBoulder"},
+    {"cyclopHand", "attack/cyclopBoulder"},
+    {"halloweenpumpkin", "monsterAttack/halloween"},
+};
+// clang-format on
+constexpr const char* kFallbackPicture = "attack/slimeBlob";  // the slime's
 
 Recipe paintBig(const BigPicture& look) {
     Recipe r = look.rock ? paintRocks(kBigSize, look.color) : paintOrb(kBigSize, look.color);
@@ -159,11 +209,9 @@ void defineProjectilePictures() {
     }
 }
 
-void setProjectilePictures(GameManager& gm) {
-    defineProjectilePictures();
-    for (const SharedPicture& shared : sharedPictures()) gm.*(shared.field) = shared.key;
-    for (const BigPicture& big : bigPictures()) {
-        gm.*(big.field) = std::string("monsterAttack/") + big.name;
+std::string projectilePictureOf(const std::string& monsterID) {
+    for (const KindPicture& row : kKindPictures) {
+        if (monsterID == row.monsterID) return row.picture;
     }
-    gm.monsterAttackHalloween = kHalloweenKey;
+    return kFallbackPicture;
 }

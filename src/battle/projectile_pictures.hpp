@@ -1,10 +1,9 @@
 #pragma once
+#include <string>
 
-class GameManager;
-
-// Gives the battle controller its projectile pictures, one per monster family: the level
-// files' projectile pictures where one fits the family, and painted ones for the big monsters
-// and the pumpkin. Defines every picture it hands out.
-void setProjectilePictures(GameManager& gm);
+// The projectile picture of a monster kind: the level files' projectile picture where one fits
+// the kind's family, and painted ones for the big monsters and the pumpkin; a kind not listed
+// fires the slime's.
+std::string projectilePictureOf(const std::string& monsterID);
 // Defines the painted projectile pictures (and the pieces' pictures they share).
 void defineProjectilePictures();

@@ -27,7 +27,9 @@ using Deal = std::array<std::string, 5>;
 struct CardsFixture : ChoiceFixture {
     Deal deal() {
         GameManager& g = gm();
-        return {g.selected1, g.selected2, g.selected3, g.selected4, g.selected5};
+        Deal dealt;
+        for (std::size_t i = 0; i < dealt.size(); ++i) dealt[i] = g.cardPlaces[i].card;
+        return dealt;
     }
     std::array<std::string, 5> faces() {
         std::array<std::string, 5> shown;
@@ -184,9 +186,9 @@ TEST_F(CardsFixture, ATurnedCardShowsInTheChosenCardPopupASecondLater) {
     EXPECT_EQ(playsOn("audioCardFlip"), 1);
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
     EXPECT_FALSE(g.tutorial5Card->activeSelf());
-    EXPECT_TRUE(g.cardFrontAnimator2->getBool("isSelected"));
-    EXPECT_TRUE(g.cardBackAnimator2->getBool("isSelected"));
-    EXPECT_FALSE(g.cardBackAnimator1->getBool("isSelected"));
+    EXPECT_TRUE(g.cardPlaces[1].front->getBool("isSelected"));
+    EXPECT_TRUE(g.cardPlaces[1].back->getBool("isSelected"));
+    EXPECT_FALSE(g.cardPlaces[0].back->getBool("isSelected"));
 
     host.step();
     std::filesystem::create_directories("screenshots");
@@ -244,7 +246,7 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
         SCOPED_TRACE(c.id);
         startDealt({c.firstDraw, 0, 0, c.firstShuffle, 0, 0, 0});
         GameManager& g = gm();
-        const int damage = g.damage;
+        const int damage = g.stats.damage;
         ASSERT_TRUE(g.isEnterbattle);
         turn(1);
         stepSeconds(1);
@@ -255,7 +257,7 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
         EXPECT_EQ(g.ability1, c.id);
         EXPECT_EQ(g.ability2, "");
         EXPECT_EQ(g.selectedAbility1->picture(), c.face);
-        EXPECT_EQ(g.damage, damage + c.damageRaise);
+        EXPECT_EQ(g.stats.damage, damage + c.damageRaise);
         EXPECT_EQ(g.abilityExp, c.exp);
         EXPECT_EQ(g.abilityGold, c.gold);
         EXPECT_EQ(chosenScale(), 0);
@@ -293,13 +295,13 @@ TEST_F(CardsFixture, AttackCardsRaiseTheDamageByTheStageDamageForTheRestOfTheBat
         stepSeconds(4);
         GameManager& g = gm();
         if (g.isDungeonBattle()) g.loadLevelRandomEquip->setActive(false);
-        const int damage = g.damage;
+        const int damage = g.stats.damage;
         for (int i = 0; i < c.cards; ++i) {
             g.currentLevelIndex = g.isDungeonBattle() ? 0 : i;
             g.openedCard = "atkUP";
             g.CardSupportSelectOK();
         }
-        EXPECT_EQ(g.damage, damage + c.raise);
+        EXPECT_EQ(g.stats.damage, damage + c.raise);
     }
 }
 
@@ -379,8 +381,8 @@ TEST_F(CardsFixture, TheNextDealOffersTheRedrawAgainWithItsCardsFaceDown) {
     g.setAnimationAbility();
     EXPECT_TRUE(g.reDraw);
     EXPECT_EQ(shownPicture(*g.buttonRedraw), g.buttonEnabledGreen);
-    EXPECT_FALSE(g.cardBackAnimator3->getBool("isSelected"));
-    EXPECT_FALSE(g.cardFrontAnimator3->getBool("isSelected"));
+    EXPECT_FALSE(g.cardPlaces[2].back->getBool("isSelected"));
+    EXPECT_FALSE(g.cardPlaces[2].front->getBool("isSelected"));
     EXPECT_FALSE(g.popupCardChoosenAnimator->getBool("isSelected"));
     EXPECT_FALSE(g.canSelectCard);
 }
@@ -416,15 +418,15 @@ TEST_F(CardsFixture, TheHealCardHealsATenthAndDoublesOnTheThirdOfThreeHeals) {
         GameManager& g = gm();
         g.gameEnable = false;
         g.isHeal = false;
-        g.maxhp = c.maxhp;
-        g.hp = c.hp;
+        g.stats.maxhp = c.maxhp;
+        g.stats.hp = c.hp;
         g.currentLevelIndex = c.levelIndex;
         g.ability1 = c.ability1;
         g.ability2 = c.ability2;
         g.openedCard = "heal";
         engine::Audio::current().recorder().clear();
         g.CardSupportSelectOK();
-        EXPECT_EQ(g.hp, c.hpAfter);
+        EXPECT_EQ(g.stats.hp, c.hpAfter);
         EXPECT_EQ(playsOn("audioGetHeart"), 1) << "the heal shows also at full HP";
     }
 }

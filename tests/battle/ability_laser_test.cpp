@@ -92,7 +92,7 @@ TEST_F(LaserFixture, EveryBrickInTheBeamBreaksWhateverItsHitsAndMonstersAndOther
     const engine::ObjectRef near = placeBrick("grass", 1, 2, {0.2f, 0.5f}).gameObject().ref();
     const engine::ObjectRef aside = placeBrick("grass", 1, 2, {2.6f, 2}).gameObject().ref();
     const engine::ObjectRef monster = monsterAt({0, 1.5f});
-    const int gold = gm().earnedGold;
+    const int gold = gm().earnings.gold;
     queue({50, 6, 51, 6});
     laser->fireLaser();
     host.step(3);
@@ -100,7 +100,7 @@ TEST_F(LaserFixture, EveryBrickInTheBeamBreaksWhateverItsHitsAndMonstersAndOther
     EXPECT_FALSE(near);
     EXPECT_TRUE(aside);
     EXPECT_TRUE(monster);
-    EXPECT_EQ(gm().earnedGold, gold + 6);
+    EXPECT_EQ(gm().earnings.gold, gold + 6);
     EXPECT_EQ(copiesNamed("explosion").size(), 2u);
     EXPECT_EQ(copiesNamed("hitExplosion").size(), 2u);
     // Nothing the beam breaks is set burning, though a fire card is held.
@@ -125,7 +125,7 @@ TEST_F(LaserFixture, AChestInTheBeamGrantsItsItemAsABallWould) {
     queue({1, 2, 1});
     laser->fireLaser();
     host.step(3);
-    EXPECT_EQ(gm().itemIDGet1, 2);
+    EXPECT_EQ(gm().itemIDGet[0], 2);
     EXPECT_EQ(SaveSystem::LoadItemOwn().itemOwn.items().back().itemId, 2);
     EXPECT_EQ(playsOn("audioGetItemSoul"), itemSounds + 1);
     const auto items = copiesNamed("dropItem");

@@ -18,7 +18,7 @@ TEST_F(AnalyticsEventsTest, EveryBattleEventKeepsItsKeysTheirOrderAndTheirTypes)
     gm().winAfterLastLevel();
     gm().ExecuteDoubleReward();
     enter("grassland", 3);
-    gm().UpdateLives(-gm().hp);
+    gm().UpdateLives(-gm().stats.hp);
     gm().ExecuteRevive();
 
     std::multiset<std::string> names;

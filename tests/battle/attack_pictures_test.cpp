@@ -8,11 +8,9 @@
 
 namespace {
 
-using PictureField = std::string GameManager::*;
-
 struct PictureCase {
     const char* monster;
-    PictureField picture;
+    const char* picture;
 };
 
 using AttackPictureTest = battle_test::BattleFixture;
@@ -20,34 +18,34 @@ using AttackPictureTest = battle_test::BattleFixture;
 TEST_F(AttackPictureTest, MonsterKindsFireTheirFamilysPicture) {
     start("grassland", 1);
     const std::vector<PictureCase> cases = {
-        {"slime", &GameManager::monsterAttackSlime},
-        {"batBigRed", &GameManager::monsterAttackBatBigRed},
-        {"elementalGreenBig", &GameManager::monsterAttackElementalGreenBig},
-        {"walrus", &GameManager::monsterAttackWalrus},
-        {"slimeBlue", &GameManager::monsterAttackSlime},
-        {"slimeBigBlue", &GameManager::monsterAttackSlimeBig},
-        {"fishBigBlue", &GameManager::monsterAttackFishBig},
-        {"golemArm", &GameManager::monsterAttackGolem},
-        {"raflesiaFlower", &GameManager::monsterAttackRaflesia},
-        {"nessieTail", &GameManager::monsterAttackNessie},
-        {"blazeWing", &GameManager::monsterAttackBlazeFire},
-        {"slimeBigMetal", &GameManager::monsterAttackSlimeMetalBig},
-        {"basiliskSickle", &GameManager::monsterAttackBasilisk},
-        {"yetiBody", &GameManager::monsterAttackYeti},
-        {"boltClaw", &GameManager::monsterAttackBoltFire},
-        {"terrorHand", &GameManager::monsterAttackTerror},
-        {"gaiaHead", &GameManager::monsterAttackGaiaFire},
-        {"leviBody", &GameManager::monsterAttackLeviFire},
-        {"cyclopLeg", &GameManager::monsterAttackCyclop},
-        {"halloweenpumpkin", &GameManager::monsterAttackHalloween},
-        {"terrorBody", &GameManager::monsterAttackSlime},
-        {"Slime", &GameManager::monsterAttackSlime},
-        {"", &GameManager::monsterAttackSlime},
+        {"slime", "attack/slimeBlob"},
+        {"batBigRed", "monsterAttack/batBigRed"},
+        {"elementalGreenBig", "monsterAttack/elementalGreenBig"},
+        {"walrus", "monsterAttack/walrus"},
+        {"slimeBlue", "attack/slimeBlob"},
+        {"slimeBigBlue", "monsterAttack/slimeBig"},
+        {"fishBigBlue", "monsterAttack/fishBig"},
+        {"golemArm", "attack/golemRocks"},
+        {"raflesiaFlower", "attack/raflesiaSeeds"},
+        {"nessieTail", "attack/nessieSpray"},
+        {"blazeWing", "attack/blazeFireball"},
+        {"slimeBigMetal", "monsterAttack/slimeMetalBig"},
+        {"basiliskSickle", "attack/basiliskFang"},
+        {"yetiBody", "attack/yetiSnow"},
+        {"boltClaw", "attack/boltLightning"},
+        {"terrorHand", "attack/terrorGaze"},
+        {"gaiaHead", "attack/gaiaThorns"},
+        {"leviBody", "attack/leviTide"},
+        {"cyclopLeg", "attack/cyclopBoulder"},
+        {"halloweenpumpkin", "monsterAttack/halloween"},
+        {"terrorBody", "attack/slimeBlob"},
+        {"Slime", "attack/slimeBlob"},
+        {"", "attack/slimeBlob"},
     };
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(c.monster);
         const std::string picture = gm().getAttackMonster(c.monster);
-        EXPECT_EQ(picture, gm().*(c.picture));
+        EXPECT_EQ(picture, c.picture);
         EXPECT_TRUE(engine::Painter::isDefined(picture)) << picture;
     }
 }

@@ -22,7 +22,7 @@ struct BattleEndTest : BattleEndFixture {
     }
     // The character's HP reaches 0 through a hit, as in play.
     void loseByHit() {
-        gm().UpdateLives(-gm().hp);
+        gm().UpdateLives(-gm().stats.hp);
         ASSERT_TRUE(gm().losePanel->activeSelf());
     }
 };
@@ -46,8 +46,8 @@ TEST_F(BattleEndTest, StarsFollowTheHpLeftAndAreNeverLowered) {
         storeStars("snow", 8, c.storedBefore);
         enter("snow", 8);
         host.runtime().analytics().clear();
-        gm().maxhp = c.maxhp;
-        gm().hp = c.hp;
+        gm().stats.maxhp = c.maxhp;
+        gm().stats.hp = c.hp;
         gm().winAfterLastLevel();
         EXPECT_EQ(storedStars("snow", 8), c.stored);
         EXPECT_TRUE(gm().starCompletion1->getBool("isShow"));
@@ -132,8 +132,8 @@ TEST_F(BattleEndTest, AThreeStarWinPastStageTenAsksForARating) {
         enter(c.location, c.stage);
         // A dungeon always starts at its stage 1 and reaches the others in a row.
         gm().gameStage = c.stage;
-        gm().maxhp = 20;
-        gm().hp = c.hp;
+        gm().stats.maxhp = 20;
+        gm().stats.hp = c.hp;
         gm().waitgameOverBossDefeat();
         EXPECT_EQ(pref(PrefKeys::showRate), c.asks ? 1 : 0);
     }
@@ -259,15 +259,15 @@ TEST_F(BattleEndTest, CardBonusesGrowTheTotalsByATenthOrAFiftiethInDungeons) {
     for (const BonusCase& c : cases) {
         SCOPED_TRACE(c.location);
         enter(c.location, c.stage);
-        gm().earnedExp = c.exp;
-        gm().earnedGold = c.gold;
+        gm().earnings.exp = c.exp;
+        gm().earnings.gold = c.gold;
         gm().abilityExp = c.expCards;
         gm().abilityGold = c.goldCards;
         loseByHit();
-        EXPECT_EQ(gm().earnedExp, c.expectedExp);
-        EXPECT_EQ(gm().earnedGold, c.expectedGold);
-        EXPECT_EQ(gm().earnedExpSaved, c.expectedExp);
-        EXPECT_EQ(gm().earnedGoldSaved, c.expectedGold);
+        EXPECT_EQ(gm().earnings.exp, c.expectedExp);
+        EXPECT_EQ(gm().earnings.gold, c.expectedGold);
+        EXPECT_EQ(gm().earnings.expSaved, c.expectedExp);
+        EXPECT_EQ(gm().earnings.goldSaved, c.expectedGold);
     }
 }
 

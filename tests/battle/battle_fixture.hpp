@@ -18,6 +18,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "support/run_dump.hpp"
 
 namespace battle_test {
 
@@ -55,6 +56,8 @@ struct BattleFixture : testing::Test {
     // Layouts by (location, stage); any stage not listed gets three (or one, in a dungeon)
     // layouts of LayoutShape{} when the scene is built.
     std::map<std::pair<std::string, int>, std::vector<LayoutShape>> layouts;
+
+    void TearDown() override { run_dump::dumpRun(host); }
 
     void SetUp() override {
         BattleSceneContent content;
@@ -112,7 +115,7 @@ struct BattleFixture : testing::Test {
     // What the video revive does to the battle before the flow takes over again.
     void revive() {
         GameManager& g = gm();
-        g.hp = g.maxhp;
+        g.stats.hp = g.stats.maxhp;
         g.losePanel->setActive(false);
         g.gameOver = false;
         g.gameEnable = true;

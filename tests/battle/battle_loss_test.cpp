@@ -137,7 +137,7 @@ TEST_F(LossFixture, TheLossSendsItsEventAndEndsPlay) {
     start("river", 7);
     playFirstLevel();
     gm().declareLoss();
-    EXPECT_EQ(gm().hp, 0);
+    EXPECT_EQ(gm().stats.hp, 0);
     EXPECT_TRUE(gm().gameOver);
     EXPECT_FALSE(gm().gameEnable);
     // The level's 265 experience lifts the first-run character to level 6, which the event

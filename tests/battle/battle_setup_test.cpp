@@ -60,7 +60,7 @@ TEST_F(BattleFixture, TheFirstBattlePlaysGrasslandStageOneUnderTheStoredLabel) {
     EXPECT_EQ(gm().numberOfMonsters, 1);
     EXPECT_TRUE(gm().animatorPaddleChar->getBool("isExit"));
     // The battle stats wait for the tutorial to teach the first throw.
-    EXPECT_EQ(gm().maxhp, 0);
+    EXPECT_EQ(gm().stats.maxhp, 0);
 
     host.step(19);
     EXPECT_FALSE(gm().animatorTransitionLevel->getBool("isStart"));
@@ -81,7 +81,7 @@ TEST_F(BattleFixture, AWorldOrMetalBattleOpensTheCardChoiceOneAndAHalfSecondsIn)
         EXPECT_TRUE(gm().animatorTransitionLevel->getBool("isStart"));
         EXPECT_TRUE(gm().animatorPaddleChar->getBool("isEnter"));
         // The stats are computed at once: a new player's.
-        EXPECT_EQ(gm().maxhp, 22);
+        EXPECT_EQ(gm().stats.maxhp, 22);
         EXPECT_EQ(gm().hpText->text(), "22");
         EXPECT_EQ(gm().levelText->text(), "Level 1");
         host.step(74);
@@ -100,7 +100,7 @@ TEST_F(BattleFixture, ADungeonOpensItsProgressAndThenTheGearDraft) {
     start("gaia", 1);
     EXPECT_EQ(gm().textPopUpProgressDungeonName->text(), "Gaia Dungeon");
     EXPECT_TRUE(gm().animatorTransitionLevel->getBool("isStart"));
-    EXPECT_EQ(gm().maxhp, 0);  // computed after the first gear draft
+    EXPECT_EQ(gm().stats.maxhp, 0);  // computed after the first gear draft
     host.step(74);
     EXPECT_FALSE(gm().popupDungeonProgress->activeSelf());
     host.step();
@@ -161,6 +161,6 @@ TEST_F(BattleFixture, TheNoAdsFlagIsTakenFromThePlayerRecord) {
     start("grassland", 2);
     EXPECT_TRUE(gm().freeAds);
     EXPECT_TRUE(gm().isEnterbattle);
-    EXPECT_EQ(gm().itemIDGet1, -1);
-    EXPECT_EQ(gm().itemIDGet4, -1);
+    EXPECT_EQ(gm().itemIDGet[0], -1);
+    EXPECT_EQ(gm().itemIDGet[3], -1);
 }

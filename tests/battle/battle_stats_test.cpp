@@ -247,9 +247,9 @@ void wear(const std::vector<Worn>& items) {
 TEST_F(BattleFixture, AWorldBattleShowsItsStatsSetAndEquipment) {
     wear(kSlimeSet);
     start("snow", 4);
-    EXPECT_EQ(gm().maxhp, 57);
-    EXPECT_EQ(gm().hp, 57);
-    EXPECT_EQ(gm().damage, 5);
+    EXPECT_EQ(gm().stats.maxhp, 57);
+    EXPECT_EQ(gm().stats.hp, 57);
+    EXPECT_EQ(gm().stats.damage, 5);
     EXPECT_EQ(gm().hpText->text(), "57");
     EXPECT_EQ(gm().animatorChar->getInteger("armorSet"), 2);
     auto picture = [](const engine::ObjectRef& o) {
@@ -269,22 +269,22 @@ TEST_F(BattleFixture, ADungeonRecomputationKeepsTheHpThatWasMissing) {
     stepSeconds(3.5);
     GameManager& g = gm();
     g.setCurrentdata();  // stage 1: full HP
-    EXPECT_EQ(g.maxhp, 22);
-    EXPECT_EQ(g.hp, 22);
+    EXPECT_EQ(g.stats.maxhp, 22);
+    EXPECT_EQ(g.stats.hp, 22);
     EXPECT_EQ(g.animatorChar->getInteger("armorSet"), 1);
 
     g.gameStage = 6;
-    g.maxhp = 30;
-    g.hp = 25;
+    g.stats.maxhp = 30;
+    g.stats.hp = 25;
     g.dungeonEquipShield = 3;  // Saphire Shield: 20 HP
     g.setCurrentdata();
-    EXPECT_EQ(g.maxhp, 40);
-    EXPECT_EQ(g.hp, 35);
+    EXPECT_EQ(g.stats.maxhp, 40);
+    EXPECT_EQ(g.stats.hp, 35);
     EXPECT_EQ(g.hpText->text(), "35");
 
-    g.hp = 5;
+    g.stats.hp = 5;
     g.dungeonEquipShield = 2;  // Spike Shield: 10 HP
     g.setCurrentdata();
-    EXPECT_EQ(g.maxhp, 30);
-    EXPECT_EQ(g.hp, 1);
+    EXPECT_EQ(g.stats.maxhp, 30);
+    EXPECT_EQ(g.stats.hp, 1);
 }

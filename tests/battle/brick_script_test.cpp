@@ -184,7 +184,7 @@ TEST_F(BrickFixture, ABrickBurnedToNothingDiesWithItsDrops) {
         for (const auto& life : scene().findObjectsWithTag("extraLife")) scene().destroy(*life);
         BrickScript& brick = placeBrick("grass", 3, 4, {1.5f, 1});
         const engine::ObjectRef object = brick.gameObject().ref();
-        const int gold = gm().earnedGold;
+        const int gold = gm().earnings.gold;
         const int breaks = playsOn("audioDestroyBrick");
         brick.setCondition();
         host.stepSeconds(1);
@@ -194,7 +194,7 @@ TEST_F(BrickFixture, ABrickBurnedToNothingDiesWithItsDrops) {
         EXPECT_FALSE(object);
         EXPECT_EQ(unusedDraws(), 0u);
         EXPECT_EQ(playsOn("audioDestroyBrick"), breaks + 1);
-        EXPECT_EQ(gm().earnedGold, gold + (c.coin ? 4 : 0));
+        EXPECT_EQ(gm().earnings.gold, gold + (c.coin ? 4 : 0));
         EXPECT_EQ(copiesNamed("dropCoin").size(), c.coin ? 1u : 0u);
         EXPECT_EQ(scene().findObjectsWithTag("extraLife").size(), c.life ? 1u : 0u);
         const auto explosion = copiesNamed("explosion");
@@ -217,7 +217,7 @@ TEST_F(BrickFixture, ABurnedChestGrantsItsItemAndShowsItsGrade) {
     host.stepSeconds(1);
     EXPECT_FALSE(object);
     EXPECT_EQ(playsOn("audioGetItemSoul"), itemSounds + 1);
-    EXPECT_EQ(gm().itemIDGet1, 21);
+    EXPECT_EQ(gm().itemIDGet[0], 21);
     const auto items = copiesNamed("dropItem");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->getComponent<engine::Animator>()->getInteger("grade"), 4);
@@ -254,5 +254,5 @@ TEST_F(BrickFixture, AChestBurnedWhileTheInventoryCannotBeSavedStillBreaks) {
     EXPECT_FALSE(object);
     EXPECT_TRUE(gm().isInvoking("waitUpdateNumberOfBricks"));
     EXPECT_EQ(copiesNamed("dropItem").size(), 1u);
-    EXPECT_EQ(gm().itemIDGet1, -1);
+    EXPECT_EQ(gm().itemIDGet[0], -1);
 }

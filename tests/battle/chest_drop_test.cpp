@@ -78,8 +78,8 @@ TEST_F(BrickSideFixture, ChestItemsJoinTheListOfItemsGotWithTheirRowOfTheCatalog
     queue({70, 2, 2, 51, 1});
     gm().getDropItemfromChest("chestGold");
     gm().getDropItemfromChest("chestNormal");
-    EXPECT_EQ(gm().itemIDGet1, 6);
-    EXPECT_EQ(gm().itemIDGet2, 0);
+    EXPECT_EQ(gm().itemIDGet[0], 6);
+    EXPECT_EQ(gm().itemIDGet[1], 0);
     const ItemData items = SaveSystem::LoadItemOwn();
     const ItemOwn& spikeBall = items.itemOwn[items.itemOwn.size() - 2];
     EXPECT_EQ(spikeBall.type.str(), "ball");
@@ -95,7 +95,7 @@ TEST_F(BrickSideFixture, AChestWhoseItemCannotBeSavedStillGivesItsTier) {
     engine::LogCapture log;
     queue({30, 1});
     EXPECT_EQ(gm().getDropItemfromChest("chestGold"), 4);
-    EXPECT_EQ(gm().itemIDGet1, -1);
+    EXPECT_EQ(gm().itemIDGet[0], -1);
     EXPECT_EQ(prefs().getInt(PrefKeys::showRate), 0);
     EXPECT_TRUE(log.contains("could not be granted"));
 }

@@ -47,8 +47,8 @@ struct FloatingTest : BattleEndFixture {
 };
 
 TEST_F(FloatingTest, DamageNumbersAlternateTheirOffsetAndHealsStandApartInGreen) {
-    gm().maxhp = 1000;
-    gm().hp = 500;
+    gm().stats.maxhp = 1000;
+    gm().stats.hp = 500;
     for (int change : {-5, -3, 4, -300, -7}) gm().UpdateLives(change);
     const auto shown = numbers();
     ASSERT_EQ(shown.size(), 5u);
@@ -78,12 +78,12 @@ TEST_F(FloatingTest, DamageNumbersAlternateTheirOffsetAndHealsStandApartInGreen)
 }
 
 TEST_F(FloatingTest, ANumberOfZeroRepeatsTheLastPictureAndShowsNothingBeforeAny) {
-    gm().maxhp = 22;
-    gm().hp = 20;
+    gm().stats.maxhp = 22;
+    gm().stats.hp = 20;
     EXPECT_NO_THROW(gm().showDamageReceived(0, true));
     gm().UpdateLives(0);
     EXPECT_TRUE(numbers().empty());
-    EXPECT_EQ(gm().hp, 20);
+    EXPECT_EQ(gm().stats.hp, 20);
     EXPECT_EQ(playsOn("audioGetHeart"), 1);
 
     gm().UpdateLives(-37);
@@ -162,8 +162,8 @@ TEST_F(FloatingTest, HitsShakeTheBattleCameraAndLeaveItAtRest) {
 namespace {
 
 TEST_F(FloatingTest, PicturesOfTheFloatingNumbers) {
-    gm().maxhp = 300;
-    gm().hp = 200;
+    gm().stats.maxhp = 300;
+    gm().stats.hp = 200;
     gm().UpdateLives(-7);
     gm().UpdateLives(-128);
     gm().UpdateLives(12);

@@ -162,7 +162,7 @@ TEST_F(DraftFixture, ATakenOfferGoesIntoTheSlotOfItsType) {
         EXPECT_EQ(g.loadLevelRandomEquip->activeSelf(), c.soulChoice);
         EXPECT_EQ(g.gameEnable, !c.soulChoice);
         EXPECT_EQ(g.isEnterbattle, c.soulChoice);
-        EXPECT_EQ(g.maxhp, c.maxhp);
+        EXPECT_EQ(g.stats.maxhp, c.maxhp);
         if (c.soulChoice) {
             EXPECT_EQ(g.selectedRandomSoul, c.offer);
             EXPECT_EQ(g.randomEqSoulImage1->picture(), icon(8));
@@ -172,7 +172,7 @@ TEST_F(DraftFixture, ATakenOfferGoesIntoTheSlotOfItsType) {
             EXPECT_EQ(g.randomEqSoulStat2->text(), "HP+2\nDEF+1\n");
         } else {
             EXPECT_FALSE(g.skipRandom);
-            EXPECT_EQ(g.hp, g.maxhp);
+            EXPECT_EQ(g.stats.hp, g.stats.maxhp);
             EXPECT_EQ(paddle().controllableWithDelay, 1);
         }
     }
@@ -202,7 +202,8 @@ TEST_F(DraftFixture, TheSoulChoiceReplacesTheChosenSoulAndKeepsTheOther) {
         EXPECT_TRUE(gm().gameEnable);
         EXPECT_FALSE(gm().isEnterbattle);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
-        EXPECT_EQ(gm().maxhp, 20 + 2 + (c.after[2] == 11 ? 5 : 4) + (c.after[3] == 11 ? 5 : 2));
+        EXPECT_EQ(gm().stats.maxhp,
+                  20 + 2 + (c.after[2] == 11 ? 5 : 4) + (c.after[3] == 11 ? 5 : 2));
     }
 }
 
@@ -237,14 +238,14 @@ TEST_F(DraftFixture, SkippingKeepsTheSlotsAndHealsATenthOfTheMaximum) {
         GameManager& g = gm();
         setSlots(c.slots);
         g.gameStage = c.stage;
-        g.maxhp = c.previousMaxhp;
-        g.hp = c.previousHp;
+        g.stats.maxhp = c.previousMaxhp;
+        g.stats.hp = c.previousHp;
         engine::Audio::current().recorder().clear();
         press("ButtonSkip");
 
         EXPECT_EQ(slots(), c.slots);
         EXPECT_TRUE(g.skipRandom);
-        EXPECT_EQ(g.hp, c.hpAfter);
+        EXPECT_EQ(g.stats.hp, c.hpAfter);
         EXPECT_FALSE(g.loadLevelRandomEquip->activeSelf());
         EXPECT_TRUE(g.gameEnable);
         EXPECT_FALSE(g.isEnterbattle);
@@ -332,11 +333,11 @@ TEST_F(DraftFixture, AGearChangeThatLowersTheMaximumLeavesTheCharacterStanding) 
         GameManager& g = gm();
         setSlots({4, 3, -9, -9});
         g.gameStage = 6;
-        g.maxhp = c.previousMaxhp;
-        g.hp = c.previousHp;
+        g.stats.maxhp = c.previousMaxhp;
+        g.stats.hp = c.previousHp;
         press("ButtonSelectRandom1");
-        EXPECT_EQ(g.maxhp, 22);
-        EXPECT_EQ(g.hp, c.hpAfter);
+        EXPECT_EQ(g.stats.maxhp, 22);
+        EXPECT_EQ(g.stats.hp, c.hpAfter);
         EXPECT_EQ(g.hpText->text(), std::to_string(c.hpAfter));
         EXPECT_TRUE(g.gameEnable);
     }

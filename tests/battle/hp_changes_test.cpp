@@ -31,8 +31,8 @@ struct HpChangeTest : BattleEndFixture {
         learnRevive(c.reviveSkill);
         enter("grassland", 4);
         GameManager& g = gm();
-        g.maxhp = c.maxhp;
-        g.hp = c.hp;
+        g.stats.maxhp = c.maxhp;
+        g.stats.hp = c.hp;
         g.hpText->setText(std::to_string(c.hp));
         g.isInvincible = c.invincible;
         if (c.control != Control::Playing) g.gameEnable = false;
@@ -171,7 +171,7 @@ TEST_F(HpChangeTest, ChangesDamageHealReviveAndLose) {
         for (std::size_t i = 0; i < c.changes.size(); ++i) {
             if (c.control == Control::CardChoiceHealFlagged && i == 0) gm().isHeal = true;
             gm().UpdateLives(c.changes[i]);
-            EXPECT_EQ(gm().hp, c.hpAfter[i]) << "after change " << i;
+            EXPECT_EQ(gm().stats.hp, c.hpAfter[i]) << "after change " << i;
             EXPECT_EQ(gm().hpText->text(), std::to_string(c.hpAfter[i]));
             EXPECT_FALSE(gm().isHeal);
         }
@@ -186,8 +186,8 @@ TEST_F(HpChangeTest, ChangesDamageHealReviveAndLose) {
 TEST_F(HpChangeTest, TheReviveShowsItsIconAndTheNewHpAsAHealNumber) {
     learnRevive(1);
     enter("grassland", 4);
-    gm().maxhp = 22;
-    gm().hp = 5;
+    gm().stats.maxhp = 22;
+    gm().stats.hp = 5;
     gm().UpdateLives(-5);
     host.step();
     const auto icons = floating("skillIcon");

@@ -10,12 +10,15 @@
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
 #include "engine/app/test_host.hpp"
+#include "support/run_dump.hpp"
 
 namespace {
 
 // The whole battle scene as the game builds it, with its level files and every actor.
 struct RealBattle : testing::Test {
     engine::TestHost host;
+
+    void TearDown() override { run_dump::dumpRun(host); }
 
     void SetUp() override {
         registerBattleScene(host.manager(), {});

@@ -133,7 +133,7 @@ TEST_F(PlacementFixture, AChestStandsAtItsMarkerWithTheLocationsPictureAsABrickO
     EXPECT_EQ(found[0]->transform().position(),
               scene().findWithTag("chestPos")->transform().position());
     EXPECT_EQ(shownPicture(*found[0]), brick_pictures::chest("Silver", "Forest"));
-    EXPECT_EQ(shownPicture(*found[0]), gm().chestSilverForest);
+    EXPECT_EQ(shownPicture(*found[0]), brick_pictures::chestAt("chestSilver", "forest"));
     EXPECT_EQ(gm().chestPosition, scene().findWithTag("chestPos"));
     // Not inside the layout, yet counted among its bricks.
     EXPECT_EQ(found[0]->parent(), nullptr);
@@ -234,25 +234,25 @@ TEST_F(PlacementFixture, TheLevelFlowPlacesTheChestOnTheThirdLevelAndCountsIt) {
 TEST_F(PlacementFixture, EveryChestAndRareMonsterPictureTheControllerHoldsIsPainted) {
     startAt("grassland", 1, 1);
     GameManager& g = gm();
-    const std::string pictures[] = {
-        g.chestNormalGrassland, g.chestNormalForest,    g.chestNormalRiver,
-        g.chestNormalDesert,    g.chestNormalSnow,      g.chestNormalGraveyard,
-        g.chestNormalCave,      g.chestSilverGrassland, g.chestSilverForest,
-        g.chestSilverRiver,     g.chestSilverDesert,    g.chestSilverSnow,
-        g.chestSilverGraveyard, g.chestSilverCave,      g.chestGoldGrassland,
-        g.chestGoldForest,      g.chestGoldRiver,       g.chestGoldDesert,
-        g.chestGoldSnow,        g.chestGoldGraveyard,   g.chestGoldCave,
-        g.slimeBigImage,        g.batBigImage,          g.mushroomBigImage,
-        g.snakeBigImage,        g.fishBigImage,         g.crabBigImage,
-        g.wormBigImage,         g.scorpioBigImage,      g.walrusImage,
-        g.polarBigImage,        g.ghostBigImage,        g.skullBigImage,
-        g.moleBigImage,         g.mandrakeBigImage,     g.metalSlimeBigImage,
-        g.metalSlimeImage,
-    };
+    std::vector<std::string> pictures;
+    for (const brick_pictures::ChestKind& kind : brick_pictures::kChestKinds) {
+        for (const brick_pictures::ChestLocation& place : brick_pictures::kChestLocations) {
+            pictures.push_back(brick_pictures::chestAt(kind.id, place.key));
+        }
+    }
+    for (const std::string& image :
+         {g.slimeBigImage, g.batBigImage, g.mushroomBigImage, g.snakeBigImage, g.fishBigImage,
+          g.crabBigImage, g.wormBigImage, g.scorpioBigImage, g.walrusImage, g.polarBigImage,
+          g.ghostBigImage, g.skullBigImage, g.moleBigImage, g.mandrakeBigImage,
+          g.metalSlimeBigImage, g.metalSlimeImage}) {
+        pictures.push_back(image);
+    }
     std::set<std::string> distinct;
     for (const std::string& picture : pictures) {
         EXPECT_TRUE(engine::Painter::isDefined(picture)) << picture;
         distinct.insert(picture);
     }
-    EXPECT_EQ(distinct.size(), std::size(pictures));
+    EXPECT_EQ(distinct.size(), pictures.size());
+    EXPECT_EQ(pictures.size(), 37u);
+    EXPECT_EQ(brick_pictures::chestAt("chestGold", "dungeonFire"), "");
 }

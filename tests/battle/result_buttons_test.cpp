@@ -199,14 +199,14 @@ TEST_F(ResultFixture, AWatchedReviveContinuesTheLostBattleWithFullHp) {
     videos(Videos::Ready);
     endOn(Page::Lose, "forest", 4);
     GameManager& g = gm();
-    ASSERT_EQ(g.hp, 0);
+    ASSERT_EQ(g.stats.hp, 0);
     tapLose("ButtonRevive");
     ASSERT_TRUE(videoShown());
     EXPECT_TRUE(g.losePanel->activeSelf()) << "nothing before the reward";
     watchToTheEnd();
 
-    EXPECT_EQ(g.hp, g.maxhp);
-    EXPECT_EQ(g.hpText->text(), std::to_string(g.maxhp));
+    EXPECT_EQ(g.stats.hp, g.stats.maxhp);
+    EXPECT_EQ(g.hpText->text(), std::to_string(g.stats.maxhp));
     EXPECT_FALSE(g.losePanel->activeSelf());
     EXPECT_FALSE(g.gameOverPanel->activeSelf());
     EXPECT_FALSE(g.gameOver);
@@ -216,8 +216,8 @@ TEST_F(ResultFixture, AWatchedReviveContinuesTheLostBattleWithFullHp) {
     EXPECT_EQ(shownPicture(*g.buttonRevive), g.buttonDisabled);
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 1);
     EXPECT_EQ(adsClicks(), std::vector<engine::AnalyticsEvent>{adsClick("revive", false)});
-    EXPECT_TRUE(g.musicQuestNormal->isPlaying());
-    EXPECT_FLOAT_EQ(g.musicQuestNormal->volume(), 0.8f);
+    EXPECT_TRUE(g.sounds.musicQuestNormal->isPlaying());
+    EXPECT_FLOAT_EQ(g.sounds.musicQuestNormal->volume(), 0.8f);
 }
 
 TEST_F(ResultFixture, AReviveEarnedAfterAPendingWinTookOverLeavesTheWonBattleAlone) {
@@ -244,9 +244,9 @@ TEST_F(ResultFixture, TheDoubleRewardAddsHalfTheEarningsOnceMore) {
         setFreeAds();
         endOn(Page::Win, "forest", 4);
         GameManager& g = gm();
-        g.earnedExp = 45;
-        g.earnedGold = 31;
-        g.earnedGem = 3;
+        g.earnings.exp = 45;
+        g.earnings.gold = 31;
+        g.earnings.gem = 3;
         g.level = c.level;
         const PlayerData before = player();
         tapWin("ButtonDoubleReward");
@@ -258,7 +258,7 @@ TEST_F(ResultFixture, TheDoubleRewardAddsHalfTheEarningsOnceMore) {
         EXPECT_EQ(after.exp - before.exp, c.expAdded);
         EXPECT_EQ(after.gold - before.gold, 16);
         EXPECT_EQ(after.gem - before.gem, 2);
-        EXPECT_EQ(g.earnedExp, 45) << "the battle's own counters stay";
+        EXPECT_EQ(g.earnings.exp, 45) << "the battle's own counters stay";
         EXPECT_TRUE(g.isDoubleReward);
         EXPECT_EQ(shownPicture(*g.buttonDoubleReward), g.buttonDisabled);
         EXPECT_EQ(adsClicks(), std::vector<engine::AnalyticsEvent>{adsClick("moreReward", true)});

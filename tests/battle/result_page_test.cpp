@@ -20,7 +20,8 @@ namespace {
 struct ResultPageTest : BattleEndFixture {
     std::vector<engine::GameObject*> boxes() {
         GameManager& g = gm();
-        return {g.itemGetBox1.get(), g.itemGetBox2.get(), g.itemGetBox3.get(), g.itemGetBox4.get()};
+        return {g.itemGetBoxes[0].box.get(), g.itemGetBoxes[1].box.get(),
+                g.itemGetBoxes[2].box.get(), g.itemGetBoxes[3].box.get()};
     }
 };
 
@@ -56,7 +57,7 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
         SCOPED_TRACE(std::to_string(c.items) + " items");
         enter("graveyard", 3);
         for (std::size_t i = 0; i < c.items; ++i) gm().updateGetItemID(got[i]);
-        gm().UpdateLives(-gm().hp);
+        gm().UpdateLives(-gm().stats.hp);
         const engine::Vec3 start = gm().itemGetBoxStart;
         const auto shown = boxes();
         for (std::size_t n = 0; n < 4; ++n) {
@@ -70,12 +71,9 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
             EXPECT_EQ(t.localPosition(), (engine::Vec3{start.x + c.offsets[n], start.y, start.z}));
             const Shown& item = look[c.firstShown + n];
             EXPECT_EQ(shownPicture(*shown[n]), gm().*item.frame);
-            const engine::ObjectRef* equips[] = {&gm().itemGetEquip1, &gm().itemGetEquip2,
-                                                 &gm().itemGetEquip3, &gm().itemGetEquip4};
-            const engine::ObjectRef* types[] = {&gm().itemGetType1, &gm().itemGetType2,
-                                                &gm().itemGetType3, &gm().itemGetType4};
-            EXPECT_EQ(shownPicture(**equips[n]), ItemMasterData::getItemSprite(item.id, "icon"));
-            EXPECT_EQ(shownPicture(**types[n]), gm().*item.type);
+            const GameManager::ItemGotBox& slot = gm().itemGetBoxes[n];
+            EXPECT_EQ(shownPicture(*slot.equip), ItemMasterData::getItemSprite(item.id, "icon"));
+            EXPECT_EQ(shownPicture(*slot.type), gm().*item.type);
         }
     }
 }
@@ -85,10 +83,10 @@ TEST_F(ResultPageTest, AnItemOutsideTheCatalogueIsReportedAndTheOthersStillShow)
     enter("graveyard", 3);
     gm().updateGetItemID(9);
     gm().updateGetItemID(500);
-    gm().UpdateLives(-gm().hp);
+    gm().UpdateLives(-gm().stats.hp);
     EXPECT_TRUE(log.contains("500"));
-    EXPECT_EQ(shownPicture(*gm().itemGetBox1), gm().boxGradeRed);
-    EXPECT_EQ(gm().itemGetBox2->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(shownPicture(*gm().itemGetBoxes[0].box), gm().boxGradeRed);
+    EXPECT_EQ(gm().itemGetBoxes[1].box->transform().localScale(), (engine::Vec3{1, 1, 1}));
     EXPECT_TRUE(gm().losePanel->activeSelf());
     EXPECT_EQ(player().gold, 100);
 }
@@ -123,7 +121,7 @@ TEST_F(ResultPageTest, TheShardLineShowsInOctoberAndNovemberOnly) {
         host.runtime().clock().set(engine::DateTime::at(2026, c.month, 15, 12, 0, 0));
         enter("desert", 6);
         gm().totalShard = 6;
-        gm().UpdateLives(-gm().hp);
+        gm().UpdateLives(-gm().stats.hp);
         EXPECT_EQ(gm().imageBGShard->activeSelf(), c.shown);
         if (c.shown) {
             EXPECT_EQ(gm().totalGetShard->text(), "x6");
@@ -178,7 +176,7 @@ TEST_F(ResultPageTest, PicturesOfTheResultPage) {
     gm().UpdateGold(25);
     gm().UpdateGem(1);
     gm().totalShard = 3;
-    gm().hp = gm().maxhp - 3;
+    gm().stats.hp = gm().stats.maxhp - 3;
     gm().winAfterLastLevel();
     host.step();
     std::filesystem::create_directories("screenshots");
@@ -264,7 +262,7 @@ TEST_F(ResultPageTest, TheButtonsShownStandCentredRightBelowTheRewardsInAFittedB
 
         // The lowest reward shown, then straight below it the video button.
         float rewardsBottom = rectOf(gm().EarnedBattleResultGemText->gameObject()).y;
-        if (c.items > 0) rewardsBottom = rectOf(*gm().itemGetBox1).y;
+        if (c.items > 0) rewardsBottom = rectOf(*gm().itemGetBoxes[0].box).y;
         if (gm().imageBGShard->activeSelf()) rewardsBottom = rectOf(*gm().imageBGShard).y;
         engine::GameObject& video = c.won ? *gm().buttonDoubleReward : *gm().buttonRevive;
         EXPECT_LT(rewardsBottom - rectOf(video).yMax(), 40);

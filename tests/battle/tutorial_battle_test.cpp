@@ -84,14 +84,14 @@ TEST_F(TutorialBattle, TheFirstLevelTeachesTheFieldAndGivesControlAfterTheThrowH
     EXPECT_EQ(playsOn("audioButtonClick"), 2);
     EXPECT_EQ(tutorialSteps().size(), 2u);
     EXPECT_FALSE(gm().gameEnable);
-    EXPECT_EQ(gm().maxhp, 0);
+    EXPECT_EQ(gm().stats.maxhp, 0);
     stepSeconds(0.5);
     EXPECT_TRUE(shown(gm().tutorialSlideHand));
     EXPECT_TRUE(gm().gameEnable);
     EXPECT_FALSE(gm().isEnterbattle);
     EXPECT_EQ(paddle().controllableWithDelay, 1);
-    EXPECT_GT(gm().maxhp, 0);
-    EXPECT_EQ(gm().hp, gm().maxhp);
+    EXPECT_GT(gm().stats.maxhp, 0);
+    EXPECT_EQ(gm().stats.hp, gm().stats.maxhp);
     EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
 
     gm().hideTutorialThrowBall();

@@ -17,6 +17,7 @@
 #include "engine/platform/whole_file.hpp"
 #include "meta/cover_scene.hpp"
 #include "scripted_player.hpp"
+#include "support/run_dump.hpp"
 #include "world/world_scene.hpp"
 
 namespace play_test {
@@ -54,6 +55,9 @@ class PlayRun {
         registerWorldScene(host.manager());
         registerBattleScene(host.manager(), battleOf(std::move(locations)));
     }
+    ~PlayRun() { run_dump::dumpRun(host); }
+    PlayRun(const PlayRun&) = delete;
+    PlayRun& operator=(const PlayRun&) = delete;
 
     engine::TestHost host;
     ScriptedPlayer player;

@@ -44,7 +44,8 @@ ReviveOutcome playLossReviveWin() {
     run.host.stepSeconds(kVideoSeconds);
     run.host.tap(std::string(AdOverlay::kObjectName) + "/Close");
     run.host.step();
-    out.revived = !run.gm().gameOver && run.gm().hp == run.gm().maxhp && run.gm().isRevive;
+    out.revived =
+        !run.gm().gameOver && run.gm().stats.hp == run.gm().stats.maxhp && run.gm().isRevive;
     run.player.setCareless(false);
     run.player.playBattle(kBattleLimitSeconds);
     play_test::noteAfter(out.battle, run);

@@ -45,16 +45,16 @@ inline void noteBefore(BattleOutcome& out) {
 inline void noteAfter(BattleOutcome& out, PlayRun& run) {
     GameManager& gm = run.gm();
     out.won = gm.winPanel->activeSelf();
-    out.earnedGold = gm.earnedGold;
-    out.earnedExp = gm.earnedExp;
-    out.earnedGem = gm.earnedGem;
-    out.hp = gm.hp;
-    out.maxhp = gm.maxhp;
+    out.earnedGold = gm.earnings.gold;
+    out.earnedExp = gm.earnings.exp;
+    out.earnedGem = gm.earnings.gem;
+    out.hp = gm.stats.hp;
+    out.maxhp = gm.stats.maxhp;
     out.stage = gm.gameStage;
     out.level = gm.gameLevel;
     out.charLevel = gm.level;
     out.rareMonster = gm.isRareMonster;
-    for (int id : {gm.itemIDGet1, gm.itemIDGet2, gm.itemIDGet3, gm.itemIDGet4}) {
+    for (int id : gm.itemIDGet) {
         if (id >= 0) out.itemsGot.push_back(id);
     }
     out.after = SaveSystem::LoadPlayer();

@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "meta/cover_scene.hpp"
 #include "meta/engine_cover.hpp"
+#include "support/run_dump.hpp"
 #include "world/engine_stage.hpp"
 #include "world/touch_controller_menu_stage.hpp"
 #include "world/world_scene.hpp"
@@ -19,6 +20,7 @@ namespace {
 // The game from a fresh data folder, with the title and the world map as the player meets them.
 struct TitleToMapRun : testing::Test {
     engine::TestHost host;
+    void TearDown() override { run_dump::dumpRun(host); }
     void SetUp() override {
         registerCoverScene(host.manager());
         registerWorldScene(host.manager());

@@ -1,6 +1,7 @@
 #include "battle/actors/ball_script.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -102,7 +103,7 @@ void BallScript::launchStep() {
         inPlay = true;
         speed = gm->speed;
         rb->setVelocity({0, 0});
-        const float r = paddlescript->curRot * 3.1415927f / 180.0f;
+        const float r = paddlescript->curRot * std::numbers::pi_v<float> / 180.0f;
         rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
         gm->hideTutorialThrowBall();
         touchLaunch = false;
@@ -125,8 +126,8 @@ void BallScript::flightStep() {
     const engine::Vec2 v = rb->velocity();
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     if (length > 0) {
-        const float wanted =
-            breakATK != 0 ? ball_skills::kChargedFlightSpeed : ball_skills::flightSpeed(gm->spd);
+        const float wanted = breakATK != 0 ? ball_skills::kChargedFlightSpeed
+                                           : ball_skills::flightSpeed(gm->stats.spd);
         rb->setVelocity(v * (wanted / length));
     }
     const engine::Vec3 at = transform().position();
@@ -197,7 +198,7 @@ void BallScript::upperWallPush() {
 }
 
 int BallScript::criticalDamage(const SkillData& skills) {
-    const int damage = gm->damage;
+    const int damage = gm->stats.damage;
     if (auto rule = ball_skills::critical(skills.skillSPD2)) {
         if (percentRoll() < rule->below || skillCount1 >= rule->afterHits) {
             gm->respawnSkillIcon("spd2");
@@ -235,7 +236,7 @@ void BallScript::monsterHit(engine::GameObject& touched, const SkillData& skills
     if (!monster) return;
     gm->playBounceMonster();
     if (monster->hp > 0) {
-        if (auto heal = ball_skills::vampireHeal(skills.skillHP2, gm->damage)) {
+        if (auto heal = ball_skills::vampireHeal(skills.skillHP2, gm->stats.damage)) {
             gm->UpdateLives(*heal);
             gm->respawnSkillIcon("hp2");
         }
@@ -253,7 +254,7 @@ void BallScript::spendBreakBall(const SkillData& skills) {
 void BallScript::rechargeBreakBall(bool withIcon) {
     const int level = SaveSystem::LoadSkill().skillSPD3;
     if (level < 1) return;
-    if (auto charge = ball_skills::breakBallCharge(level, gm->damage)) breakATK = *charge;
+    if (auto charge = ball_skills::breakBallCharge(level, gm->stats.damage)) breakATK = *charge;
     if (withIcon) gm->respawnSkillIcon("spd3");
     setShown(ballBlink, true);
 }

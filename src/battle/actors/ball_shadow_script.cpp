@@ -1,6 +1,7 @@
 #include "battle/actors/ball_shadow_script.hpp"
 
 #include <cmath>
+#include <numbers>
 
 #include "battle/actors/ball_contact_target.hpp"
 #include "battle/actors/ball_script.hpp"
@@ -46,7 +47,7 @@ void BallShadowScript::onUpdate() {
     if (gm->gameOver || !gm->isShadow) return;
     if (!inPlay) {
         initiateSetShadowBall();
-        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, gm->damage)) {
+        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, gm->stats.damage)) {
             shadowDamage = *value;
         }
     }
@@ -55,7 +56,7 @@ void BallShadowScript::onUpdate() {
         rb->setRotation(rb->rotation() - kSpinPerFrame);
         const engine::Vec2 v = rb->velocity();
         const float length = std::sqrt(v.x * v.x + v.y * v.y);
-        if (length > 0) rb->setVelocity(v * (ball_skills::flightSpeed(gm->spd) / length));
+        if (length > 0) rb->setVelocity(v * (ball_skills::flightSpeed(gm->stats.spd) / length));
     }
 }
 
@@ -82,7 +83,7 @@ void BallShadowScript::shadowLauchBall() {
     inPlay = true;
     speed = gm->speed;
     rb->setVelocity({0, 0});
-    const float r = paddlescript->curRot * 3.1415927f / 180.0f;
+    const float r = paddlescript->curRot * std::numbers::pi_v<float> / 180.0f;
     rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
     touchLaunch = false;
 }

@@ -25,9 +25,11 @@ const BattleLocation* findBattleLocation(std::string_view key) {
     return nullptr;
 }
 
+bool isBossStage(int stage) {
+    return stage == 5 || stage == 10 || stage == 15 || stage == 20;
+}
+
 bool isBossLevel(const BattleLocation& location, int stage, int levelIndex) {
-    if (location.kind == LocationKind::Metal || stage % 5 != 0 || stage < 5 || stage > 20) {
-        return false;
-    }
+    if (location.kind == LocationKind::Metal || !isBossStage(stage)) return false;
     return location.kind == LocationKind::Dungeon ? levelIndex == 0 : levelIndex == 2;
 }

@@ -20,5 +20,8 @@ const std::array<BattleLocation, 12>& battleLocations();
 // The location of a key, compared exactly; nullptr for any other text.
 const BattleLocation* findBattleLocation(std::string_view key);
 
+// The stages that end in a boss: every fifth, 5, 10, 15 and 20.
+bool isBossStage(int stage);
+
 // A boss waits on the third level of world stages 5, 10, 15 and 20 and on those dungeon stages.
 bool isBossLevel(const BattleLocation& location, int stage, int levelIndex);

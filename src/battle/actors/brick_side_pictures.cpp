@@ -285,6 +285,17 @@ std::string chest(const std::string& kind, const std::string& location) {
     return "chest/" + kind + location;
 }
 
+std::string chestAt(const std::string& chestID, const std::string& location) {
+    for (const ChestLocation& place : kChestLocations) {
+        if (location != place.key) continue;
+        const char* kind = chestID == "chestGold"     ? "Gold"
+                           : chestID == "chestSilver" ? "Silver"
+                                                      : "Normal";
+        return chest(kind, place.name);
+    }
+    return "";
+}
+
 std::string rareMonster(const std::string& name) {
     return "rareMonster/" + name;
 }

@@ -26,39 +26,10 @@ constexpr engine::Vec2 kBrickSize{0.66f, 0.42f};
 constexpr int kBrickOrder = 10;
 constexpr int kShadowOrder = 9;
 
-struct ChestKind {
-    const char* id;
-    const char* kind;  // as the pictures name it
-    ObjectField field;
-    std::vector<PictureField> pictures;  // by location, in map order
-};
-
-const std::vector<ChestKind>& chestKinds() {
-    using G = GameManager;
-    static const std::vector<ChestKind> kKinds = {
-        {"chestNormal",
-         "Normal",
-         &G::chestNormal,
-         {&G::chestNormalGrassland, &G::chestNormalForest, &G::chestNormalRiver,
-          &G::chestNormalDesert, &G::chestNormalSnow, &G::chestNormalGraveyard,
-          &G::chestNormalCave}},
-        {"chestSilver",
-         "Silver",
-         &G::chestSilver,
-         {&G::chestSilverGrassland, &G::chestSilverForest, &G::chestSilverRiver,
-          &G::chestSilverDesert, &G::chestSilverSnow, &G::chestSilverGraveyard,
-          &G::chestSilverCave}},
-        {"chestGold",
-         "Gold",
-         &G::chestGold,
-         {&G::chestGoldGrassland, &G::chestGoldForest, &G::chestGoldRiver, &G::chestGoldDesert,
-          &G::chestGoldSnow, &G::chestGoldGraveyard, &G::chestGoldCave}},
-    };
-    return kKinds;
-}
-
-constexpr const char* kChestLocations[] = {"Grassland", "Forest",    "River", "Desert",
-                                           "Snow",      "Graveyard", "Cave"};
+// The chest kinds and the controller's template field of each, in the order of
+// brick_pictures::kChestKinds.
+constexpr ObjectField kChestTemplates[] = {&GameManager::chestNormal, &GameManager::chestSilver,
+                                           &GameManager::chestGold};
 
 struct RareKind {
     const char* name;  // the template's field
@@ -177,13 +148,11 @@ engine::Image* findImage(engine::GameObject& root, const std::string& name) {
 void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
                            const LevelPieceBuilders& builders) {
     pic::defineBrickSidePictures();
-    for (const ChestKind& kind : chestKinds()) {
-        gm.*kind.field = brickTemplate(scene, kind.id, "chest", kind.id,
-                                       pic::chest(kind.kind, kChestLocations[0]))
-                             .ref();
-        for (std::size_t i = 0; i < kind.pictures.size(); ++i) {
-            gm.*kind.pictures[i] = pic::chest(kind.kind, kChestLocations[i]);
-        }
+    for (std::size_t i = 0; i < std::size(pic::kChestKinds); ++i) {
+        const pic::ChestKind& kind = pic::kChestKinds[i];
+        gm.*kChestTemplates[i] = brickTemplate(scene, kind.id, "chest", kind.id,
+                                               pic::chest(kind.kind, pic::kChestLocations[0].name))
+                                     .ref();
     }
 
     engine::GameObject& pumpkin = brickTemplate(scene, "halloweenPumpkin", "halloween",

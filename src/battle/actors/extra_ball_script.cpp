@@ -84,7 +84,7 @@ void ExtraBallScript::onCollisionEnter(const engine::Collision2D& collision) {
         brickHit(*collision.other);
     } else if (collision.tag == "monster") {
         if (auto* monster = contactTarget<MonsterScript>(*collision.other)) {
-            monster->MonsterDamage(gm->damage, "ball");
+            monster->MonsterDamage(gm->stats.damage, "ball");
         }
     }
 }
@@ -92,7 +92,7 @@ void ExtraBallScript::onCollisionEnter(const engine::Collision2D& collision) {
 void ExtraBallScript::brickHit(engine::GameObject& touched) {
     BrickScript* brick = contactTarget<BrickScript>(touched);
     if (!brick || brick->gameObject().isDestroyed()) return;
-    const int damage = gm->damage;
+    const int damage = gm->stats.damage;
     if (damage < brick->hitsToBreak) {
         brick->BreakBrick(damage);
         brick->showDamageBoxBrick(damage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -28,7 +29,8 @@ void addCollider(engine::GameObject& monster, engine::Vec2 size) {
     monster.addComponent<engine::Rigidbody2D>().setBodyType(engine::BodyType::Kinematic);
     std::vector<engine::Vec2> outline;
     for (int i = 0; i < kColliderCorners; ++i) {
-        const float a = (static_cast<float>(i) + 0.5f) * 2 * 3.14159265f / kColliderCorners;
+        const float a =
+            (static_cast<float>(i) + 0.5f) * 2 * std::numbers::pi_v<float> / kColliderCorners;
         outline.push_back(
             {std::cos(a) * size.x * kColliderFill, std::sin(a) * size.y * kColliderFill});
     }
@@ -72,8 +74,8 @@ MonsterScript& addMonsterBehaviour(engine::GameObject& monster) {
     script.effectMonsterHit = effects.effectMonsterHit;
     script.soulGet = effects.soulGet;
 
-    if (const auto field = monster_kinds::familyAnimator(data->monsterID)) {
-        script.*field = monster.addComponent<engine::Animator>().refAs<engine::Animator>();
+    if (monster_kinds::animationFamily(data->monsterID)) {
+        script.animatorFamily = monster.addComponent<engine::Animator>().refAs<engine::Animator>();
         monster.addComponent<MonsterPoseLook>();
     }
     addCollider(monster, data->size);
@@ -110,14 +112,5 @@ void addMonsterSceneData(engine::Scene& scene) {
     mp::defineMonsterPictures();
     engine::Ref<GameManager> gm = scene.findObjectOfType<GameManager>();
     if (!gm) throw std::runtime_error("the battle scene has no GameManager for the monsters");
-    gm->hpBar100 = mp::kHpBar100;
-    gm->hpBar80 = mp::kHpBar80;
-    gm->hpBar70 = mp::kHpBar70;
-    gm->hpBar60 = mp::kHpBar60;
-    gm->hpBar50 = mp::kHpBar50;
-    gm->hpBar40 = mp::kHpBar40;
-    gm->hpBar30 = mp::kHpBar30;
-    gm->hpBar20 = mp::kHpBar20;
-    gm->hpBar10 = mp::kHpBar10;
     gm->hitSpriteDamageKill = mp::kKill;
 }

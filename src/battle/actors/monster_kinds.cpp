@@ -8,75 +8,73 @@ namespace monster_kinds {
 
 namespace {
 
-using M = MonsterScript;
-
 bool among(const std::string& id, std::initializer_list<std::string_view> ids) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 struct FamilyRow {
     std::initializer_list<std::string_view> ids;
-    AnimatorField field;
+    const char* family;
 };
 
-// Most kinds have an animator of their own name; the families below share one.
+// Most kinds have an animation of their own name; the families below share one.
 const FamilyRow kFamilies[] = {
-    {{"slime"}, &M::animatorSlime},
-    {{"slimeBig"}, &M::animatorSlimeBig},
-    {{"wolf"}, &M::animatorWolf},
-    {{"bat"}, &M::animatorBat},
-    {{"batBig"}, &M::animatorBatBig},
-    {{"snake"}, &M::animatorSnake},
-    {{"snakeBig"}, &M::animatorSnakeBig},
-    {{"mushroom"}, &M::animatorMushroom},
-    {{"mushroomBig"}, &M::animatorMushroomBig},
-    {{"bird"}, &M::animatorBird},
-    {{"fish"}, &M::animatorFish},
-    {{"fishBig"}, &M::animatorFishBig},
-    {{"crab"}, &M::animatorCrab},
-    {{"crabBig"}, &M::animatorCrabBig},
-    {{"slimeRed"}, &M::animatorSlimeRed},
-    {{"batRed"}, &M::animatorBatRed},
-    {{"elementalRed"}, &M::animatorElementalRed},
-    {{"elementalBigRed"}, &M::animatorElementalBigRed},
-    {{"spider"}, &M::animatorSpider},
-    {{"worm"}, &M::animatorWorm},
-    {{"wormBig"}, &M::animatorWormBig},
-    {{"scorpio"}, &M::animatorScorpio},
-    {{"scorpioBig"}, &M::animatorScorpioBig},
-    {{"seal"}, &M::animatorSeal},
-    {{"walrus"}, &M::animatorWalrus},
-    {{"penguin"}, &M::animatorPenguin},
-    {{"polar"}, &M::animatorPolar},
-    {{"polarBig"}, &M::animatorPolarBig},
-    {{"slimeYellow"}, &M::animatorSlimeYellow},
-    {{"slimeYellowBig"}, &M::animatorSlimeYellowBig},
-    {{"snakeYellow"}, &M::animatorSnakeYellow},
-    {{"snakeYellowBig"}, &M::animatorSnakeYellowBig},
-    {{"elementalYellow"}, &M::animatorElementalYellow},
-    {{"elementalYellowBig"}, &M::animatorElementalYellowBig},
-    {{"slimeBigRed"}, &M::animatorSlimeRedBig},
-    {{"batBigRed"}, &M::animatorBatRedBig},
-    {{"frog"}, &M::animatorToad},
-    {{"golemArm", "golemBody"}, &M::animatorGolem},
-    {{"raflesiaBody", "raflesiaFlower", "raflesiaRoot"}, &M::animatorRaflesia},
-    {{"nessieBody", "nessieTail", "nessieHand"}, &M::animatorNessie},
-    {{"slimeMetal", "slimeBigMetal"}, &M::animatorSlimeMetal},
-    {{"basiliskHead", "basiliskTail", "basiliskSickle"}, &M::animatorBasilisk},
-    {{"yetiHand", "yetiHead", "yetiBody", "yetiWood"}, &M::animatorYeti},
+    {{"slime"}, "slime"},
+    {{"slimeBig"}, "slimeBig"},
+    {{"wolf"}, "wolf"},
+    {{"bat"}, "bat"},
+    {{"batBig"}, "batBig"},
+    {{"snake"}, "snake"},
+    {{"snakeBig"}, "snakeBig"},
+    {{"mushroom"}, "mushroom"},
+    {{"mushroomBig"}, "mushroomBig"},
+    {{"bird"}, "bird"},
+    {{"fish"}, "fish"},
+    {{"fishBig"}, "fishBig"},
+    {{"crab"}, "crab"},
+    {{"crabBig"}, "crabBig"},
+    {{"slimeRed"}, "slimeRed"},
+    {{"batRed"}, "batRed"},
+    {{"elementalRed"}, "elementalRed"},
+    {{"elementalBigRed"}, "elementalBigRed"},
+    {{"spider"}, "spider"},
+    {{"worm"}, "worm"},
+    {{"wormBig"}, "wormBig"},
+    {{"scorpio"}, "scorpio"},
+    {{"scorpioBig"}, "scorpioBig"},
+    {{"seal"}, "seal"},
+    {{"walrus"}, "walrus"},
+    {{"penguin"}, "penguin"},
+    {{"polar"}, "polar"},
+    {{"polarBig"}, "polarBig"},
+    {{"slimeYellow"}, "slimeYellow"},
+    {{"slimeYellowBig"}, "slimeYellowBig"},
+    {{"snakeYellow"}, "snakeYellow"},
+    {{"snakeYellowBig"}, "snakeYellowBig"},
+    {{"elementalYellow"}, "elementalYellow"},
+    {{"elementalYellowBig"}, "elementalYellowBig"},
+    {{"slimeBigRed"}, "slimeRedBig"},
+    {{"batBigRed"}, "batRedBig"},
+    {{"frog"}, "toad"},
+    {{"golemArm", "golemBody"}, "golem"},
+    {{"raflesiaBody", "raflesiaFlower", "raflesiaRoot"}, "raflesia"},
+    {{"nessieBody", "nessieTail", "nessieHand"}, "nessie"},
+    {{"slimeMetal", "slimeBigMetal"}, "slimeMetal"},
+    {{"basiliskHead", "basiliskTail", "basiliskSickle"}, "basilisk"},
+    {{"yetiHand", "yetiHead", "yetiBody", "yetiWood"}, "yeti"},
     {{"ghost", "ghostBig", "owl", "skull", "skullBig", "terrorBody", "terrorHead", "terrorHand"},
-     &M::animatorGraveyard},
+     "graveyard"},
     {{"mole", "moleBig", "hedgehog", "mandrake", "mandrakeBig", "cyclopBody", "cyclopLeg",
       "cyclopHand"},
-     &M::animatorCave},
-    {{"blazeHead", "blazeClaw", "blazeWing", "blazeBody"}, &M::animatorBlazon},
-    {{"boltHead", "boltWing", "boltClaw", "boltBody"}, &M::animatorBolt},
+     "cave"},
+    {{"blazeHead", "blazeClaw", "blazeWing", "blazeBody"}, "blazon"},
+    {{"boltHead", "boltWing", "boltClaw", "boltBody"}, "bolt"},
     {{"slimeGreen", "slimeBigGreen", "mushroomGreen", "mushroomBigGreen", "elementalGreen",
       "elementalGreenBig", "gaiaHead", "gaiaClaw", "gaiaWing", "gaiaBody"},
-     &M::animatorGaia},
+     "gaia"},
     {{"slimeBlue", "slimeBigBlue", "fishBlue", "fishBigBlue", "elementalBlue", "elementalBlueBig",
       "leviHead", "leviClaw", "leviWing", "leviBody"},
-     &M::animatorLevi},
+     "levi"},
 };
 
 constexpr engine::Color kDusk{68, 51, 85};
@@ -129,9 +127,9 @@ const ColourRow kDeathColours[] = {
 
 }  // namespace
 
-AnimatorField familyAnimator(const std::string& monsterID) {
+const char* animationFamily(const std::string& monsterID) {
     for (const FamilyRow& row : kFamilies) {
-        if (among(monsterID, row.ids)) return row.field;
+        if (among(monsterID, row.ids)) return row.family;
     }
     return nullptr;
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "battle/actors/monster_script.hpp"
 #include "engine/render/color.hpp"
 
 // What the monster ids decide beyond a monster's numbers: which family animation it plays,
@@ -11,10 +10,9 @@
 // particles.
 namespace monster_kinds {
 
-using AnimatorField = engine::Ref<engine::Animator> MonsterScript::*;
-
-// The field of the monster's family animator; nullptr for a kind without a hit animation.
-AnimatorField familyAnimator(const std::string& monsterID);
+// The family whose hit animation the monster plays ("slime", "graveyard" ...); nullptr for a
+// kind without a hit animation.
+const char* animationFamily(const std::string& monsterID);
 
 // The parts of the world and dungeon bosses, which the Killer skill cannot kill outright.
 bool isBossPart(const std::string& monsterID);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +47,7 @@ Recipe kill() {
     Recipe r(80, 40);
     std::vector<Vec2> star;
     for (int i = 0; i < 16; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 8;
+        const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 8;
         const float radius = i % 2 == 0 ? 1.0f : 0.62f;
         star.push_back({40 + std::cos(a) * 38 * radius, 20 + std::sin(a) * 19 * radius});
     }
@@ -97,12 +99,29 @@ std::string soulPickup(int grade) {
     return "monster/soulGet" + std::to_string(grade);
 }
 
+// The HP bar at each fill level, fullest first, and the share of HP left above which it shows.
+struct HpBarStep {
+    const char* picture;
+    int fill;
+    float shownAbove;
+};
+constexpr HpBarStep kHpBars[] = {
+    {kHpBar100, 100, 80}, {kHpBar80, 80, 70}, {kHpBar70, 70, 60},
+    {kHpBar60, 60, 50},   {kHpBar50, 50, 40}, {kHpBar40, 40, 30},
+    {kHpBar30, 30, 20},   {kHpBar20, 20, 10}, {kHpBar10, 10, 0},
+};
+
+const char* hpBarPicture(float percentLeft) {
+    // The last bar also takes what no step above does, a share of 0 or below included.
+    for (std::size_t i = 0; i + 1 < std::size(kHpBars); ++i) {
+        if (percentLeft > kHpBars[i].shownAbove) return kHpBars[i].picture;
+    }
+    return kHpBars[std::size(kHpBars) - 1].picture;
+}
+
 void defineMonsterPictures() {
     if (engine::Painter::isDefined(kHpBar100)) return;
-    const std::pair<const char*, int> bars[] = {{kHpBar100, 100}, {kHpBar80, 80}, {kHpBar70, 70},
-                                                {kHpBar60, 60},   {kHpBar50, 50}, {kHpBar40, 40},
-                                                {kHpBar30, 30},   {kHpBar20, 20}, {kHpBar10, 10}};
-    for (const auto& [key, percent] : bars) engine::Painter::define(key, hpBar(percent));
+    for (const HpBarStep& bar : kHpBars) engine::Painter::define(bar.picture, hpBar(bar.fill));
     engine::Painter::define(kKill, kill());
     engine::Painter::define(kBurn, burn());
     for (int grade = 1; grade <= 5; ++grade)

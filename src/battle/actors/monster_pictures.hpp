@@ -17,6 +17,10 @@ inline constexpr const char* kHpBar10 = "monster/hpBar10";
 inline constexpr const char* kKill = "monster/kill";
 inline constexpr const char* kBurn = "monster/burn";
 
+// The HP bar's picture by the share of HP left, in percent: the fullest bar above 80 %, then
+// one a tenth down to the emptiest at 10 % and below (there is no 90 % bar).
+const char* hpBarPicture(float percentLeft);
+
 // "monster/soulGet1" ... "monster/soulGet5".
 std::string soulPickup(int grade);
 

@@ -6,6 +6,7 @@
 
 #include "battle/actors/damage_sprite.hpp"
 #include "battle/actors/monster_kinds.hpp"
+#include "battle/actors/monster_pictures.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
@@ -29,19 +30,6 @@ struct KillerRow {
     int missesAtLeast;
 };
 constexpr KillerRow kKiller[] = {{6, 20}, {8, 15}, {10, 11}, {12, 9}, {16, 6}};
-
-// The HP bar's picture by the share of HP left, in percent.
-const std::string& hpBarFor(const GameManager& gm, float percent) {
-    if (percent > 80) return gm.hpBar100;
-    if (percent > 70) return gm.hpBar80;
-    if (percent > 60) return gm.hpBar70;
-    if (percent > 50) return gm.hpBar60;
-    if (percent > 40) return gm.hpBar50;
-    if (percent > 30) return gm.hpBar40;
-    if (percent > 20) return gm.hpBar30;
-    if (percent > 10) return gm.hpBar20;
-    return gm.hpBar10;
-}
 
 // The level of the Killer skill, read afresh for every hit; an unreadable skill file counts as
 // not learned, so the hit itself still lands.
@@ -79,13 +67,13 @@ void MonsterScript::onStart() {
     if (!gameObject().children().empty()) {
         engine::GameObject& bar = *gameObject().children().front();
         if (auto* sprite = bar.getComponent<engine::SpriteRenderer>()) {
-            sprite->setPicture(gm->hpBar100);
+            sprite->setPicture(monster_pictures::kHpBar100);
         }
         bar.setActive(false);
     }
     if (monsterID == "yetiHead") {
         const int mode = gm->gameStage == 15 ? 2 : gm->gameStage == 20 ? 3 : 1;
-        animatorYeti->setInteger("mode", mode);
+        animatorFamily->setInteger("mode", mode);
     }
 }
 
@@ -144,7 +132,7 @@ void MonsterScript::showDamageBoxBrick(int damage) {
         auto* sprite = bar.getComponent<engine::SpriteRenderer>();
         if (!sprite) return;
         const float percent = static_cast<float>(hp) / static_cast<float>(maxhp) * 100.0f;
-        sprite->setPicture(hpBarFor(*gm, percent));
+        sprite->setPicture(monster_pictures::hpBarPicture(percent));
         bar.setActive(true);
         invoke("hideBoxHPAfterSecond", kHpBarSeconds);
     } catch (const std::exception&) {
@@ -162,12 +150,12 @@ void MonsterScript::gameOverBossDefeat() {
 }
 
 engine::Ref<engine::Animator> MonsterScript::familyAnimator() const {
-    const monster_kinds::AnimatorField field = monster_kinds::familyAnimator(monsterID);
-    return field ? this->*field : engine::Ref<engine::Animator>();
+    return monster_kinds::animationFamily(monsterID) ? animatorFamily
+                                                     : engine::Ref<engine::Animator>();
 }
 
 void MonsterScript::setHitPose(bool hit) {
-    if (monster_kinds::familyAnimator(monsterID) == nullptr) return;
+    if (monster_kinds::animationFamily(monsterID) == nullptr) return;
     familyAnimator().get()->setBool("isHit", hit);
     if (monster_kinds::isDungeonWing(monsterID)) animatorWingOther->setBool("isBalance", hit);
 }

@@ -42,56 +42,10 @@ class MonsterScript : public engine::Cloneable<MonsterScript, engine::Behaviour>
     engine::ObjectRef attackSpecial;
     engine::ObjectRef soulGet;
 
-    // ---- Family animators, chosen by the monster id -------------------------------------------
-    engine::Ref<engine::Animator> animatorSlime;
-    engine::Ref<engine::Animator> animatorSlimeBig;
-    engine::Ref<engine::Animator> animatorWolf;
-    engine::Ref<engine::Animator> animatorBat;
-    engine::Ref<engine::Animator> animatorBatBig;
-    engine::Ref<engine::Animator> animatorSnake;
-    engine::Ref<engine::Animator> animatorSnakeBig;
-    engine::Ref<engine::Animator> animatorMushroom;
-    engine::Ref<engine::Animator> animatorMushroomBig;
-    engine::Ref<engine::Animator> animatorBird;
-    engine::Ref<engine::Animator> animatorFish;
-    engine::Ref<engine::Animator> animatorFishBig;
-    engine::Ref<engine::Animator> animatorCrab;
-    engine::Ref<engine::Animator> animatorCrabBig;
-    engine::Ref<engine::Animator> animatorToad;
-    engine::Ref<engine::Animator> animatorGolem;
-    engine::Ref<engine::Animator> animatorRaflesia;
-    engine::Ref<engine::Animator> animatorNessie;
-    engine::Ref<engine::Animator> animatorSlimeMetal;
-    engine::Ref<engine::Animator> animatorSlimeRed;
-    engine::Ref<engine::Animator> animatorSlimeRedBig;
-    engine::Ref<engine::Animator> animatorBatRed;
-    engine::Ref<engine::Animator> animatorBatRedBig;
-    engine::Ref<engine::Animator> animatorElementalRed;
-    engine::Ref<engine::Animator> animatorElementalBigRed;
-    engine::Ref<engine::Animator> animatorBlazon;
-    engine::Ref<engine::Animator> animatorSpider;
-    engine::Ref<engine::Animator> animatorWorm;
-    engine::Ref<engine::Animator> animatorWormBig;
-    engine::Ref<engine::Animator> animatorScorpio;
-    engine::Ref<engine::Animator> animatorScorpioBig;
-    engine::Ref<engine::Animator> animatorBasilisk;
-    engine::Ref<engine::Animator> animatorSeal;
-    engine::Ref<engine::Animator> animatorWalrus;
-    engine::Ref<engine::Animator> animatorPenguin;
-    engine::Ref<engine::Animator> animatorPolar;
-    engine::Ref<engine::Animator> animatorPolarBig;
-    engine::Ref<engine::Animator> animatorYeti;
-    engine::Ref<engine::Animator> animatorSlimeYellow;
-    engine::Ref<engine::Animator> animatorSlimeYellowBig;
-    engine::Ref<engine::Animator> animatorSnakeYellow;
-    engine::Ref<engine::Animator> animatorSnakeYellowBig;
-    engine::Ref<engine::Animator> animatorElementalYellow;
-    engine::Ref<engine::Animator> animatorElementalYellowBig;
-    engine::Ref<engine::Animator> animatorBolt;
-    engine::Ref<engine::Animator> animatorGaia;
-    engine::Ref<engine::Animator> animatorLevi;
-    engine::Ref<engine::Animator> animatorGraveyard;
-    engine::Ref<engine::Animator> animatorCave;
+    // ---- Animators ------------------------------------------------------------------------------
+    // The animation of the monster's family (monster_kinds::animationFamily), which every kind
+    // of the family plays; unset for a kind without a hit animation.
+    engine::Ref<engine::Animator> animatorFamily;
     // The second animation of a dungeon boss's wing ("isBalance").
     engine::Ref<engine::Animator> animatorWingOther;
     // The boss core's animation ("isFlee").

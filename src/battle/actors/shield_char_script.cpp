@@ -85,7 +85,7 @@ void ShieldCharScript::onTriggerEnter(const engine::Trigger2D& other) {
 CharacterHit ShieldCharScript::hitBy(int attack) {
     GameManager& g = *gm;
     const SkillData skills = skillsForHit();
-    const int a = damageAfterDefence(attack, g.def, skills.skillDEF2);
+    const int a = damageAfterDefence(attack, g.stats.def, skills.skillDEF2);
     if (skills.skillDEF2 >= 1) g.respawnSkillIcon("def2");
 
     CharacterHit hit;

@@ -21,6 +21,7 @@
 #include "data/save_system.hpp"
 #include "engine/app/test_host.hpp"
 #include "engine/audio/audio.hpp"
+#include "support/run_dump.hpp"
 
 namespace actor_test {
 
@@ -46,6 +47,8 @@ level 1-3
 // test asks before the battle starts.
 struct ActorBattle : testing::Test {
     engine::TestHost host;
+
+    void TearDown() override { run_dump::dumpRun(host); }
 
     void SetUp() override {
         BattleSceneContent content;

@@ -43,7 +43,7 @@ TEST_F(PlayerSideFixture, TheLaunchButtonLaunchesDuringTheCardChoiceAndTheFinger
 
 TEST_F(PlayerSideFixture, TheBallKeepsItsSpeedThroughTwoHundredBouncesSpinningAsItGoes) {
     startPlaying();
-    gm().spd = 37;
+    gm().stats.spd = 37;
     // A floor over the paddle closes the field, so the ball bounces for ever.
     engine::GameObject& floor = scene().createObject("TestFloor");
     floor.setTag("testFloor");
@@ -73,7 +73,7 @@ TEST_F(PlayerSideFixture, TheBallKeepsItsSpeedThroughTwoHundredBouncesSpinningAs
 TEST_F(PlayerSideFixture, TheBallFliesFasterWhileABreakBallChargeIsHeld) {
     learn("spd3", 2);
     startPlaying();
-    gm().damage = 5;
+    gm().stats.damage = 5;
     holdAim(0);
     launch();
     EXPECT_EQ(ball().breakATK, 4);  // 5 x 0.75 rounded up
@@ -103,7 +103,8 @@ TEST_F(PlayerSideFixture, AStillBallIsPushedOnceInItsHundredFiftiethFrameByItsVe
             EXPECT_EQ(length(v), 0) << c.direction;
             EXPECT_EQ(ball().countSamePos, 151);
         } else {
-            EXPECT_NEAR(v.y, c.pushedY * ball_skills::flightSpeed(gm().spd), 1e-4) << c.direction;
+            EXPECT_NEAR(v.y, c.pushedY * ball_skills::flightSpeed(gm().stats.spd), 1e-4)
+                << c.direction;
             EXPECT_FLOAT_EQ(v.x, 0);
         }
     }
@@ -144,7 +145,7 @@ TEST_F(PlayerSideFixture, ANearlyLevelPathAlongASideWallIsPushedOffItTheShadowBa
         EXPECT_EQ(ydir(), "up");
         host.step();  // the push acts, then the speed is set again
         const engine::Vec2 v = body.velocity();
-        const float speedNow = ball_skills::flightSpeed(gm().spd);
+        const float speedNow = ball_skills::flightSpeed(gm().stats.spd);
         const engine::Vec2 unpushed{6, 0.06f};
         const engine::Vec2 raw{unpushed.x, unpushed.y + c.pushed};
         const float scale = speedNow / length(raw);
@@ -162,12 +163,12 @@ TEST_F(PlayerSideFixture, AFallenBallRestsOnThePaddleAgainWithTheAimShownAndTheH
     paddle().transform().setPosition({2.5f, -4.2f, 0});
     ballBody().setPosition({-1.5f, -3});
     ballBody().setVelocity({0, -6});
-    const int hp = gm().hp;
+    const int hp = gm().stats.hp;
     ASSERT_EQ(gm().stageDamage, 2);
     int guard = 0;
     while (ball().inPlay && ++guard < 100) host.step();
     ASSERT_FALSE(ball().inPlay);
-    EXPECT_EQ(gm().hp, hp - 2);
+    EXPECT_EQ(gm().stats.hp, hp - 2);
     EXPECT_EQ(length(ballBody().velocity()), 0);
     EXPECT_TRUE(paddle().indicator->activeSelf());
     EXPECT_FALSE(ball().trail->activeSelf());
@@ -208,5 +209,5 @@ TEST_F(PlayerSideFixture, ABallPausedBeforeItsFirstContactFliesOnAfterTheResume)
     gm().ButtonCloseQuitMenu();
     host.step(2);
     EXPECT_GT(ballBody().velocity().y, 0);
-    EXPECT_NEAR(length(ballBody().velocity()), ball_skills::flightSpeed(gm().spd), 1e-4);
+    EXPECT_NEAR(length(ballBody().velocity()), ball_skills::flightSpeed(gm().stats.spd), 1e-4);
 }

@@ -28,7 +28,7 @@ TEST_F(PlayerSideFixture, ACriticalComesAfterTheLevelsRunOfPlainHitsWhateverTheR
         forgetSkills();
         learn("spd2", c.level);
         startPlaying();
-        gm().damage = 4;
+        gm().stats.damage = 4;
         BrickScript& brick = addBrick({0, -2.2f}, kSturdy);
         for (int i = 0; i <= c.plainHits; ++i) host.runtime().logicRandom().queueInts({kNoLuck});
         holdAim(0);
@@ -59,12 +59,12 @@ TEST_F(PlayerSideFixture, AHitAsStrongAsTheHitsLeftDestroysTheBrickOneLessLeaves
     for (const Case& c : std::vector<Case>{{7, true, 0}, {8, false, 1}}) {
         SCOPED_TRACE(c.hitsToBreak);
         startPlaying();
-        gm().damage = 7;
+        gm().stats.damage = 7;
         const engine::Ref<BrickScript> brick =
             addBrick({0, -2.2f}, c.hitsToBreak, "brick2", 4).gameObject().component<BrickScript>();
         const engine::ObjectRef brickObject = brick->gameObject().ref();
         host.runtime().logicRandom().queueInts({1, kNoLuck});  // a coin, no extra life
-        const int gold = gm().earnedGold;
+        const int gold = gm().earnings.gold;
         holdAim(0);
         launch();
         for (int frame = 0; frame < 100 && brick && brick->hitsToBreak == c.hitsToBreak; ++frame) {
@@ -73,11 +73,11 @@ TEST_F(PlayerSideFixture, AHitAsStrongAsTheHitsLeftDestroysTheBrickOneLessLeaves
         host.step();
         EXPECT_EQ(!brickObject, c.destroyed);
         if (c.destroyed) {
-            EXPECT_EQ(gm().earnedGold, gold + 4);
+            EXPECT_EQ(gm().earnings.gold, gold + 4);
             EXPECT_EQ(scene().countWithTag("brick"), 1u);  // the layout's own brick alone
         } else {
             EXPECT_EQ(brick->hitsToBreak, c.hitsLeft);
-            EXPECT_EQ(gm().earnedGold, gold);
+            EXPECT_EQ(gm().earnings.gold, gold);
         }
     }
 }
@@ -85,7 +85,7 @@ TEST_F(PlayerSideFixture, AHitAsStrongAsTheHitsLeftDestroysTheBrickOneLessLeaves
 TEST_F(PlayerSideFixture, TheBreakBallChargeSurvivesAWallAndGoesWithTheFirstHit) {
     learn("spd3", 3);
     startPlaying();
-    gm().damage = 6;
+    gm().stats.damage = 6;
     BrickScript& brick = addBrick({-2.4f, 1.5f}, kSturdy);
     holdAim(40);  // to the left wall first
     launch();
@@ -104,13 +104,13 @@ TEST_F(PlayerSideFixture, TheBreakBallChargeSurvivesAWallAndGoesWithTheFirstHit)
     EXPECT_EQ(ball().breakATK, 0);
     EXPECT_FALSE(ball().ballBlink->activeSelf());
     host.step();
-    EXPECT_NEAR(length(ballBody().velocity()), ball_skills::flightSpeed(gm().spd), 1e-4);
+    EXPECT_NEAR(length(ballBody().velocity()), ball_skills::flightSpeed(gm().stats.spd), 1e-4);
 }
 
 TEST_F(PlayerSideFixture, BrickRegenerationHealsAtALuckyRollOrAfterFiveDestroyedBricksWithout) {
     learn("hp3", 2);
     startPlaying();
-    gm().hp = 10;
+    gm().stats.hp = 10;
     struct Step {
         int roll;
         int count;  // skillCount2 after the brick
@@ -127,21 +127,21 @@ TEST_F(PlayerSideFixture, BrickRegenerationHealsAtALuckyRollOrAfterFiveDestroyed
             *brick.gameObject().getComponent<engine::Collider2D>());
         host.step();
         EXPECT_EQ(ball().skillCount2, s.count);
-        EXPECT_EQ(gm().hp, s.hp);
+        EXPECT_EQ(gm().stats.hp, s.hp);
     }
 }
 
 TEST_F(PlayerSideFixture, ADestroyedChestGivesItsItemWithTheItemSoundAndNoCoin) {
     startPlaying();
-    gm().damage = 50;
+    gm().stats.damage = 50;
     addBrick({0, -2.2f}, 1, "chestGold", 9);
-    const int gold = gm().earnedGold;
+    const int gold = gm().earnings.gold;
     holdAim(0);
     launch();
     for (int frame = 0; frame < 100 && scene().countWithTag("brick") > 1; ++frame) host.step();
     EXPECT_EQ(scene().countWithTag("brick"), 1u);
-    EXPECT_EQ(gm().earnedGold, gold);
-    EXPECT_GE(gm().itemIDGet1, 0);
+    EXPECT_EQ(gm().earnings.gold, gold);
+    EXPECT_GE(gm().itemIDGet[0], 0);
     int itemSounds = 0;
     for (const auto& e :
          engine::Audio::current().recorder().eventsOn("GameManager/audioGetItemSoul")) {
@@ -177,6 +177,6 @@ TEST_F(PlayerSideFixture, DashPadsSendTheBallOnUpOrDownFromTheirLine) {
         EXPECT_NEAR(ballAt().x, 1.2f, 1e-4);
         EXPECT_NEAR(ballAt().y, c.lift, 1e-4);
         host.step();
-        EXPECT_NEAR(ballBody().velocity().y, c.vy * ball_skills::flightSpeed(gm().spd), 1e-3);
+        EXPECT_NEAR(ballBody().velocity().y, c.vy * ball_skills::flightSpeed(gm().stats.spd), 1e-3);
     }
 }

@@ -65,12 +65,12 @@ TEST_F(MonsterHits, VampireHealsAShareOfTheAttackPerMonsterHitByLevel) {
         forgetSkills();
         learn("hp2", c.level);
         startPlaying();
-        gm().damage = 100;
-        gm().maxhp = 500;
-        gm().hp = 100;
+        gm().stats.damage = 100;
+        gm().stats.maxhp = 500;
+        gm().stats.hp = 100;
         MonsterScript& monster = addMonster(100000);
         hitOnce(monster);
-        EXPECT_EQ(gm().hp, 100 + c.heal);
+        EXPECT_EQ(gm().stats.hp, 100 + c.heal);
         EXPECT_LT(monster.hp, 100000);
     }
 }
@@ -78,12 +78,12 @@ TEST_F(MonsterHits, VampireHealsAShareOfTheAttackPerMonsterHitByLevel) {
 TEST_F(MonsterHits, VampireTakesNothingFromAMonsterWithNoHpLeftButTheHitStillCounts) {
     learn("hp2", 5);
     startPlaying();
-    gm().damage = 100;
-    gm().maxhp = 500;
-    gm().hp = 100;
+    gm().stats.damage = 100;
+    gm().stats.maxhp = 500;
+    gm().stats.hp = 100;
     MonsterScript& monster = addMonster(100000);
     monster.hp = 0;
     hitOnce(monster);
-    EXPECT_EQ(gm().hp, 100);
+    EXPECT_EQ(gm().stats.hp, 100);
     EXPECT_EQ(ball().skillCount1, 1);
 }

@@ -61,7 +61,7 @@ TEST_F(PlayerSideFixture, AShallowHitOnAnyWallSendsTheBallAwayFromIt) {
     startPlaying();
     holdAim(0);
     launch();
-    const float speed = ball_skills::flightSpeed(gm().spd);
+    const float speed = ball_skills::flightSpeed(gm().stats.spd);
     for (const WallCase& w : walls) {
         for (float angle : angles) {
             SCOPED_TRACE(std::string(w.wall) + " wall at " + std::to_string(angle) + " degrees");
@@ -88,7 +88,7 @@ TEST_F(PlayerSideFixture, AShallowHitOnAnyWallSendsTheBallAwayFromIt) {
 
 TEST_F(PlayerSideFixture, WithTheShieldKeptStillNoPathRepeatsWithoutAHitForLong) {
     startPlaying();
-    gm().maxhp = gm().hp = 1000000;  // the falls never end the battle
+    gm().stats.maxhp = gm().stats.hp = 1000000;  // the falls never end the battle
     // Two unbreakable bricks leave a gap over the shield, straight up from it.
     for (float x : {-0.75f, 0.75f}) addBrick({x, 3.5f}, 1000000);
     int frame = 0;

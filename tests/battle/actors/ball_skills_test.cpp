@@ -50,7 +50,7 @@ TEST_F(PlayerSideFixture, TheBallsSkillsAddToItsHitsByLevel) {
         forgetSkills();
         if (c.level > 0) learn(c.skill, c.level);
         startPlaying();
-        gm().damage = c.damage;
+        gm().stats.damage = c.damage;
         BrickScript& brick = addBrick({0, -1.5f}, kSturdy);
         for (int roll : c.rolls) host.runtime().logicRandom().queueInts({roll});
         holdAim(0);

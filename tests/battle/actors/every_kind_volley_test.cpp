@@ -20,6 +20,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "support/run_dump.hpp"
 
 namespace {
 
@@ -44,6 +45,8 @@ GameObject& rootOf(GameObject& object) {
 // The real battle scene: every level file and the battle's own monster templates.
 struct EveryKindVolleys : testing::Test {
     engine::TestHost host;
+
+    void TearDown() override { run_dump::dumpRun(host); }
 
     void SetUp() override {
         registerBattleScene(host.manager());

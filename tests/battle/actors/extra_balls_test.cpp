@@ -71,17 +71,17 @@ TEST_F(ExtraBalls, AThrowOfSeveralBallsCostsHpOnlyWhenTheLastOneFalls) {
     gm().ballInPlay = 2;
     launch();
     host.step();
-    const int hp = gm().hp;
+    const int hp = gm().stats.hp;
 
     drop(*two.rb);
     EXPECT_EQ(gm().ballInPlay, 1);
     EXPECT_TRUE(two.inPlay);  // it keeps its flight, held still
     EXPECT_EQ(length(two.rb->velocity()), 0);
-    EXPECT_EQ(gm().hp, hp);
+    EXPECT_EQ(gm().stats.hp, hp);
     EXPECT_TRUE(ball().inPlay);
 
     drop(ballBody());
     EXPECT_FALSE(ball().inPlay);
-    EXPECT_EQ(gm().hp, hp - gm().stageDamage);
+    EXPECT_EQ(gm().stats.hp, hp - gm().stageDamage);
     EXPECT_EQ(gm().ballInPlay, 1);  // the main ball's own total of extra balls, plus one
 }

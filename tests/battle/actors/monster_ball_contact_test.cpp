@@ -30,7 +30,7 @@ TEST_F(MonsterBallContact, ALaunchedBallHitsTheMonsterAboveItAndBouncesBack) {
     launch();
     int guard = 0;
     while (monster->hp == 50 && ++guard < 200) host.step();
-    EXPECT_EQ(monster->hp, 50 - gm().damage);
+    EXPECT_EQ(monster->hp, 50 - gm().stats.damage);
     EXPECT_TRUE(monster->gameObject().children().front()->activeSelf());
     host.step(5);
     EXPECT_LT(ballBody().velocity().y, 0) << "the ball comes back down";

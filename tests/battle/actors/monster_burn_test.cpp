@@ -88,8 +88,8 @@ TEST_F(MonsterBurnTest, ABurnTickThatKillsEndsTheBurnWithTheDeath) {
     EXPECT_EQ(m.hp, 1);
     stepSeconds(3);
     EXPECT_EQ(m.hp, -1);
-    EXPECT_EQ(gm().earnedGold, 7);
-    EXPECT_EQ(gm().earnedExp, 3);
+    EXPECT_EQ(gm().earnings.gold, 7);
+    EXPECT_EQ(gm().earnings.exp, 3);
     stepSeconds(0.5);
     EXPECT_FALSE(object);
 }

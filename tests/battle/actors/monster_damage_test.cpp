@@ -86,20 +86,20 @@ TEST_F(MonsterFixture, AMonsterWithoutABarStillTakesItsHits) {
 TEST_F(MonsterFixture, ABallHitPosesUntilItsResetAndAPetHitKeepsThePose) {
     MonsterScript& m = place({.hp = 50});
     m.MonsterDamage(1, "ball");
-    EXPECT_TRUE(m.animatorSlime->getBool("isHit"));
+    EXPECT_TRUE(m.animatorFamily->getBool("isHit"));
     host.step(34);
-    EXPECT_TRUE(m.animatorSlime->getBool("isHit"));
+    EXPECT_TRUE(m.animatorFamily->getBool("isHit"));
     host.step();  // 0.7 s
-    EXPECT_FALSE(m.animatorSlime->getBool("isHit"));
+    EXPECT_FALSE(m.animatorFamily->getBool("isHit"));
     m.MonsterDamage(1, "pet");
     stepSeconds(2);
-    EXPECT_TRUE(m.animatorSlime->getBool("isHit"));
+    EXPECT_TRUE(m.animatorFamily->getBool("isHit"));
 
     MonsterScript& wing = place({.id = "blazeWing", .hp = 50});
     wing.animatorWingOther =
         scene().createObject("other").addComponent<engine::Animator>().refAs<engine::Animator>();
     wing.MonsterDamage(1, "ball");
-    EXPECT_TRUE(wing.animatorBlazon->getBool("isHit"));
+    EXPECT_TRUE(wing.animatorFamily->getBool("isHit"));
     EXPECT_TRUE(wing.animatorWingOther->getBool("isBalance"));
     stepSeconds(0.7);
     EXPECT_FALSE(wing.animatorWingOther->getBool("isBalance"));

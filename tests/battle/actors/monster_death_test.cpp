@@ -117,9 +117,9 @@ TEST_F(MonsterFixture, ADeathPaysExperienceGoldGemsAndShardsByKindAndCause) {
         exp += 9;
         gems += c.gems;
         shards += c.shards;
-        EXPECT_EQ(gm().earnedGold, gold);
-        EXPECT_EQ(gm().earnedExp, exp);
-        EXPECT_EQ(gm().earnedGem, gems);
+        EXPECT_EQ(gm().earnings.gold, gold);
+        EXPECT_EQ(gm().earnings.exp, exp);
+        EXPECT_EQ(gm().earnings.gem, gems);
         EXPECT_EQ(gm().totalShard, shards);
         EXPECT_EQ(SaveSystem::LoadConsume().item2, shards);
     }
@@ -179,15 +179,15 @@ TEST_F(MonsterFixture, ADungeonLimbBeatenByAHitStaysSwitchedOffAndPaysOnce) {
     claw.MonsterDamage(1, "ball");  // burning
     claw.MonsterDamage(30, "ball");
     EXPECT_TRUE(claw.isDisable);
-    EXPECT_TRUE(claw.animatorGaia->getBool("isDisabled"));
+    EXPECT_TRUE(claw.animatorFamily->getBool("isDisabled"));
     EXPECT_FALSE(claw.gameObject().getComponent<engine::PolygonCollider2D>()->enabled());
     stepSeconds(10);
     EXPECT_FALSE(claw.gameObject().isDestroyed());
     EXPECT_EQ(claw.hp, 20 - 1 - 2 - 30);  // the burn stopped at its next tick
-    EXPECT_EQ(gm().earnedGold, 4);
-    EXPECT_FALSE(claw.animatorGaia->getBool("isHit"));
+    EXPECT_EQ(gm().earnings.gold, 4);
+    EXPECT_FALSE(claw.animatorFamily->getBool("isHit"));
     claw.MonsterDamage(5, "ball");
-    EXPECT_EQ(gm().earnedGold, 4);
+    EXPECT_EQ(gm().earnings.gold, 4);
 }
 
 TEST_F(MonsterFixture, ADungeonLimbKilledByItsBurnIsRemoved) {

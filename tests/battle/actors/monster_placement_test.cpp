@@ -3,6 +3,7 @@
 #include "battle/actors/battle_actor_builders.hpp"
 #include "battle/actors/level_file.hpp"
 #include "battle/actors/level_layout_loader.hpp"
+#include "battle/actors/monster_pictures.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
 #include "monster_fixture.hpp"
 
@@ -21,7 +22,7 @@ TEST_F(MonsterFixture, APlacedMonsterStartsFullWithItsBarHiddenAndItsPlaceKept) 
     EXPECT_EQ(m.skillCount1, 0);
     EXPECT_FLOAT_EQ(m.posX, 0.5f);
     EXPECT_FLOAT_EQ(m.posY, 2);
-    EXPECT_EQ(barPicture(m), gm().hpBar100);
+    EXPECT_EQ(barPicture(m), monster_pictures::kHpBar100);
     EXPECT_FALSE(hpBar(m).activeSelf());
     EXPECT_EQ(m.gm.get(), &gm());
 }
@@ -32,7 +33,7 @@ TEST_F(MonsterFixture, TheYetiHeadTakesItsModeFromTheStage) {
         SCOPED_TRACE(stage);
         gm().gameStage = stage;
         MonsterScript& head = place({.id = "yetiHead"});
-        EXPECT_EQ(head.animatorYeti->getInteger("mode"), mode);
+        EXPECT_EQ(head.animatorFamily->getInteger("mode"), mode);
     }
 }
 
@@ -125,7 +126,7 @@ TEST(MonsterBuilderTest, LayoutMonstersAndBossPartsComeWithTheirBehaviour) {
     EXPECT_EQ(slime.direction, data->direction);
     EXPECT_TRUE(slime.attackSlow);
     EXPECT_TRUE(slime.damageBox && slime.effectBurn && slime.effectMonsterHit && slime.soulGet);
-    EXPECT_TRUE(slime.animatorSlime);
+    EXPECT_TRUE(slime.animatorFamily);
     const auto* collider = slime.gameObject().getComponent<engine::PolygonCollider2D>();
     ASSERT_NE(collider, nullptr);
     EXPECT_EQ(collider->layer(), "monster");
@@ -138,7 +139,7 @@ TEST(MonsterBuilderTest, LayoutMonstersAndBossPartsComeWithTheirBehaviour) {
         ++parts;
         ASSERT_TRUE(part->animatorMonsterCore);
         EXPECT_EQ(part->animatorMonsterCore->gameObject().tag(), "monsterCore");
-        EXPECT_TRUE(part->animatorBlazon);
+        EXPECT_TRUE(part->animatorFamily);
     }
     EXPECT_GE(parts, 4);
 }

@@ -29,16 +29,16 @@ TEST_F(MonsterProjectileTest, ProjectileOverTheCharacterCostsHpAndOneBesideItIsL
     for (const FallCase& c : cases) {
         SCOPED_TRACE(c.name);
         piece.transform().setPosition({c.monsterX, 2, 0});
-        gm().def = 0;
-        gm().maxhp = 100;
-        gm().hp = 80;
+        gm().stats.def = 0;
+        gm().stats.maxhp = 100;
+        gm().stats.hp = 80;
 
         monster.monsterAttackFire();
         std::vector<engine::ObjectRef> shots = scene().findObjectsWithTag("monsterAttack");
         ASSERT_EQ(shots.size(), 1u);
         for (int frame = 0; frame < 600 && shots[0].alive(); ++frame) host.step();
         EXPECT_FALSE(shots[0].alive());
-        EXPECT_EQ(gm().hp, c.hitsCharacter ? 80 - monster.atk : 80);
+        EXPECT_EQ(gm().stats.hp, c.hitsCharacter ? 80 - monster.atk : 80);
     }
 }
 

@@ -61,11 +61,11 @@ TEST_F(RealBattleMonsters, TheLevelsMonstersTakeHitsBurnAndDie) {
     EXPECT_TRUE(m.gameObject().children().front()->activeSelf());
     host.step(3);
     shoot("monsters_grassland_2_hit.png");
-    const int gold = gm.earnedGold;
+    const int gold = gm.earnings.gold;
     m.MonsterDamage(m.hp, "pet");
     host.step(3);
     shoot("monsters_grassland_2_death.png");
-    EXPECT_EQ(gm.earnedGold, gold + m.gold);
+    EXPECT_EQ(gm.earnings.gold, gold + m.gold);
 }
 
 TEST_F(RealBattleMonsters, ABossStandsWithItsPartsAndItsDeathEndsTheLevel) {

@@ -19,7 +19,8 @@ struct MonsterSoulTest : MonsterFixture {
     }
     // The item recorded last for the result page; -1 before any.
     int lastGot() {
-        for (int id : {gm().itemIDGet4, gm().itemIDGet3, gm().itemIDGet2, gm().itemIDGet1}) {
+        for (int id :
+             {gm().itemIDGet[3], gm().itemIDGet[2], gm().itemIDGet[1], gm().itemIDGet[0]}) {
             if (id >= 0) return id;
         }
         return -1;
@@ -120,9 +121,9 @@ TEST_F(MonsterSoulTest, AMonsterDropsAtMostOnceButEveryMonsterRollsItsOwn) {
         if (item.itemId == 8) ++slimeSouls;
     }
     EXPECT_EQ(slimeSouls, 2);
-    EXPECT_EQ(gm().itemIDGet1, 8);
-    EXPECT_EQ(gm().itemIDGet2, 8);
-    EXPECT_EQ(gm().itemIDGet3, -1);
+    EXPECT_EQ(gm().itemIDGet[0], 8);
+    EXPECT_EQ(gm().itemIDGet[1], 8);
+    EXPECT_EQ(gm().itemIDGet[2], -1);
     EXPECT_EQ(playsOn("audioGetItemSoul"), 2);
 }
 
@@ -138,11 +139,11 @@ TEST_F(MonsterSoulTest, AnUnwritableSaveFileCostsOnlyItsStepOfTheDeath) {
         SCOPED_TRACE(file);
         host.runtime().failWrites(file);
         engine::LogCapture log;
-        const int goldBefore = gm().earnedGold;
+        const int goldBefore = gm().earnings.gold;
         MonsterScript& m = kill("slime", 100, 1);
         const engine::ObjectRef object = m.gameObject().ref();
         EXPECT_TRUE(gm().isInvoking("waitUpdateNumberOfBricks"));
-        EXPECT_EQ(gm().earnedGold, goldBefore + 3);
+        EXPECT_EQ(gm().earnings.gold, goldBefore + 3);
         EXPECT_TRUE(log.contains("could not"));
         stepSeconds(0.5);
         EXPECT_FALSE(object);

@@ -53,7 +53,7 @@ TEST_F(PlayerSideFixture, AFingerLiftedAtAKnownFrameLaunchesAlongTheAimOfThatFra
     host.step();  // the push acts
     const engine::Vec2 v = ballBody().velocity();
     EXPECT_NEAR(aimOf(v), 43.2f, 0.01);
-    EXPECT_NEAR(length(v), 6.0f + 0.05f * static_cast<float>(gm().spd), 1e-4);
+    EXPECT_NEAR(length(v), 6.0f + 0.05f * static_cast<float>(gm().stats.spd), 1e-4);
     EXPECT_EQ(gm().numberFire, 1);
 }
 

@@ -20,6 +20,7 @@
 #include "data/save_system.hpp"
 #include "engine/app/test_host.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "support/run_dump.hpp"
 
 namespace player_side_test {
 
@@ -28,6 +29,8 @@ namespace player_side_test {
 // place the bricks the ball is to meet.
 struct PlayerSideFixture : testing::Test {
     engine::TestHost host;
+
+    void TearDown() override { run_dump::dumpRun(host); }
 
     void SetUp() override {
         BattleSceneContent content;

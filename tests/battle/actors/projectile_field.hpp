@@ -8,6 +8,7 @@
 #include "battle/actors/monster_attack_script.hpp"
 #include "engine/app/test_host.hpp"
 #include "engine/physics/box_collider_2d.hpp"
+#include "support/run_dump.hpp"
 
 namespace projectile_test {
 
@@ -19,6 +20,8 @@ struct ProjectileField : testing::Test {
 
     engine::TestHost host;
     LevelPieceBuilders builders = battleActorBuilders();
+
+    void TearDown() override { run_dump::dumpRun(host); }
 
     void SetUp() override {
         host.registerScene("Field", [](engine::Scene& scene) {

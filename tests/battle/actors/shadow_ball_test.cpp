@@ -38,7 +38,7 @@ TEST_F(PlayerSideFixture, TheShadowBallLeavesWithTheMainBallAndHitsWithItsShareB
         forgetSkills();
         learn("spd4", c.level);
         startPlaying();
-        gm().damage = c.damage;
+        gm().stats.damage = c.damage;
         host.step();
         ASSERT_TRUE(gm().isShadow);
         EXPECT_NEAR(ballAt().x, restPoint().x - 0.2f, 1e-5);
@@ -52,7 +52,8 @@ TEST_F(PlayerSideFixture, TheShadowBallLeavesWithTheMainBallAndHitsWithItsShareB
         int frame = 0;
         while (brick.hitsToBreak == kSturdy && ++frame < 200) host.step();
         EXPECT_EQ(kSturdy - brick.hitsToBreak, c.share);
-        EXPECT_NEAR(length(shadowBody().velocity()), ball_skills::flightSpeed(gm().spd), 1e-4);
+        EXPECT_NEAR(length(shadowBody().velocity()), ball_skills::flightSpeed(gm().stats.spd),
+                    1e-4);
     }
 }
 
@@ -62,14 +63,14 @@ TEST_F(PlayerSideFixture, AFallingShadowBallCostsNoHpAndWaitsBesideThePaddle) {
     holdAim(0);
     launch();
     host.step(3);
-    const int hp = gm().hp;
+    const int hp = gm().stats.hp;
     paddle().transform().setPosition({2.5f, -4.2f, 0});
     shadowBody().setPosition({-1.5f, -3});
     shadowBody().setVelocity({0, -6});
     int frame = 0;
     while (shadow().inPlay && ++frame < 100) host.step();
     ASSERT_FALSE(shadow().inPlay);
-    EXPECT_EQ(gm().hp, hp);
+    EXPECT_EQ(gm().stats.hp, hp);
     EXPECT_TRUE(ball().inPlay);
     EXPECT_FALSE(shadow().trail->activeSelf());
     host.step();
@@ -99,14 +100,14 @@ TEST_F(PlayerSideFixture, OnlyTheMainBallSetsABrickBurningWithAFireCard) {
 TEST_F(PlayerSideFixture, ABrickBothBallsReachInOneStepIsDestroyedAndRolledOnce) {
     learn("spd4", 3);
     startPlaying();
-    gm().damage = 5;
+    gm().stats.damage = 5;
     addBrick({0, -2.2f}, 1, "brick1", 7);
     host.runtime().logicRandom().queueInts({1, kNoLuck, 1, kNoLuck});  // a coin each time
-    const int gold = gm().earnedGold;
+    const int gold = gm().earnings.gold;
     holdAim(0);
     launch();
     for (int frame = 0; frame < 100 && scene().countWithTag("brick") > 1; ++frame) host.step();
     host.step(2);
     EXPECT_EQ(scene().countWithTag("brick"), 1u);
-    EXPECT_EQ(gm().earnedGold, gold + 7);
+    EXPECT_EQ(gm().earnings.gold, gold + 7);
 }

@@ -42,7 +42,7 @@ TEST_F(PlayerSideFixture, WideShieldWidensTheShieldAndItsColliderByLevel) {
 
 TEST_F(PlayerSideFixture, ACaughtExtraLifeHealsTheStageDamageOnceAndIsGone) {
     startPlaying();
-    gm().hp = 10;
+    gm().stats.hp = 10;
     const engine::ObjectRef life = scene().system<BrickEffects>().dropLife;
     engine::GameObject& drop = scene().instantiate(*life, {0, -2.5f, 0});
     const engine::ObjectRef dropRef = drop.ref();
@@ -51,24 +51,24 @@ TEST_F(PlayerSideFixture, ACaughtExtraLifeHealsTheStageDamageOnceAndIsGone) {
     ASSERT_FALSE(dropRef);
     // It fell 2 units a second from -2.5 to the shield's top near -4.
     EXPECT_NEAR(frames, 37, 4);
-    EXPECT_EQ(gm().hp, 12);
+    EXPECT_EQ(gm().stats.hp, 12);
     host.step(10);
-    EXPECT_EQ(gm().hp, 12);
+    EXPECT_EQ(gm().stats.hp, 12);
 }
 
 TEST_F(PlayerSideFixture, AnExtraLifeInADungeonHealsFiveButNeverAboveTheMaximum) {
     startPlaying();
     gm().stageDamage = 5;
-    gm().hp = gm().maxhp - 3;
+    gm().stats.hp = gm().stats.maxhp - 3;
     scene().instantiate(*scene().system<BrickEffects>().dropLife, {0, -3.5f, 0});
     host.step(30);
-    EXPECT_EQ(gm().hp, gm().maxhp);
+    EXPECT_EQ(gm().stats.hp, gm().stats.maxhp);
 }
 
 TEST_F(PlayerSideFixture, AMissedPickupFallsOnAndIsGoneBelowTheField) {
     startPlaying();
     paddle().transform().setPosition({2.5f, -4.2f, 0});
-    const int hp = gm().hp;
+    const int hp = gm().stats.hp;
     engine::GameObject& drop =
         scene().instantiate(*scene().system<BrickEffects>().dropLife, {-2, -5.5f, 0});
     const engine::ObjectRef dropRef = drop.ref();
@@ -77,7 +77,7 @@ TEST_F(PlayerSideFixture, AMissedPickupFallsOnAndIsGoneBelowTheField) {
     EXPECT_TRUE(dropRef);
     host.step(2);
     EXPECT_FALSE(dropRef);
-    EXPECT_EQ(gm().hp, hp);
+    EXPECT_EQ(gm().stats.hp, hp);
 }
 
 TEST_F(PlayerSideFixture, TheInvincibleAuraComesAfterTenSecondsOfPlayAndLastsByLevel) {
@@ -90,9 +90,9 @@ TEST_F(PlayerSideFixture, TheInvincibleAuraComesAfterTenSecondsOfPlayAndLastsByL
     EXPECT_TRUE(shield().invincibleAura->activeSelf());
 
     // A loss during the aura changes nothing; a pause holds the aura's time.
-    const int hp = gm().hp;
+    const int hp = gm().stats.hp;
     gm().UpdateLives(-2);
-    EXPECT_EQ(gm().hp, hp);
+    EXPECT_EQ(gm().stats.hp, hp);
     host.stepSeconds(2);
     gm().gameEnable = false;
     host.stepSeconds(5);

@@ -30,7 +30,7 @@ struct CharacterHitTest : battle_test::BattleFixture {
         start("grassland", 1);
         addCharacterTarget(scene());
         host.step();
-        gm().def = 0;
+        gm().stats.def = 0;
     }
 
     static void learn(Skills s) {
@@ -78,7 +78,7 @@ TEST_F(CharacterHitTest, ProjectileCostsItsAttackAfterDefenceAndArmor) {
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.attack << " vs " << c.def << " armor " << c.armor);
         learn({c.armor, 0, 0});
-        gm().def = c.def;
+        gm().stats.def = c.def;
         const CharacterHit hit = character().hitBy(c.attack);
         EXPECT_EQ(hit.outcome, Outcome::Taken);
         EXPECT_EQ(hit.hpChange, c.hpChange);
@@ -174,15 +174,15 @@ TEST_F(CharacterHitTest, UnreadableSkillFileCostsTheSkillsNotTheHit) {
     learn({5, 5, 5});
     // The skill file cannot be read: its load fails.
     host.runtime().failReads(SaveSystem::kSkillFile);
-    gm().maxhp = 100;
-    gm().hp = 80;
+    gm().stats.maxhp = 100;
+    gm().stats.hp = 80;
     engine::LogCapture log;
     const int shakes = gm().cameraShake->runningShakes();
 
     const CharacterHit hit = character().hitBy(12);
     EXPECT_EQ(hit.outcome, Outcome::Taken);
     EXPECT_EQ(hit.hpChange, -12);
-    EXPECT_EQ(gm().hp, 68);
+    EXPECT_EQ(gm().stats.hp, 68);
     EXPECT_EQ(gm().cameraShake->runningShakes(), shakes + 1);
     EXPECT_TRUE(log.contains("skills could not be read"));
 }
@@ -206,10 +206,10 @@ TEST_F(CharacterHitTest, EveryHitShakesTheCameraAndShowsTheArmorIconWhateverFoll
     for (const SparedCase& c : cases) {
         SCOPED_TRACE(c.name);
         learn(c.skills);
-        gm().def = 1;
-        gm().maxhp = 100;
-        gm().hp = 80;
-        const int hpBefore = gm().hp;
+        gm().stats.def = 1;
+        gm().stats.maxhp = 100;
+        gm().stats.hp = 80;
+        const int hpBefore = gm().stats.hp;
         const int iconsBefore = shown(gm().skillIconDEF2);
         const int missesBefore = shown(gm().hitSpriteDamageMiss);
         const int shakesBefore = gm().cameraShake->runningShakes();
@@ -217,7 +217,7 @@ TEST_F(CharacterHitTest, EveryHitShakesTheCameraAndShowsTheArmorIconWhateverFoll
 
         const CharacterHit hit = character().hitBy(12);
         EXPECT_EQ(hit.outcome, c.outcome);
-        EXPECT_EQ(gm().hp - hpBefore, c.hpChange);
+        EXPECT_EQ(gm().stats.hp - hpBefore, c.hpChange);
         EXPECT_EQ(shown(gm().skillIconDEF2), iconsBefore + 1);
         EXPECT_EQ(shown(gm().hitSpriteDamageMiss), missesBefore + (c.missShown ? 1 : 0));
         EXPECT_EQ(gm().cameraShake->runningShakes(), shakesBefore + 1);
