@@ -27,11 +27,6 @@ constexpr Color kInk{60, 40, 80};
 constexpr Color kDim{20, 12, 36, 170};
 constexpr Vec2 kFull{kCanvasWidth, kCanvasHeight};
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
 // A figure shown and hidden by its animator's "isShow".
 engine::Ref<engine::Animator> figure(Scene& scene, GameObject& parent, const char* name, Vec2 at,
                                      Vec2 size, const std::string& picture, Vec2 hiddenOffset,
