@@ -29,6 +29,8 @@ inline constexpr const char* kFairy = "menu/fairy";
 inline constexpr engine::Color kInk{52, 36, 70};
 inline constexpr engine::Color kGold{248, 200, 72};
 inline constexpr engine::Color kGoldDark{170, 110, 30};
+// The soft drop shadow under the menu screens' pictures.
+inline constexpr engine::Color kShadow{0, 0, 0, 90};
 
 // Defines every shared picture once; later calls do nothing.
 void defineMenuPictures();

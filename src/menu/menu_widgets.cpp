@@ -62,4 +62,12 @@ engine::GameObject& layer(engine::Scene& scene, const std::string& name,
     return object;
 }
 
+engine::GameObject& hiddenLayer(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                engine::ObjectRef& field) {
+    engine::GameObject& root = layer(scene, name, parent);
+    root.setActive(false);
+    field = root.ref();
+    return root;
+}
+
 }  // namespace menu_widgets

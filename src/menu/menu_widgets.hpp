@@ -36,5 +36,14 @@ engine::Text& caption(engine::Button& button);
 // An empty UI object spanning its parent (a popup root, a layer).
 engine::GameObject& layer(engine::Scene& scene, const std::string& name,
                           engine::GameObject& parent);
+// A layer spanning `parent`, hidden until a controller shows it, kept in `field`.
+engine::GameObject& hiddenLayer(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                engine::ObjectRef& field);
+
+// The handle a controller keeps to a component the scene data built.
+template <class T>
+engine::Ref<T> ref(T& component) {
+    return component.template refAs<T>();
+}
 
 }  // namespace menu_widgets

@@ -5,11 +5,11 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "menu/dialog_figure.hpp"
 #include "menu/loading_curtain_view.hpp"
 #include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_widgets.hpp"
-#include "menu/show_motion.hpp"
 #include "meta/cover_pictures.hpp"
 #include "meta/cover_sounds.hpp"
 #include "meta/engine_cover.hpp"
@@ -26,24 +26,6 @@ using namespace menu_widgets;
 constexpr Color kInk{60, 40, 80};
 constexpr Color kDim{20, 12, 36, 170};
 constexpr Vec2 kFull{kCanvasWidth, kCanvasHeight};
-
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
-// A figure shown and hidden by its animator's "isShow".
-engine::Ref<engine::Animator> figure(Scene& scene, GameObject& parent, const char* name, Vec2 at,
-                                     Vec2 size, const std::string& picture, Vec2 hiddenOffset,
-                                     float hiddenScale) {
-    engine::Image& img = image(scene, name, parent, at, size, picture);
-    img.setRaycastTarget(false);
-    auto& animator = img.gameObject().addComponent<engine::Animator>();
-    auto& motion = img.gameObject().addComponent<ShowMotion>();
-    motion.hiddenOffset = hiddenOffset;
-    motion.hiddenScale = hiddenScale;
-    return ref(animator);
-}
 
 void buildTitle(Scene& scene, GameObject& canvas, EngineCover& cover) {
     image(scene, "Backdrop", canvas, {0, 0}, kFull, cover_pictures::kBackdrop);
@@ -92,14 +74,14 @@ void buildDialog(Scene& scene, GameObject& canvas, EngineCover& cover) {
     GameObject& dialog = layer(scene, "Dialog", canvas);
     fill(scene, "Shade", dialog, {0, -300}, {kCanvasWidth, 680}, {10, 6, 20, 110})
         .setRaycastTarget(false);
-    cover.item1Animator = figure(scene, dialog, "Ball", {-100, 190}, {170, 170},
-                                 ItemMasterData::getItemSprite(4, "icon"), {0, -40}, 0.4f);
-    cover.item2Animator = figure(scene, dialog, "Shield", {100, 190}, {170, 170},
-                                 ItemMasterData::getItemSprite(0, "icon"), {0, -40}, 0.4f);
-    cover.char1Animator =
-        figure(scene, dialog, "Hero", {-180, -100}, {300, 370}, menu_art::kHero, {-160, 0}, 0.9f);
-    cover.char2Animator =
-        figure(scene, dialog, "Fairy", {180, -90}, {280, 350}, menu_art::kFairy, {160, 0}, 0.9f);
+    cover.item1Animator = dialogFigure(scene, dialog, "Ball", {-100, 190}, {170, 170},
+                                       ItemMasterData::getItemSprite(4, "icon"), {0, -40}, 0.4f);
+    cover.item2Animator = dialogFigure(scene, dialog, "Shield", {100, 190}, {170, 170},
+                                       ItemMasterData::getItemSprite(0, "icon"), {0, -40}, 0.4f);
+    cover.char1Animator = dialogFigure(scene, dialog, "Hero", {-180, -100}, {300, 370},
+                                       menu_art::kHero, {-160, 0}, 0.9f);
+    cover.char2Animator = dialogFigure(scene, dialog, "Fairy", {180, -90}, {280, 350},
+                                       menu_art::kFairy, {160, 0}, 0.9f);
 
     engine::Image& box =
         image(scene, "Box", dialog, {0, -430}, {680, 280}, cover_pictures::kDialogBox, true);

@@ -3,6 +3,7 @@
 #include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_widgets.hpp"
+#include "shop/hub_bar.hpp"
 #include "shop/info_controller.hpp"
 #include "shop/info_pictures.hpp"
 #include "shop/info_scene_parts.hpp"
@@ -75,29 +76,7 @@ void buildMainMenu(Scene& scene, GameObject& panels, TouchControllerMenuInfo& tm
 }
 
 void buildNavBar(Scene& scene, GameObject& canvas, TouchControllerMenuInfo& tm) {
-    GameObject& bar = fill(scene, "NavBar", canvas, {0, -580}, {kCanvasWidth, 120},
-                           engine::Color{26, 20, 48, 230})
-                          .gameObject();
-    struct Nav {
-        const char* name;
-        const char* text;
-        void (TouchControllerMenuInfo::*handler)();
-        const char* picture;
-    };
-    const Nav items[] = {
-        {"ButtonMap", "Map", &TouchControllerMenuInfo::toQuest, menu_art::kButtonBlue},
-        {"ButtonQuest", "Quest", &TouchControllerMenuInfo::toTaskReward, menu_art::kButtonBlue},
-        {"ButtonStatus", "Status", &TouchControllerMenuInfo::toStatus, menu_art::kButtonBlue},
-        {"ButtonShop", "Shop", &TouchControllerMenuInfo::toShop, menu_art::kButtonBlue},
-        {"ButtonInfo", "Info", &TouchControllerMenuInfo::toInfo, menu_art::kButtonOrange},
-        {"ButtonExit", "Title", &TouchControllerMenuInfo::toExitCover, menu_art::kButtonGrey},
-    };
-    float x = -300;
-    for (const Nav& n : items) {
-        button(scene, n.name, bar, {x, 0}, {112, 88}, n.picture, n.text, 24)
-            .bind(tm.refAs<TouchControllerMenuInfo>(), n.handler);
-        x += 120;
-    }
+    hub_bar::build(scene, canvas, tm, engine::Color{26, 20, 48, 230}, hub_bar::Here::info);
 }
 
 }  // namespace info_scene_parts

@@ -30,11 +30,6 @@ constexpr float kButtonsY = -100;
 constexpr std::array<float, 4> kColumns = {-210, -70, 70, 210};
 constexpr std::array<float, 2> kRows = {-205, -335};
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
 Vec2 gridPlace(std::size_t i) {
     return {kColumns[i % 4], kRows[i / 4]};
 }

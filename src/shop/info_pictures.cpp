@@ -10,10 +10,9 @@ namespace info_pictures {
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
+using menu_art::kShadow;
 
 namespace {
-
-constexpr Color kShadow{0, 0, 0, 90};
 
 // A quiet reading room at night: a deep blue wall, tall shelves of coloured books on both
 // sides, a round window with the moon, and a rug on the floor.

@@ -9,10 +9,10 @@ namespace shop_pictures {
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
+using menu_art::kShadow;
 
 namespace {
 
-constexpr Color kShadow{0, 0, 0, 90};
 constexpr Color kCoinEdge{140, 90, 20};
 
 // A corked flask of glowing green energy with a lightning mark.

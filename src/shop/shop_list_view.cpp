@@ -9,6 +9,7 @@
 #include "menu/menu_widgets.hpp"
 #include "shop/chest_free_draw.hpp"
 #include "shop/engine_shop.hpp"
+#include "shop/hub_bar.hpp"
 #include "shop/shop_pictures.hpp"
 #include "shop/shop_scene_parts.hpp"
 #include "shop/shop_view_kit.hpp"
@@ -53,32 +54,6 @@ Card chestCard(Scene& scene, GameObject& content, const char* name, float y, con
         image(scene, "VideoIcon", open.gameObject(), {120, 40}, {56, 56}, shop_pictures::kVideoIcon)
             .gameObject();
     return {panel, open, timer, video};
-}
-
-void navBar(Scene& scene, GameObject& canvas, TouchControllerMenuShop& tm) {
-    GameObject& bar = fill(scene, "NavBar", canvas, {0, -580}, {kCanvasWidth, 120},
-                           engine::Color{30, 18, 22, 220})
-                          .gameObject();
-    struct Entry {
-        const char* name;
-        const char* text;
-        void (TouchControllerMenuShop::*handler)();
-        const char* picture;
-    };
-    const Entry entries[] = {
-        {"ButtonMap", "Map", &TouchControllerMenuShop::toQuest, menu_art::kButtonBlue},
-        {"ButtonQuest", "Quest", &TouchControllerMenuShop::toTaskReward, menu_art::kButtonBlue},
-        {"ButtonStatus", "Status", &TouchControllerMenuShop::toStatus, menu_art::kButtonBlue},
-        {"ButtonShop", "Shop", &TouchControllerMenuShop::toShop, menu_art::kButtonOrange},
-        {"ButtonInfo", "Info", &TouchControllerMenuShop::toInfo, menu_art::kButtonBlue},
-        {"ButtonExit", "Title", &TouchControllerMenuShop::toExitCover, menu_art::kButtonGrey},
-    };
-    float x = -300;
-    for (const Entry& e : entries) {
-        button(scene, e.name, bar, {x, 0}, {112, 88}, e.picture, e.text, 24)
-            .bind(ref(tm), e.handler);
-        x += 120;
-    }
 }
 
 }  // namespace
@@ -131,7 +106,7 @@ void buildList(Scene& scene, GameObject& canvas, EngineShop& shop, ChestFreeDraw
            "What's inside?", 32)
         .bind(ref(tm), &TouchControllerMenuShop::openPopupListItemReceivedChance);
     buildExchanges(scene, content, y - 160, tm);
-    navBar(scene, canvas, tm);
+    hub_bar::build(scene, canvas, tm, engine::Color{30, 18, 22, 220}, hub_bar::Here::shop);
 }
 
 }  // namespace shop_scene_parts

@@ -10,10 +10,9 @@ namespace shop_pictures {
 using engine::Color;
 using engine::Paint;
 using engine::Recipe;
+using menu_art::kShadow;
 
 namespace {
-
-constexpr Color kShadow{0, 0, 0, 90};
 
 // A vaulted treasure room: stone walls, an arch, torches and heaps of coins on the floor.
 Recipe backdrop() {

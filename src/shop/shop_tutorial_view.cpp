@@ -1,10 +1,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/animator.hpp"
 #include "menu/bobbing.hpp"
+#include "menu/dialog_figure.hpp"
 #include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_widgets.hpp"
-#include "menu/show_motion.hpp"
 #include "shop/shop_goods_pictures.hpp"
 #include "shop/shop_scene_parts.hpp"
 #include "shop/shop_view_kit.hpp"
@@ -18,18 +18,6 @@ using engine::Vec2;
 using namespace menu_widgets;
 
 namespace {
-
-// A figure of the dialog, shown and hidden by its animator's "isShow".
-engine::Ref<engine::Animator> figure(Scene& scene, GameObject& parent, const char* name, Vec2 at,
-                                     Vec2 size, const char* picture, Vec2 hiddenOffset) {
-    engine::Image& img = image(scene, name, parent, at, size, picture);
-    img.setRaycastTarget(false);
-    auto& animator = img.gameObject().addComponent<engine::Animator>();
-    auto& motion = img.gameObject().addComponent<ShowMotion>();
-    motion.hiddenOffset = hiddenOffset;
-    motion.hiddenScale = 0.6f;
-    return ref(animator);
-}
 
 // A glove pointing at something, bobbing towards it; its picture points up unturned.
 void pointer(Scene& scene, GameObject& parent, Vec2 at, float degrees) {
@@ -54,10 +42,10 @@ void buildDialog(Scene& scene, GameObject& canvas, TouchControllerMenuShop& tm) 
         hiddenLayer(scene, canvas, "PopupTutorialDialogCover", tm.popupTutorialDialogCover);
     fill(scene, "Blocker", cover, {0, 0}, kFull, {10, 6, 20, 120});
     GameObject& dialog = hiddenLayer(scene, cover, "PopupTutorialDialog", tm.popupTutorialDialog);
-    tm.char2Animator =
-        figure(scene, dialog, "Fairy", {200, -120}, {250, 314}, menu_art::kFairy, {140, 0});
-    tm.item1Animator =
-        figure(scene, dialog, "GemGift", {-40, -40}, {300, 262}, shop_pictures::kGemGift, {0, -80});
+    tm.char2Animator = dialogFigure(scene, dialog, "Fairy", {200, -120}, {250, 314},
+                                    menu_art::kFairy, {140, 0}, 0.6f);
+    tm.item1Animator = dialogFigure(scene, dialog, "GemGift", {-40, -40}, {300, 262},
+                                    shop_pictures::kGemGift, {0, -80}, 0.6f);
 
     engine::Image& box =
         image(scene, "Box", dialog, {0, -400}, {680, 280}, shop_pictures::kSpeechBox, true);

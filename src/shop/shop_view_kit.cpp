@@ -4,17 +4,9 @@
 
 namespace shop_scene_parts {
 
-engine::GameObject& hiddenLayer(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                                engine::ObjectRef& field) {
-    engine::GameObject& root = menu_widgets::layer(scene, name, parent);
-    root.setActive(false);
-    field = root.ref();
-    return root;
-}
-
 engine::GameObject& modalPopup(engine::Scene& scene, engine::GameObject& canvas, const char* name,
                                engine::ObjectRef& field) {
-    engine::GameObject& popup = hiddenLayer(scene, canvas, name, field);
+    engine::GameObject& popup = menu_widgets::hiddenLayer(scene, canvas, name, field);
     menu_widgets::fill(scene, "Blocker", popup, {0, 0}, kFull, kDim);
     return popup;
 }

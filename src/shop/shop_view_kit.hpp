@@ -14,14 +14,6 @@ inline constexpr engine::Color kWarm{255, 236, 190};
 // The dim over the shop under a popup.
 inline constexpr engine::Color kDim{10, 6, 12, 190};
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
-// An empty layer spanning `parent`, hidden, kept in `field`.
-engine::GameObject& hiddenLayer(engine::Scene& scene, engine::GameObject& parent, const char* name,
-                                engine::ObjectRef& field);
 // A hidden popup over the whole canvas, kept in `field`, whose dim blocker takes every touch.
 engine::GameObject& modalPopup(engine::Scene& scene, engine::GameObject& canvas, const char* name,
                                engine::ObjectRef& field);

@@ -20,11 +20,6 @@ using TextField = EngineStatus::TextRef EngineStatus::*;
 
 namespace {
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
 engine::Image& still(engine::Image& image) {
     image.setRaycastTarget(false);
     return image;

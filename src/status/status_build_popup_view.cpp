@@ -23,11 +23,6 @@ constexpr float kRowTop = 380;
 constexpr float kRowStep = 58;
 constexpr Color kGainInk{40, 150, 60};
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
 struct StatRow {
     const char* name;
     EngineStatus::ImageRef EngineStatus::*minusImage;

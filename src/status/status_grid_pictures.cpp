@@ -10,10 +10,9 @@ using engine::Color;
 using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
+using menu_art::kShadow;
 
 namespace {
-
-constexpr Color kShadow{0, 0, 0, 90};
 
 // A cell's card in its grade's colours: a glossy tile with a soft light behind the item and a
 // sparkle in the lower corner.

@@ -28,11 +28,6 @@ constexpr float kNavY = -572;
 constexpr Color kStatInk{70, 44, 30};
 constexpr Color kPlusInk{40, 150, 60};
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
 void buildCharacter(Scene& scene, GameObject& canvas, EngineStatus& status,
                     TouchControllerMenuStatus& tm) {
     GameObject& stage = layer(scene, "Character", canvas);

@@ -13,10 +13,9 @@ using engine::Color;
 using engine::Paint;
 using engine::Recipe;
 using engine::Vec2;
+using menu_art::kShadow;
 
 namespace {
-
-constexpr Color kShadow{0, 0, 0, 90};
 
 struct TreeColour {
     const char* tree;

@@ -20,11 +20,6 @@ using TextField = EngineStatus::TextRef EngineStatus::*;
 
 namespace {
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
 // Builds one popup's parts into the model's fields.
 struct Shell {
     Scene& scene;

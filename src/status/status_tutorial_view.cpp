@@ -15,19 +15,6 @@ using namespace menu_widgets;
 
 namespace {
 
-template <class T>
-engine::Ref<T> ref(T& component) {
-    return component.template refAs<T>();
-}
-
-GameObject& hiddenLayer(Scene& scene, GameObject& canvas, const char* name,
-                        engine::ObjectRef& field) {
-    GameObject& root = layer(scene, name, canvas);
-    root.setActive(false);
-    field = root.ref();
-    return root;
-}
-
 void buildDialog(Scene& scene, GameObject& canvas, TouchControllerMenuStatus& tm) {
     GameObject& dialog = hiddenLayer(scene, canvas, "PopupTutorialDialog", tm.popupTutorialDialog);
     // Takes every touch, so only the dialog's own button moves it on.

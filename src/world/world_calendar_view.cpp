@@ -19,8 +19,6 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr Color kGoldText{196, 120, 20};
-constexpr Color kGemText{200, 50, 130};
 constexpr Vec2 kDaySize{146, 178};
 // Days 1 to 4 on the upper row, 5 to 7 centred below.
 constexpr Vec2 kDayPlaces[] = {{-237, 262}, {-79, 262}, {79, 262}, {237, 262},

@@ -17,6 +17,9 @@ namespace world_scene_parts {
 inline constexpr engine::Color kPopupInk{60, 40, 80};
 inline constexpr engine::Color kPopupDim{20, 12, 36, 170};
 inline constexpr engine::Vec2 kPopupFull{kCanvasWidth, kCanvasHeight};
+// The inks of the gold and gem amounts on the reward popups.
+inline constexpr engine::Color kGoldText{196, 120, 20};
+inline constexpr engine::Color kGemText{200, 50, 130};
 
 // A picture that only shows: touches pass through it to what lies beneath.
 inline engine::Image& still(engine::Image& picture) {

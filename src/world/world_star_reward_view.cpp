@@ -18,8 +18,6 @@ using namespace menu_widgets;
 
 namespace {
 
-constexpr Color kGoldText{196, 120, 20};
-constexpr Color kGemText{200, 50, 130};
 constexpr float kRowX = 0;
 constexpr float kRowTop = 110;
 constexpr float kRowStep = 200;

@@ -3,6 +3,7 @@
 #include "data/owned_item.hpp"
 #include "data/save_system.hpp"
 #include "engine/platform/runtime.hpp"
+#include "support/code_entry_captions_check.hpp"
 
 namespace {
 
@@ -61,18 +62,7 @@ TEST_F(ScreenTest, CaptionsComeFromTheTextTableWhenTheSceneIsCreated) {
     EXPECT_EQ(c.buttonStart->text(), "START");
     EXPECT_EQ(c.buttonReward->text(), "REWARD");
     EXPECT_EQ(c.buttonExit->text(), "Exit");
-    EXPECT_EQ(c.textCodeTitle->text(), "Enter Your Code Reward");
-    EXPECT_EQ(c.textCodePlaceHolder->text(), "Enter code here");
-    EXPECT_EQ(c.textCodeDesc1->text(),
-              "You can get various item reward by enter code from various event!");
-    EXPECT_EQ(c.textCodeDesc2->text(),
-              "Submit your email.\nWe will send you an email for every new event and reward code "
-              "for free.");
-    EXPECT_EQ(c.buttonCodeClaim->text(), "Claim");
-    EXPECT_EQ(c.buttonCodeSubmit->text(), "Subscribe");
-    EXPECT_EQ(c.buttonCodeBack->text(), "Back");
-    EXPECT_EQ(c.textCodePopupGet->text(), "You receive reward");
-    EXPECT_EQ(c.buttonCodePopupOK->text(), "OK");
+    expectEnglishCodeEntryCaptions(c);
 }
 
 TEST_F(ScreenTest, TheCodePopupOpensWithAnEmptyMessageAndCloses) {

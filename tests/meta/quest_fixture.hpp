@@ -15,13 +15,7 @@
 #include "engine/ui/image.hpp"
 #include "meta/quest_scene.hpp"
 #include "meta/touch_controller_task.hpp"
-
-// A screen the quest screen leads to, as it was entered.
-struct Arrival {
-    std::string scene;
-    std::string previousScreen;
-    bool operator==(const Arrival&) const = default;
-};
+#include "support/scene_arrivals.hpp"
 
 // The quest screen on a fresh runtime whose clock stands on a Wednesday, with stand-ins for the
 // world map and, unless a test leaves them out, the status, shop and info screens; each notes
@@ -29,7 +23,7 @@ struct Arrival {
 // already seen are stored with them.
 struct QuestFixture : testing::Test {
     engine::TestHost host;
-    std::vector<Arrival> arrivals;
+    std::vector<SceneArrival> arrivals;
     bool otherScreens = true;
 
     static constexpr const char* kReward = "Quest/RewardSound";
@@ -40,11 +34,7 @@ struct QuestFixture : testing::Test {
         std::vector<const char*> standIns{"WorldScene"};
         if (otherScreens)
             standIns.insert(standIns.end(), {"StatusScene", "ShopScene", "InfoScene"});
-        for (const char* name : standIns) {
-            host.registerScene(name, [this, name](engine::Scene&) {
-                arrivals.push_back({name, prefs().getString(PrefKeys::previousScreen)});
-            });
-        }
+        for (const char* name : standIns) recordArrivals(host, name, arrivals);
         setClock(engine::DateTime::at(2026, 12, 23, 12, 0, 0));
         // The first load writes the first-run player and turns the sounds on.
         SaveSystem::LoadPlayer();

@@ -38,7 +38,7 @@ TEST_F(QuestNavigationTest, TheBackKeyLeavesForTheMapUnlessThePopupWasNamed) {
         EXPECT_TRUE(plays().empty());
         if (c.leaves) {
             host.step();
-            EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "task"}}));
+            EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "task"}}));
         } else {
             EXPECT_TRUE(onQuests());
             EXPECT_FALSE(task().popUpGetReward->activeSelf());
@@ -47,12 +47,6 @@ TEST_F(QuestNavigationTest, TheBackKeyLeavesForTheMapUnlessThePopupWasNamed) {
         }
     }
 }
-
-struct NavCase {
-    const char* button;
-    const char* scene;
-    const char* previousScreen;
-};
 
 TEST_F(QuestNavigationTest, TheNavigationButtonsAskForTheirScreenThenClick) {
     const NavCase cases[] = {
@@ -69,7 +63,7 @@ TEST_F(QuestNavigationTest, TheNavigationButtonsAskForTheirScreenThenClick) {
         audio().clear();
         host.tap(std::string("Canvas/NavBar/") + c.button);
         host.step();
-        EXPECT_EQ(arrivals, (std::vector<Arrival>{{c.scene, c.previousScreen}}));
+        EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{c.scene, c.previousScreen}}));
         EXPECT_EQ(plays(), std::vector<std::string>{kClick});
     }
 }

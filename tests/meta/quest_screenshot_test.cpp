@@ -1,12 +1,10 @@
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "achievement_files.hpp"
 #include "data/item_pictures.hpp"
-#include "engine/render/painter.hpp"
 #include "quest_fixture.hpp"
 #include "quest_table.hpp"
+#include "support/screenshot_shooter.hpp"
 
 namespace {
 
@@ -14,28 +12,11 @@ namespace {
 // ("screenshots/"), to be looked at; the test itself checks that every picture the screen shows
 // is painted, none a placeholder.
 struct QuestScreenshotTest : QuestFixture {
-    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-
     void SetUp() override {
         QuestFixture::SetUp();
         registerItemPictures();
-        std::filesystem::create_directories(folder);
     }
-    std::set<std::string> placeholders() {
-        std::set<std::string> missing;
-        for (const auto& object : host.scene().objects()) {
-            if (!object->activeInHierarchy()) continue;
-            if (auto* image = object->getComponent<engine::Image>()) {
-                const std::string& key = image->picture();
-                if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
-            }
-        }
-        return missing;
-    }
-    void shoot(const std::string& name) {
-        EXPECT_EQ(placeholders(), std::set<std::string>{}) << name;
-        host.screenshot((folder / name).string());
-    }
+    void shoot(const std::string& name) { ScreenshotShooter(host).shoot(name); }
 };
 
 TEST_F(QuestScreenshotTest, TheQuestScreenAndItsRewardPopupAreFullyPainted) {

@@ -18,13 +18,7 @@
 #include "shop/info_controller.hpp"
 #include "shop/info_scene.hpp"
 #include "shop/swipe_detector.hpp"
-
-// A screen the info screen led to, and what "previousScreen" read on arrival.
-struct InfoArrival {
-    std::string scene;
-    std::string previousScreen;
-    bool operator==(const InfoArrival&) const = default;
-};
+#include "support/scene_arrivals.hpp"
 
 // The info screen on a fresh runtime, with stand-ins for the screens it leads to and helpers
 // that step the carousel and draw finger strokes at screen points.
@@ -39,16 +33,14 @@ struct InfoFixture : testing::Test {
     static constexpr int kPastLockFrames = 40;
 
     engine::TestHost host;
-    std::vector<InfoArrival> arrivals;
+    std::vector<SceneArrival> arrivals;
 
     void SetUp() override {
         registerItemPictures();
         registerInfoScene(host.manager());
         for (const char* name :
              {"WorldScene", "StatusScene", "QuestScene", "ShopScene", "CoverScene"}) {
-            host.registerScene(name, [this, name](engine::Scene&) {
-                arrivals.push_back({name, prefs().getString(PrefKeys::previousScreen)});
-            });
+            recordArrivals(host, name, arrivals);
         }
     }
 

@@ -83,15 +83,9 @@ TEST_F(InfoNavigationTest, TheBackKeyLeavesForTheWorldMapFromEveryPanel) {
         c.act(*this);
         host.pressBack();
         host.step();
-        EXPECT_EQ(arrivals, (std::vector<InfoArrival>{{"WorldScene", "info"}}));
+        EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "info"}}));
     }
 }
-
-struct NavCase {
-    const char* button;
-    const char* scene;
-    const char* previousScreen;
-};
 
 TEST_F(InfoNavigationTest, TheHubButtonsLoadTheirScreensAtOnceWithoutAClick) {
     const NavCase cases[] = {
@@ -106,7 +100,7 @@ TEST_F(InfoNavigationTest, TheHubButtonsLoadTheirScreensAtOnceWithoutAClick) {
         open();
         audio().clear();
         host.tap(std::string("Canvas/NavBar/") + c.button);
-        EXPECT_EQ(arrivals, (std::vector<InfoArrival>{{c.scene, c.previousScreen}}));
+        EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{c.scene, c.previousScreen}}));
         EXPECT_TRUE(plays().empty());
     }
 }

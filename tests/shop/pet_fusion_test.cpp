@@ -133,7 +133,7 @@ TEST_F(PetFusionTest, AMaterialOutsideTheCatalogueIsLoggedAndTheScreenGoesOn) {
     EXPECT_EQ(tm().materialName[0]->text(), "Skull Soul");
     host.pressBack();
     host.step();
-    EXPECT_EQ(arrivals, (std::vector<InfoArrival>{{"WorldScene", "info"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "info"}}));
 }
 
 TEST_F(PetFusionTest, TheBackKeyLeavesWithTheConfirmationOpenAndSavesNothing) {
@@ -144,7 +144,7 @@ TEST_F(PetFusionTest, TheBackKeyLeavesWithTheConfirmationOpenAndSavesNothing) {
     const std::string player = bytes(SaveSystem::kPlayerFile);
     host.pressBack();
     host.step();
-    EXPECT_EQ(arrivals, (std::vector<InfoArrival>{{"WorldScene", "info"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "info"}}));
     EXPECT_EQ(bytes(SaveSystem::kPetFile), pets);
     EXPECT_EQ(bytes(SaveSystem::kPlayerFile), player);
 }

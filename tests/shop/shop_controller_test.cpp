@@ -114,7 +114,7 @@ TEST_P(BackKey, TheBackKeyLeavesForTheMapEvenOverTheShopsPopups) {
     if (GetParam().popupOpen) setPopupShown(*(tm().*GetParam().popupOpen), true);
     host.pressBack();
     host.step();
-    EXPECT_EQ(arrivals, (std::vector<ShopArrival>{{"WorldScene", "shop"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "shop"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,12 +132,6 @@ TEST_F(ShopFixture, AnUnknownPopupValueMakesTheBackKeyDoNothing) {
     EXPECT_TRUE(arrivals.empty());
 }
 
-struct NavCase {
-    const char* button;
-    const char* scene;
-    const char* previousScreen;
-};
-
 class Navigation : public ShopFixture, public testing::WithParamInterface<NavCase> {};
 
 TEST_P(Navigation, EachNavigationButtonLeadsToItsScreen) {
@@ -146,7 +140,7 @@ TEST_P(Navigation, EachNavigationButtonLeadsToItsScreen) {
     open();
     host.tap(std::string("Canvas/NavBar/") + c.button);
     host.step();
-    EXPECT_EQ(arrivals, (std::vector<ShopArrival>{{c.scene, c.previousScreen}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{c.scene, c.previousScreen}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, Navigation,

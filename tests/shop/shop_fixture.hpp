@@ -16,13 +16,7 @@
 #include "shop/engine_shop.hpp"
 #include "shop/shop_scene.hpp"
 #include "shop/touch_controller_menu_shop.hpp"
-
-// A screen the shop led to, and what "previousScreen" read on arrival.
-struct ShopArrival {
-    std::string scene;
-    std::string previousScreen;
-    bool operator==(const ShopArrival&) const = default;
-};
+#include "support/scene_arrivals.hpp"
 
 // The shop on a fresh runtime at a fixed time, with stand-ins for the screens it leads to and
 // helpers that set the player's balances, tickets and free-draw dates.
@@ -32,16 +26,14 @@ struct ShopFixture : testing::Test {
     static inline const engine::DateTime kNow = engine::DateTime::at(2026, 12, 26, 14, 5, 0);
 
     engine::TestHost host;
-    std::vector<ShopArrival> arrivals;
+    std::vector<SceneArrival> arrivals;
 
     void SetUp() override {
         registerItemPictures();
         registerShopScene(host.manager());
         for (const char* name :
              {"WorldScene", "StatusScene", "QuestScene", "InfoScene", "CoverScene"}) {
-            host.registerScene(name, [this, name](engine::Scene&) {
-                arrivals.push_back({name, prefs().getString(PrefKeys::previousScreen)});
-            });
+            recordArrivals(host, name, arrivals);
         }
         host.runtime().clock().set(kNow);
         SaveSystem::LoadPlayer();

@@ -71,7 +71,7 @@ TEST_F(ShopFixture, TheBackKeyStepsBackFromASetListToTheChestListToTheMap) {
     EXPECT_TRUE(arrivals.empty());
     host.pressBack();
     host.step();
-    EXPECT_EQ(arrivals, (std::vector<ShopArrival>{{"WorldScene", "shop"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "shop"}}));
 }
 
 TEST_F(ShopFixture, TheListsButtonsOpenTheirListsAndTheirCloseButtonsStepBack) {

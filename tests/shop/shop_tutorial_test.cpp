@@ -151,7 +151,7 @@ TEST_F(ShopTutorial, TheBackKeyLeavesTheShopWhileTheDialogIsOpen) {
     openAtStep(2);
     host.pressBack();
     host.step();
-    EXPECT_EQ(arrivals, (std::vector<ShopArrival>{{"WorldScene", "shop"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "shop"}}));
 }
 
 }  // namespace

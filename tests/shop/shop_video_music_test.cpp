@@ -174,7 +174,7 @@ TEST_F(ShopVideoFixture, WithMusicOffOnlyAFinishedSecondNetworkVideoStartsItAndI
     // The music is the persistent player, so it plays on over the map.
     host.pressBack();
     host.step();
-    ASSERT_EQ(arrivals, (std::vector<ShopArrival>{{"WorldScene", "shop"}}));
+    ASSERT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "shop"}}));
     host.step(3);
     EXPECT_EQ(music().back(), AudioEventKind::Play);
     engine::ObjectRef bgm = host.scene().findWithTag(MusicScript::kTag);

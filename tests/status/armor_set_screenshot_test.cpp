@@ -1,32 +1,15 @@
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "armor_set_fixture.hpp"
-#include "engine/render/painter.hpp"
-#include "engine/ui/image.hpp"
+#include "support/screenshot_shooter.hpp"
 
 namespace {
 
 // The armor set as a player sees it, written under the build folder ("screenshots/") to be looked
 // at; the test checks that no picture on the screen is a placeholder.
 struct ArmorSetScreenshotTest : ArmorSetFixture {
-    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-
-    void SetUp() override {
-        ArmorSetFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
     void shoot(const std::string& name) {
-        std::set<std::string> missing;
-        for (const auto& object : host.scene().objects()) {
-            if (auto* image = object->getComponent<engine::Image>()) {
-                const std::string& key = image->picture();
-                if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
-            }
-        }
-        EXPECT_EQ(missing, std::set<std::string>{}) << name;
-        host.screenshot((folder / name).string());
+        ScreenshotShooter(host, ScreenshotShooter::Check::hiddenToo).shoot(name);
     }
 };
 

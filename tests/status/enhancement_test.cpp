@@ -420,7 +420,7 @@ TEST_F(EnhancementTest, AfterAnEnhancementTheFirstBackPressClicksAndTheSecondLea
     EXPECT_FALSE(shown(tm().newEnhancePopup));
     EXPECT_TRUE(arrivals.empty());
     host.pressBack();
-    EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "status"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "status"}}));
 }
 
 }  // namespace

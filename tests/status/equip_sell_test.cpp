@@ -268,7 +268,7 @@ TEST_F(EquipSellTest, TheBackKeyStepsBackFromTheSellConfirmation) {
     EXPECT_EQ(tm().popup, "no");
     EXPECT_TRUE(arrivals.empty());
     host.pressBack();
-    EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "status"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "status"}}));
 }
 
 TEST_F(EquipSellTest, AfterTheSellOKTwoBackPressesChangeNothingAndTheThirdLeaves) {
@@ -288,7 +288,7 @@ TEST_F(EquipSellTest, AfterTheSellOKTwoBackPressesChangeNothingAndTheThirdLeaves
     }
     EXPECT_TRUE(arrivals.empty());
     host.pressBack();
-    EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "status"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "status"}}));
 }
 
 TEST_F(EquipSellTest, TheSellConfirmationsBackButtonKeepsTheItemInformation) {

@@ -140,7 +140,7 @@ TEST_F(ItemInfoTest, AWornSlotShowsItsItemAtOnceWithSellAndEquipDisabled) {
     }
     // No popup was recorded, so the back key leaves the screen.
     host.pressBack();
-    EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "status"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "status"}}));
 }
 
 TEST_F(ItemInfoTest, TheEmptySecondSoulSlotOpensNothingAndWritesNoField) {

@@ -1,10 +1,7 @@
-#include <filesystem>
-#include <set>
 #include <string>
 
-#include "engine/render/painter.hpp"
-#include "engine/ui/image.hpp"
 #include "grid_fixture.hpp"
+#include "support/screenshot_shooter.hpp"
 
 namespace {
 
@@ -12,25 +9,8 @@ namespace {
 // ("screenshots/"), to be looked at; the test itself checks that no picture on the screen, the
 // hidden popups' included, is a placeholder.
 struct StatusScreenshotTest : StatusFixture {
-    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
-
-    void SetUp() override {
-        StatusFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
-    std::set<std::string> placeholders() {
-        std::set<std::string> missing;
-        for (const auto& object : host.scene().objects()) {
-            if (auto* image = object->getComponent<engine::Image>()) {
-                const std::string& key = image->picture();
-                if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
-            }
-        }
-        return missing;
-    }
     void shoot(const std::string& name) {
-        EXPECT_EQ(placeholders(), std::set<std::string>{}) << name;
-        host.screenshot((folder / name).string());
+        ScreenshotShooter(host, ScreenshotShooter::Check::hiddenToo).shoot(name);
     }
 };
 

@@ -35,7 +35,7 @@ TEST_F(StatusControllerTest, TheBackKeyActsOnTheOpenPopup) {
         host.pressBack();
         EXPECT_EQ(clicks(), 0);
         if (c.leaves) {
-            EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "status"}}));
+            EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "status"}}));
             continue;
         }
         EXPECT_TRUE(onStatus());
@@ -47,24 +47,19 @@ TEST_F(StatusControllerTest, TheBackKeyActsOnTheOpenPopup) {
 }
 
 TEST_F(StatusControllerTest, TheNavigationButtonsLoadTheirScreensWithAClick) {
-    struct Case {
-        const char* button;
-        const char* scene;
-        const char* previousScreen;
-    };
-    const Case cases[] = {
+    const NavCase cases[] = {
         {"MapButton", "WorldScene", "status"},  {"QuestButton", "QuestScene", "before"},
         {"ShopButton", "ShopScene", "before"},  {"InfoButton", "InfoScene", "before"},
         {"ExitButton", "CoverScene", "before"},
     };
-    for (const Case& c : cases) {
+    for (const NavCase& c : cases) {
         SCOPED_TRACE(c.button);
         arrivals.clear();
         open();
         prefs().setString(PrefKeys::previousScreen, "before");
         audio().clear();
         host.tap(std::string("Canvas/NavBar/") + c.button);
-        EXPECT_EQ(arrivals, (std::vector<Arrival>{{c.scene, c.previousScreen}}));
+        EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{c.scene, c.previousScreen}}));
         EXPECT_EQ(clicks(), 1);
     }
 }

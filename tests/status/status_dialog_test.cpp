@@ -134,7 +134,7 @@ TEST_F(StatusDialogTest, LeavingDuringTheDialogStartsItOverNextVisit) {
     host.pressBack();
     EXPECT_TRUE(arrivals.empty());
     host.pressBack();
-    EXPECT_EQ(arrivals, (std::vector<Arrival>{{"WorldScene", "status"}}));
+    EXPECT_EQ(arrivals, (std::vector<SceneArrival>{{"WorldScene", "status"}}));
     EXPECT_EQ(prefs().getInt(PrefKeys::tutorialSeq), 3);
     open();
     EXPECT_TRUE(shown(tm().popupTutorialDialog));

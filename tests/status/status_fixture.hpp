@@ -19,20 +19,14 @@
 #include "status/engine_status.hpp"
 #include "status/status_scene.hpp"
 #include "status/touch_controller_menu_status.hpp"
+#include "support/scene_arrivals.hpp"
 #include "world/world_scene.hpp"
-
-// A screen the status screen led to, and what "previousScreen" read on arrival.
-struct Arrival {
-    std::string scene;
-    std::string previousScreen;
-    bool operator==(const Arrival&) const = default;
-};
 
 // The status screen on a fresh runtime, with stand-ins for the screens it leads to and helpers
 // that write the player, item and skill records as the game saves them.
 struct StatusFixture : testing::Test {
     engine::TestHost host;
-    std::vector<Arrival> arrivals;
+    std::vector<SceneArrival> arrivals;
 
     void SetUp() override {
         registerItemPictures();
@@ -43,11 +37,7 @@ struct StatusFixture : testing::Test {
         }
     }
 
-    void standIn(const char* name) {
-        host.registerScene(name, [this, name](engine::Scene&) {
-            arrivals.push_back({name, prefs().getString(PrefKeys::previousScreen)});
-        });
-    }
+    void standIn(const char* name) { recordArrivals(host, name, arrivals); }
 
     // Takes a key out of the preferences file, as if the player's store had lost it, and starts
     // the runtime again on that file.

@@ -11,18 +11,22 @@
 #include "engine/ui/image.hpp"
 
 // Draws a test host's screen into a picture under the build folder ("screenshots/"), to be looked
-// at, after checking that every picture the screen shows is painted, none a placeholder.
+// at, after checking that every picture the screen shows is painted, none a placeholder. A screen
+// whose hidden popups must be painted too checks its inactive images as well.
 class ScreenshotShooter {
   public:
-    explicit ScreenshotShooter(engine::TestHost& host) : host_(host) {
+    enum class Check { shown, hiddenToo };
+
+    explicit ScreenshotShooter(engine::TestHost& host, Check check = Check::shown)
+        : host_(host), check_(check) {
         std::filesystem::create_directories(folder_);
     }
 
-    // Picture keys shown by the scene's active images that have no recipe.
+    // Picture keys of the scene's images (the active ones, or all) that have no recipe.
     std::set<std::string> placeholders() const {
         std::set<std::string> missing;
         for (const auto& object : host_.scene().objects()) {
-            if (!object->activeInHierarchy()) continue;
+            if (check_ == Check::shown && !object->activeInHierarchy()) continue;
             if (auto* image = object->getComponent<engine::Image>()) {
                 const std::string& key = image->picture();
                 if (!key.empty() && engine::Painter::picture(key).placeholder) missing.insert(key);
@@ -38,5 +42,6 @@ class ScreenshotShooter {
 
   private:
     engine::TestHost& host_;
+    Check check_;
     std::filesystem::path folder_ = std::filesystem::current_path() / "screenshots";
 };

@@ -1,4 +1,5 @@
 #include "engine/platform/log.hpp"
+#include "support/scene_arrivals.hpp"
 #include "world/pop_up_ads_not_ready.hpp"
 #include "world_fixture.hpp"
 
@@ -10,12 +11,6 @@ struct NavigationTest : WorldFixture {
         prefs().setInt(PrefKeys::tutorialSeq, 5);
         openReady();
     }
-};
-
-struct NavCase {
-    const char* button;
-    const char* scene;
-    const char* previousScreen;  // what the press leaves in "previousScreen"
 };
 
 TEST_F(NavigationTest, TheNavigationButtonsLoadTheirScreensAtOnceWithAClick) {

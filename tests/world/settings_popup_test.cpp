@@ -1,6 +1,7 @@
 #include "data/music_script.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/platform/log.hpp"
+#include "support/code_entry_captions_check.hpp"
 #include "world/pop_up_config.hpp"
 #include "world/world_pictures.hpp"
 #include "world_fixture.hpp"
@@ -33,18 +34,7 @@ TEST_F(SettingsPopupTest, TheFirstOpeningSetsTheCaptions) {
     popUpConfig& c = openSettings();
     EXPECT_EQ(tm().popup, "popupConfig");
     EXPECT_EQ(c.buttonReward->text(), "Claim");
-    EXPECT_EQ(c.textCodeTitle->text(), "Enter Your Code Reward");
-    EXPECT_EQ(c.textCodePlaceHolder->text(), "Enter code here");
-    EXPECT_EQ(c.textCodeDesc1->text(),
-              "You can get various item reward by enter code from various event!");
-    EXPECT_EQ(c.textCodeDesc2->text(),
-              "Submit your email.\nWe will send you an email for every new event and reward code "
-              "for free.");
-    EXPECT_EQ(c.buttonCodeClaim->text(), "Claim");
-    EXPECT_EQ(c.buttonCodeSubmit->text(), "Subscribe");
-    EXPECT_EQ(c.buttonCodeBack->text(), "Back");
-    EXPECT_EQ(c.textCodePopupGet->text(), "You receive reward");
-    EXPECT_EQ(c.buttonCodePopupOK->text(), "OK");
+    expectEnglishCodeEntryCaptions(c);
 }
 
 TEST_F(SettingsPopupTest, TheTogglesShowTheStoredSettingsOnlyOneIsOn) {
