@@ -36,6 +36,9 @@ void sceneChange(benchmark::State& state, const char* from, const char* to) {
     registerShopScene(host.manager());
     registerInfoScene(host.manager());
     host.runtime().prefs().setInt(PrefKeys::tutorialSeq, 5);
+    // The stage the map's confirmation picks before a battle.
+    host.runtime().prefs().setString(PrefKeys::selLocation, "grassland");
+    host.runtime().prefs().setInt(PrefKeys::selStage, 1);
     engine::Screen& screen = engine::Screen::of(host.manager());
     engine::OffscreenTarget target(screen.width(), screen.height());
     for (auto _ : state) {

@@ -16,6 +16,8 @@
 #include "battle/battle_sounds.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/projectile_pictures.hpp"
+#include "data/pref_keys.hpp"
+#include "engine/platform/runtime.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -108,7 +110,8 @@ void buildBattleScene(engine::Scene& scene, const BattleSceneContent& content) {
     if (content.layouts) {
         content.layouts(scene, tables);
     } else {
-        loadLevelLayouts(scene, tables);
+        loadLocationLayouts(scene, tables,
+                            engine::Runtime::current().prefs().getString(PrefKeys::selLocation));
     }
     buildFieldBounds(scene);
 

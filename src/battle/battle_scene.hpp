@@ -9,7 +9,8 @@ inline constexpr const char* kBattleSceneName = "BattleScene";
 
 // What the battle scene is filled with beyond its fixed frame.
 struct BattleSceneContent {
-    // Gives the level tables their layout templates; empty: the level files of every location.
+    // Gives the level tables their layout templates; empty: the level file of the location the
+    // battle was entered for.
     std::function<void(engine::Scene&, GameLevelEngine&)> layouts;
     // Runs last, on the finished scene: the field's actors join the scene's objects here.
     std::function<void(engine::Scene&)> actors;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/battle_location.hpp"
+#include "battle/actors/game_level_engine.hpp"
 #include "battle/game_manager.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
@@ -79,6 +81,18 @@ TEST_F(BattleSceneTest, TheGameBuildsTheBattleFromItsLevelFiles) {
     gm().popupSelectAbility->setActive(false);
     host.step();
     shoot("battle_grassland_1_hud.png");
+}
+
+TEST_F(BattleSceneTest, ABattleBuildsTheLevelsOfItsOwnLocationOnly) {
+    for (const std::string location : {"graveyard", "blaze", "metal"}) {
+        SCOPED_TRACE(location);
+        start(location, 1);
+        const auto& tables = *host.scene().findObjectOfType<GameLevelEngine>();
+        for (const BattleLocation& other : battleLocations()) {
+            EXPECT_EQ(!tables.levels(std::string(other.key), 1)->empty(), other.key == location)
+                << other.key;
+        }
+    }
 }
 
 TEST_F(BattleSceneTest, TheFieldHasItsWallsAndTheFloorTriggerInsideTheView) {

@@ -94,39 +94,64 @@ void buildLevelFile(engine::Scene& scene, GameLevelEngine& tables, const LevelFi
     }
 }
 
-LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables,
-                                 const std::filesystem::path& folder,
-                                 const LevelPieceBuilders& builders) {
-    LevelLoadReport report;
-    for (const BattleLocation& location : battleLocations()) {
-        const std::string key(location.key);
-        const auto path = folder / levelFileName(key);
-        try {
-            if (!engine::fileExists(path)) {
-                report.missing.push_back(key);
-                continue;
-            }
-            LevelFile file = parseLevelFile(engine::readWholeFile(path), path.filename().string());
-            if (file.location != key) {
-                throw LevelFileError(path.filename().string() + " names location \"" +
-                                     file.location + "\"");
-            }
-            buildLevelFile(scene, tables, file, builders);
-            report.loaded.push_back(key);
-        } catch (const std::exception& e) {
-            engine::logger().error("level layouts of \"{}\" not loaded: {}", key, e.what());
-            report.failed.push_back(key + ": " + e.what());
+namespace {
+
+void loadLocationFile(engine::Scene& scene, GameLevelEngine& tables,
+                      const std::filesystem::path& folder, const LevelPieceBuilders& builders,
+                      const std::string& key, LevelLoadReport& report) {
+    const auto path = folder / levelFileName(key);
+    try {
+        if (!engine::fileExists(path)) {
+            report.missing.push_back(key);
+            return;
         }
+        LevelFile file = parseLevelFile(engine::readWholeFile(path), path.filename().string());
+        if (file.location != key) {
+            throw LevelFileError(path.filename().string() + " names location \"" + file.location +
+                                 "\"");
+        }
+        buildLevelFile(scene, tables, file, builders);
+        report.loaded.push_back(key);
+    } catch (const std::exception& e) {
+        engine::logger().error("level layouts of \"{}\" not loaded: {}", key, e.what());
+        report.failed.push_back(key + ": " + e.what());
     }
+}
+
+void logMissing(const LevelLoadReport& report, const std::filesystem::path& folder) {
     if (!report.missing.empty()) {
         std::string keys;
         for (const std::string& key : report.missing) keys += (keys.empty() ? "" : ", ") + key;
         engine::logger().warn("no level file yet in {} for: {}", folder.string(), keys);
     }
+}
+
+}  // namespace
+
+LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables,
+                                 const std::filesystem::path& folder,
+                                 const LevelPieceBuilders& builders) {
+    LevelLoadReport report;
+    for (const BattleLocation& location : battleLocations()) {
+        loadLocationFile(scene, tables, folder, builders, std::string(location.key), report);
+    }
+    logMissing(report, folder);
     return report;
 }
 
 LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables) {
     definePiecePictures();
     return loadLevelLayouts(scene, tables, findLevelFolder(), battleActorBuilders());
+}
+
+LevelLoadReport loadLocationLayouts(engine::Scene& scene, GameLevelEngine& tables,
+                                    std::string_view location) {
+    // An unknown key builds every location, so the battle meets a bad key as it always did.
+    if (!findBattleLocation(location)) return loadLevelLayouts(scene, tables);
+    definePiecePictures();
+    LevelLoadReport report;
+    const std::filesystem::path folder = findLevelFolder();
+    loadLocationFile(scene, tables, folder, battleActorBuilders(), std::string(location), report);
+    logMissing(report, folder);
+    return report;
 }

@@ -27,6 +27,11 @@ LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables,
                                  const LevelPieceBuilders& builders);
 // The same from findLevelFolder() with the battle's builders; it defines the pieces' pictures.
 LevelLoadReport loadLevelLayouts(engine::Scene& scene, GameLevelEngine& tables);
+// Only the layouts of one location, as a battle needs: a battle plays the location it was
+// entered for, and the next location's battle builds its own scene. An unknown key loads every
+// location.
+LevelLoadReport loadLocationLayouts(engine::Scene& scene, GameLevelEngine& tables,
+                                    std::string_view location);
 
 // Builds one read file into the scene and the tables: a template per level, tagged "stageLevel",
 // named after its list ("levelsGrassland5[2]"), with every piece below it. Throws LevelFileError

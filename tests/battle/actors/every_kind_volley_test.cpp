@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/level_layout_loader.hpp"
 #include "battle/actors/monster_attack_script.hpp"
 #include "battle/actors/monster_data.hpp"
 #include "battle/actors/monster_script.hpp"
@@ -42,14 +43,19 @@ GameObject& rootOf(GameObject& object) {
     return *top;
 }
 
-// The real battle scene: every level file and the battle's own monster templates.
+// The real battle scene with the level files of every location (a battle of the game builds
+// only its own) and the battle's own monster templates.
 struct EveryKindVolleys : testing::Test {
     engine::TestHost host;
 
     void TearDown() override { run_dump::dumpRun(host); }
 
     void SetUp() override {
-        registerBattleScene(host.manager());
+        BattleSceneContent content;
+        content.layouts = [](engine::Scene& scene, GameLevelEngine& tables) {
+            loadLevelLayouts(scene, tables);
+        };
+        registerBattleScene(host.manager(), content);
         host.registerScene("WorldScene", [](engine::Scene& scene) { scene.createObject("Map"); });
         SaveSystem::LoadPlayer();
         auto& prefs = host.runtime().prefs();
