@@ -1,17 +1,15 @@
 #include "engine/render/painter.hpp"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/platform/log.hpp"
+#include "engine/render/every_core.hpp"
 #include "engine/render/picture_pages.hpp"
 #include "engine/render/text_render.hpp"
 
@@ -91,8 +89,9 @@ struct Registry {
         e.picture.version = version;
     }
 
-    // Fills the entry from the baked pages. False when they cannot give it: not baked, baked
-    // from another recipe, or its page lost.
+    // Fills the entry from the baked pages: read from its page or, when that page turns out
+    // damaged there, painted with every picture of the page not shown yet. False when the pages
+    // cannot give it: not baked, baked from another recipe, or its page found bad before.
     bool fromPages(const std::string& key, Entry& e) {
         if (!pages) return false;
         const PicturePages::Place* place = pages->find(key);
@@ -102,12 +101,37 @@ struct Registry {
         try {
             keep(e, pages->read(key));
             e.fromPage = true;
-            return true;
         } catch (const std::runtime_error& error) {
-            badPages.insert(place->page);
-            logger().warn("{}; its pictures are painted as they are shown", error.what());
-            return false;
+            paintDamagedPage(place->page, e, error.what());
         }
+        return true;
+    }
+
+    // The pictures of a page found bad after the start are painted at once, on every core, and
+    // logged in one line, so that no later frame paints one of them. Those a renderer already
+    // holds are painted only if asked for again.
+    void paintDamagedPage(std::size_t page, Entry& asked, const std::string& why) {
+        badPages.insert(page);
+        std::vector<Entry*> wanted{&asked};
+        for (auto& [key, e] : entries) {
+            if (&e == &asked || e.painted) continue;
+            const PicturePages::Place* place = pages->find(key);
+            if (place && place->page == page && place->fingerprint == e.fingerprint) {
+                wanted.push_back(&e);
+            }
+        }
+        const double seconds = paintNow(wanted);
+        logger().warn("{} pictures painted in {:.2f} s ({})", wanted.size(), seconds, why);
+    }
+
+    // Paints the entries on every core; returns the seconds it took.
+    double paintNow(const std::vector<Entry*>& wanted) {
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<const Recipe*> recipes;
+        for (Entry* e : wanted) recipes.push_back(&e->recipe);
+        std::vector<PixelBuffer> painted = Painter::paintMany(recipes);
+        for (std::size_t i = 0; i < wanted.size(); ++i) keep(*wanted[i], std::move(painted[i]));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
 };
 
@@ -252,10 +276,7 @@ void Painter::paintAll() {
     for (auto& [key, entry] : r.entries) {
         if (!entry.painted) wanted.push_back(&entry);
     }
-    std::vector<const Recipe*> recipes;
-    for (Entry* e : wanted) recipes.push_back(&e->recipe);
-    std::vector<PixelBuffer> painted = paintMany(recipes);
-    for (std::size_t i = 0; i < wanted.size(); ++i) r.keep(*wanted[i], std::move(painted[i]));
+    r.paintNow(wanted);
 }
 
 Painter::PageCheck Painter::usePages(const std::filesystem::path& folder) {
@@ -292,19 +313,13 @@ Painter::PageCheck Painter::usePages(const std::filesystem::path& folder) {
         }
         wanted.push_back(&entry);
     }
-    const auto started = std::chrono::steady_clock::now();
-    std::vector<const Recipe*> recipes;
-    for (Entry* e : wanted) recipes.push_back(&e->recipe);
-    std::vector<PixelBuffer> painted = paintMany(recipes);
-    for (std::size_t i = 0; i < wanted.size(); ++i) r.keep(*wanted[i], std::move(painted[i]));
+    const double seconds = r.paintNow(wanted);
     check.painted = wanted.size();
 
     if (wanted.empty()) {
         logger().info("no picture painted at start: all {} come from the baked pages in '{}'",
                       check.baked, folder.string());
     } else {
-        double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::string why = noIndex.empty() ? fmt::format(
                                                 "{} not baked, {} changed since the bake, "
                                                 "{} on a lost page",
@@ -318,28 +333,7 @@ Painter::PageCheck Painter::usePages(const std::filesystem::path& folder) {
 
 std::vector<PixelBuffer> Painter::paintMany(const std::vector<const Recipe*>& recipes) {
     std::vector<PixelBuffer> out(recipes.size());
-    std::atomic<std::size_t> next{0};
-    std::mutex failed;
-    std::exception_ptr failure;
-    auto work = [&] {
-        try {
-            for (std::size_t i = next++; i < recipes.size(); i = next++) {
-                out[i] = paint(*recipes[i]);
-            }
-        } catch (...) {
-            // The first failure ends the painting and is thrown again to the caller.
-            next = recipes.size();
-            std::lock_guard lock(failed);
-            if (!failure) failure = std::current_exception();
-        }
-    };
-    std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()),
-                                                recipes.size() / 4 + 1);
-    std::vector<std::jthread> pool;
-    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    pool.clear();
-    if (failure) std::rethrow_exception(failure);
+    onEveryCore(recipes.size(), [&](std::size_t i) { out[i] = paint(*recipes[i]); });
     return out;
 }
 

@@ -60,7 +60,8 @@ class Painter {
     };
     // Takes later pictures from the pages baked into the folder, each page read when one of its
     // pictures is first asked for. Every defined picture the pages cannot give is painted now,
-    // on every core, and one log line says how many and why.
+    // on every core, and one log line says how many and why. A page whose bytes turn out damaged
+    // when read is painted then, in the same way.
     static PageCheck usePages(const std::filesystem::path& folder);
 
     // Paints a recipe without keeping it.

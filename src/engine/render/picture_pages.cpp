@@ -2,20 +2,31 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/render/every_core.hpp"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kHeader = "clatterfall picture pages 1";
+// The last word is the format's version: an index of another one is refused whole, never read
+// by this one's rules.
+constexpr const char* kFormat = "clatterfall picture pages ";
+constexpr int kVersion = 2;
 constexpr const char* kPageSuffix = ".page";
+// zstd's own default: it packs the pages about thirteen times smaller at a few hundred megabytes a
+// second a core. Higher levels save a tenth more for three times the packing, and unpacking costs
+// the same at every level.
+constexpr int kPackLevel = 3;
 
 std::string familyOf(const std::string& key) {
     std::size_t slash = key.find('/');
@@ -43,11 +54,37 @@ std::size_t byteSize(int width, int height) {
                              std::to_string(line) + ": " + why);
 }
 
+std::string header() {
+    return kFormat + std::to_string(kVersion);
+}
+
+// A picture as it goes onto its page.
+struct Packed {
+    std::vector<char> bytes;
+    std::uint64_t pixelHash = 0;
+};
+
+Packed pack(const PixelBuffer& pixels) {
+    const std::size_t size = byteSize(pixels.width(), pixels.height());
+    Packed packed;
+    packed.bytes.resize(ZSTD_compressBound(size));
+    const std::size_t n =
+        ZSTD_compress(packed.bytes.data(), packed.bytes.size(), pixels.data(), size, kPackLevel);
+    if (ZSTD_isError(n)) {
+        throw std::runtime_error(std::string("a picture could not be packed: ") +
+                                 ZSTD_getErrorName(n));
+    }
+    packed.bytes.resize(n);
+    packed.pixelHash = pixels.hash();
+    return packed;
+}
+
 }  // namespace
 
-// The pages opened so far, shut when the last copy of the index goes.
+// The pages opened so far, shut when the last copy of the index goes, and the unpacker they share.
 struct PicturePages::OpenPages {
     std::map<std::size_t, int> files;
+    ZSTD_DCtx* unpacker = nullptr;
     OpenPages() = default;
     OpenPages(const OpenPages&) = delete;
     OpenPages& operator=(const OpenPages&) = delete;
@@ -55,6 +92,7 @@ struct PicturePages::OpenPages {
         for (auto& [page, fd] : files) {
             if (fd >= 0) ::close(fd);
         }
+        ZSTD_freeDCtx(unpacker);
     }
 };
 
@@ -72,11 +110,18 @@ void PicturePages::write(const std::filesystem::path& folder, const std::vector<
         families[familyOf(p.key)].push_back(&p);
     }
 
+    std::vector<const Baked*> order;
+    for (const auto& [family, members] : families)
+        order.insert(order.end(), members.begin(), members.end());
+    std::vector<Packed> packed(order.size());
+    onEveryCore(order.size(), [&](std::size_t i) { packed[i] = pack(*order[i]->pixels); });
+
     std::ostringstream index;
-    index << kHeader << "\n";
+    index << header() << "\n";
     std::ostringstream places;
     std::map<std::string, int> namesUsed;
     std::size_t page = 0;
+    std::size_t next = 0;
     for (const auto& [family, members] : families) {
         std::string name = fileNameOf(family);
         if (int n = namesUsed[name]++; n > 0) name += "-" + std::to_string(n + 1);
@@ -84,13 +129,12 @@ void PicturePages::write(const std::filesystem::path& folder, const std::vector<
         std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
         std::size_t offset = 0;
         for (const Baked* p : members) {
-            const PixelBuffer& px = *p->pixels;
-            std::size_t bytes = byteSize(px.width(), px.height());
-            out.write(reinterpret_cast<const char*>(px.data()),
-                      static_cast<std::streamsize>(bytes));
-            places << page << ' ' << offset << ' ' << px.width() << ' ' << px.height() << ' '
-                   << std::hex << p->fingerprint << std::dec << ' ' << p->key << "\n";
-            offset += bytes;
+            const Packed& bytes = packed[next++];
+            out.write(bytes.bytes.data(), static_cast<std::streamsize>(bytes.bytes.size()));
+            places << page << ' ' << offset << ' ' << bytes.bytes.size() << ' '
+                   << p->pixels->width() << ' ' << p->pixels->height() << ' ' << std::hex
+                   << p->fingerprint << ' ' << bytes.pixelHash << std::dec << ' ' << p->key << "\n";
+            offset += bytes.bytes.size();
         }
         out.close();
         if (!out) throw std::runtime_error("the picture page '" + name + "' could not be written");
@@ -120,7 +164,15 @@ PicturePages PicturePages::open(const std::filesystem::path& folder) {
     if (!in) throw std::runtime_error("there is no picture index '" + path.string() + "'");
     std::string line;
     std::size_t number = 1;
-    if (!std::getline(in, line) || line != kHeader) damaged(path, number, "unknown header");
+    if (!std::getline(in, line) || !line.starts_with(kFormat)) {
+        damaged(path, number, "unknown header");
+    }
+    if (line != header()) {
+        throw std::runtime_error("the picture index '" + path.string() +
+                                 "' is of another version ('" +
+                                 line.substr(std::string(kFormat).size()) + "'; this game reads " +
+                                 std::to_string(kVersion) + ")");
+    }
     while (std::getline(in, line)) {
         ++number;
         std::istringstream fields(line);
@@ -137,15 +189,17 @@ PicturePages PicturePages::open(const std::filesystem::path& folder) {
             continue;
         }
         Place place;
-        if (!(fields >> place.page >> place.offset >> place.width >> place.height >> std::hex >>
-              place.fingerprint)) {
+        if (!(fields >> place.page >> place.offset >> place.stored >> place.width >> place.height >>
+              std::hex >> place.fingerprint >> place.pixelHash)) {
             damaged(path, number, "a picture line without its place");
         }
         std::string key;
         fields.get();
         std::getline(fields, key);
         if (key.empty() || place.page >= pages.pages_.size() || place.width <= 0 ||
-            place.height <= 0 || place.width > 4096 || place.height > 4096) {
+            place.height <= 0 || place.width > 4096 || place.height > 4096 || place.stored == 0 ||
+            place.stored > ZSTD_compressBound(byteSize(place.width, place.height)) ||
+            place.offset > std::numeric_limits<std::size_t>::max() - place.stored) {
             damaged(path, number, "a picture line out of range");
         }
         pages.places_[key] = place;
@@ -153,7 +207,7 @@ PicturePages PicturePages::open(const std::filesystem::path& folder) {
     pages.pageBytes_.assign(pages.pages_.size(), 0);
     for (const auto& [key, place] : pages.places_) {
         std::size_t& bytes = pages.pageBytes_[place.page];
-        bytes = std::max(bytes, place.offset + byteSize(place.width, place.height));
+        bytes = std::max(bytes, place.offset + place.stored);
     }
     return pages;
 }
@@ -176,10 +230,10 @@ PixelBuffer PicturePages::read(const std::string& key) const {
     int& fd = open_->files[place->page];
     if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("the picture page '" + path.string() + "' is missing");
-    std::vector<std::uint8_t> bytes(byteSize(place->width, place->height));
+    std::vector<char> stored(place->stored);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done,
+    while (done < stored.size()) {
+        ssize_t n = ::pread(fd, stored.data() + done, stored.size() - done,
                             static_cast<off_t>(place->offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -187,7 +241,20 @@ PixelBuffer PicturePages::read(const std::string& key) const {
         }
         done += static_cast<std::size_t>(n);
     }
-    return PixelBuffer(place->width, place->height, std::move(bytes));
+    auto broken = [&](const std::string& why) {
+        return std::runtime_error("the picture '" + key + "' on page '" + path.string() +
+                                  "' is damaged: " + why);
+    };
+    std::vector<std::uint8_t> pixels(byteSize(place->width, place->height));
+    if (!open_->unpacker) open_->unpacker = ZSTD_createDCtx();
+    if (!open_->unpacker) throw std::runtime_error("no memory to unpack a picture");
+    const std::size_t n = ZSTD_decompressDCtx(open_->unpacker, pixels.data(), pixels.size(),
+                                              stored.data(), stored.size());
+    if (ZSTD_isError(n)) throw broken(ZSTD_getErrorName(n));
+    if (n != pixels.size()) throw broken("it unpacks to fewer pixels than its size");
+    PixelBuffer picture(place->width, place->height, std::move(pixels));
+    if (picture.hash() != place->pixelHash) throw broken("its pixels differ from the baked ones");
+    return picture;
 }
 
 }  // namespace engine
