@@ -66,15 +66,14 @@ struct Packed {
 
 Packed pack(const PixelBuffer& pixels) {
     const std::size_t size = byteSize(pixels.width(), pixels.height());
-    Packed packed;
-    packed.bytes.resize(ZSTD_compressBound(size));
-    const std::size_t n =
-        ZSTD_compress(packed.bytes.data(), packed.bytes.size(), pixels.data(), size, kPackLevel);
+    std::vector<char> room(ZSTD_compressBound(size));
+    const std::size_t n = ZSTD_compress(room.data(), room.size(), pixels.data(), size, kPackLevel);
     if (ZSTD_isError(n)) {
         throw std::runtime_error(std::string("a picture could not be packed: ") +
                                  ZSTD_getErrorName(n));
     }
-    packed.bytes.resize(n);
+    Packed packed;
+    packed.bytes.assign(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(n));
     packed.pixelHash = pixels.hash();
     return packed;
 }
@@ -111,8 +110,9 @@ void PicturePages::write(const std::filesystem::path& folder, const std::vector<
     }
 
     std::vector<const Baked*> order;
-    for (const auto& [family, members] : families)
+    for (const auto& [family, members] : families) {
         order.insert(order.end(), members.begin(), members.end());
+    }
     std::vector<Packed> packed(order.size());
     onEveryCore(order.size(), [&](std::size_t i) { packed[i] = pack(*order[i]->pixels); });
 
