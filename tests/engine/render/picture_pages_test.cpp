@@ -139,7 +139,8 @@ const Fault kFaults[] = {
      "3 pictures painted at start", "3 on a lost page"},
     {"ByteFlippedInsideThePackedPixels",
      [](const Baked& b) {
-         const PicturePages::Place& red = *PicturePages::open(b.folder).find(b.prefix + "/red");
+         const PicturePages pages = PicturePages::open(b.folder);
+         const PicturePages::Place& red = *pages.find(b.prefix + "/red");
          std::vector<char> bytes = bytesOf(b.page());
          bytes.at(red.offset + red.stored / 2) ^= '\xff';
          overwrite(b.page(), bytes);
