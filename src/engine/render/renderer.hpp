@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/render/color.hpp"
+#include "engine/render/frame_changes.hpp"
 #include "engine/render/geometry.hpp"
 #include "engine/render/pixel_buffer.hpp"
 #include "engine/render/text_style.hpp"
@@ -25,7 +26,10 @@ class Camera;
 // are kept while they are drawn and dropped some frames after they stop being used.
 // A frame is first written down as a list of drawing steps and drawn at its end only when the
 // list differs from the last frame drawn, so an output that still shows that frame is left as
-// it is: a still screen costs no drawing and, in a window, no presenting.
+// it is: a still screen costs no drawing and, in a window, no presenting. Drawing in software,
+// the output keeps its pixels from frame to frame, so only the boxes where the two frames'
+// steps differ are drawn again; and a picture drawn stretched is drawn from a stretched copy
+// made once, while it is drawn at that size.
 // All rectangles here are output pixels with the origin at the top-left.
 class Renderer {
   public:
@@ -88,6 +92,9 @@ class Renderer {
         float angle = 0;
         Vec2 pivot;
         Color color;
+        // Stretched by SDL across the edge of its clip: SDL then stretches only the part
+        // inside, so its pixels depend on the clip.
+        bool clipScaled = false;
         friend bool operator==(const Step&, const Step&) = default;
     };
     struct TextureInfo {
@@ -104,6 +111,24 @@ class Renderer {
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+    };
+    // A part of a texture stretched to a size in whole pixels.
+    struct ScaledKey {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+        int toWidth = 0, toHeight = 0;
+        friend auto operator<=>(const ScaledKey&, const ScaledKey&) = default;
+    };
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // A drawing step of the frame with the clip it is drawn in.
+    struct Drawn {
+        std::size_t step = 0;
+        PixelBox clip;
+        PixelBox box;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -123,6 +148,17 @@ class Renderer {
     // Draws a translucent picture at its own size as its solid band copied and the rows above
     // and below it blended; false when it is not drawn that way.
     bool addBanded(const Step& step, const TextureInfo& info);
+    // The stretched copy, made now if there is none; nullptr when SDL cannot make it.
+    SDL_Texture* scaledCopy(const ScaledKey& key);
+    // Draws a stretched copy from a copy stretched once where that gives SDL's own pixels.
+    void useScaledCopy(Step& step, const TextureInfo& info);
+    // The output pixels a step may change, drawn in a clip.
+    PixelBox boxOf(const Step& step, const PixelBox& clip) const;
+    // The drawing steps from `first` on, with their clips and boxes; false when one of them
+    // cannot be drawn in part of its clip alone.
+    bool collectDrawn(std::size_t first);
+    // Plays the frame's steps from `first` on within a box of the output.
+    void playWithin(const PixelBox& area, std::size_t first, bool whole);
     // A clip or a fill of an area.
     void addArea(Step::Kind kind, const Rect& area, Color color);
     void play(const Step& step);
@@ -131,8 +167,13 @@ class Renderer {
     std::size_t firstVisibleStep() const;
 
     SDL_Renderer* sdl_;
+    // Whether the output keeps what was drawn on it until the next frame (software drawing).
+    bool keepsOutput_ = false;
     Rect viewport_;
     Rect output_;
+    PixelBox outputBox_;
+    // The clip of the steps being written down.
+    PixelBox clip_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::map<std::string, TextTexture> texts_;
@@ -141,6 +182,10 @@ class Renderer {
     std::vector<Step> steps_;
     // The steps of the frame the output shows, while it still shows it.
     std::vector<Step> drawn_;
+    std::vector<Drawn> frameDrawn_;
+    std::vector<Drawn> lastDrawn_;
+    PixelBox lastOutput_;
+    std::map<ScaledKey, ScaledCopy> scaled_;
     bool drawnValid_ = false;
     long framesDrawn_ = 0;
     long framesSkipped_ = 0;
