@@ -220,6 +220,7 @@ bool Renderer::endFrame() {
             playWithin(outputBox_, first, true);
         } else {
             for (const PixelBox& box : boxes) playWithin(box, first, false);
+            ++framesInParts_;
         }
         std::swap(drawn_, steps_);
         std::swap(lastDrawn_, frameDrawn_);

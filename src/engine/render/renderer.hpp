@@ -51,6 +51,8 @@ class Renderer {
     void invalidate() { drawnValid_ = false; }
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
+    // Frames drawn only where they differ from the one before.
+    long framesDrawnInParts() const { return framesInParts_; }
 
     // The viewport filled with the main camera's background, then every enabled sprite and
     // particle of the scene's active objects, by sorting order, then farther first, then
@@ -75,6 +77,7 @@ class Renderer {
                   Vec2 pivot, Color color);
 
     std::size_t cachedTextCount() const { return texts_.size(); }
+    std::size_t stretchedCopyCount() const { return scaled_.size(); }
 
   private:
     // One drawing step of a frame, with everything that decides its pixels; a texture is known
@@ -189,6 +192,7 @@ class Renderer {
     bool drawnValid_ = false;
     long framesDrawn_ = 0;
     long framesSkipped_ = 0;
+    long framesInParts_ = 0;
 };
 
 }  // namespace engine
