@@ -25,6 +25,9 @@ constexpr float kLargeArea = 256 * 256;
 // Pixels from which a stretched copy is dropped as soon as a frame does not draw it (a picture
 // growing or shrinking over some frames would otherwise keep one of each size).
 constexpr long kLargeCopy = 256 * 256;
+// Bytes that large stretched copies may take together. A large copy is made only once a
+// frame could not be drawn in part without it; beyond this, such frames are drawn whole.
+constexpr long kLargeCopiesBytes = 16L << 20;
 // How far a turned picture's pixels may land outside its turned rectangle: SDL gives the turned
 // picture a surface up to two pixels larger and places it from rounded corners.
 constexpr int kTurnReach = 6;
@@ -198,8 +201,8 @@ bool Renderer::endFrame() {
     if (draw) {
         // What an opaque picture over the whole output covers need not be drawn.
         const std::size_t first = firstVisibleStep();
-        const bool inParts =
-            collectDrawn(first) && keepsOutput_ && drawnValid_ && lastOutput_ == outputBox_;
+        collectDrawn(first);
+        bool inParts = keepsOutput_ && drawnValid_ && lastOutput_ == outputBox_;
         std::vector<PixelBox> boxes;
         long changed = 0;
         if (inParts) {
@@ -216,7 +219,9 @@ bool Renderer::endFrame() {
                                  });
             for (const PixelBox& box : boxes) changed += box.area();
         }
-        if (!inParts || changed * 10 > outputBox_.area() * kWholeTenths) {
+        inParts =
+            inParts && changed * 10 <= outputBox_.area() * kWholeTenths && drawableInParts(boxes);
+        if (!inParts) {
             playWithin(outputBox_, first, true);
         } else {
             for (const PixelBox& box : boxes) playWithin(box, first, false);
@@ -251,9 +256,8 @@ bool Renderer::endFrame() {
     return draw;
 }
 
-bool Renderer::collectDrawn(std::size_t first) {
+void Renderer::collectDrawn(std::size_t first) {
     frameDrawn_.clear();
-    bool inParts = true;
     PixelBox clip = outputBox_;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& step = steps_[i];
@@ -262,11 +266,26 @@ bool Renderer::collectDrawn(std::size_t first) {
         } else if (step.kind == Step::Kind::Clip) {
             clip = intersect(toBox(toSdl(step.dest)), outputBox_);
         } else if (i >= first) {
-            inParts = inParts && !step.clipScaled;
             frameDrawn_.push_back({i, clip, boxOf(step, clip)});
         }
     }
-    return inParts;
+}
+
+bool Renderer::drawableInParts(const std::vector<PixelBox>& boxes) {
+    bool drawable = true;
+    for (const Drawn& drawn : frameDrawn_) {
+        const Step& step = steps_[drawn.step];
+        if (step.bySdl == Step::BySdl::No) continue;
+        for (const PixelBox& box : boxes) {
+            if (intersect(drawn.box, box).empty() || box.contains(drawn.box)) continue;
+            drawable = false;
+            if (step.bySdl == Step::BySdl::Uncopied) {
+                if (const auto key = stretchOf(step)) scaledCopy(*key, true);
+            }
+            break;
+        }
+    }
+    return drawable;
 }
 
 PixelBox Renderer::boxOf(const Step& step, const PixelBox& clip) const {
@@ -445,7 +464,7 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect&
         step.kind = Step::Kind::Copy;
         step.blend = !(tint.a == 255 && dest.width * dest.height >= kLargeArea && info.opaque);
         if (step.blend && addBanded(step, info)) return;
-        if (keepsOutput_) useScaledCopy(step, info);
+        if (keepsOutput_) useScaledCopy(step);
     } else {
         step.kind = Step::Kind::Turn;
         step.angle = angle;
@@ -454,40 +473,58 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect&
     steps_.push_back(step);
 }
 
-void Renderer::useScaledCopy(Step& step, const TextureInfo& info) {
+std::optional<Renderer::ScaledKey> Renderer::stretchOf(const Step& step) const {
+    const TextureInfo& info = textures_.at(step.texture);
     SDL_Rect from{0, 0, info.width, info.height};
     if (!step.whole) {
         const SDL_Rect part = toSdl(step.source);
-        if (!SDL_IntersectRect(&part, &from, &from)) return;
+        if (!SDL_IntersectRect(&part, &from, &from)) return std::nullopt;
     }
     const PixelBox to = truncated(step.dest);
     const int width = to.x1 - to.x0;
     const int height = to.y1 - to.y0;
-    if (width <= 0 || height <= 0 || (width == from.w && height == from.h)) return;
+    if (width <= 0 || height <= 0 || (width == from.w && height == from.h)) return std::nullopt;
+    return ScaledKey{step.texture, step.serial, from.x, from.y, from.w, from.h, width, height};
+}
+
+void Renderer::useScaledCopy(Step& step) {
+    const std::optional<ScaledKey> key = stretchOf(step);
+    if (!key) return;
+    const PixelBox to = truncated(step.dest);
     // SDL stretches the picture whole, onto the output or a surface of its own, unless the
     // output's clip cuts it: then it stretches the part inside, which gives other pixels.
     if (outputBox_.contains(to) && !clip_.contains(to)) {
-        step.clipScaled = true;
+        step.bySdl = Step::BySdl::AcrossClip;
         return;
     }
-    SDL_Texture* copy =
-        scaledCopy({step.texture, step.serial, from.x, from.y, from.w, from.h, width, height});
+    const bool small = static_cast<long>(key->toWidth) * key->toHeight < kLargeCopy;
+    SDL_Texture* copy = scaledCopy(*key, small);
     if (!copy) {
-        step.clipScaled = true;
+        step.bySdl = Step::BySdl::Uncopied;
         return;
     }
     step.texture = copy;
     step.serial = textures_.at(copy).serial;
     step.whole = true;
     step.source = {};
-    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0), static_cast<float>(width),
-                 static_cast<float>(height)};
+    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0),
+                 static_cast<float>(key->toWidth), static_cast<float>(key->toHeight)};
 }
 
-SDL_Texture* Renderer::scaledCopy(const ScaledKey& key) {
+SDL_Texture* Renderer::scaledCopy(const ScaledKey& key, bool make) {
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
+    }
+    if (!make) return nullptr;
+    const long area = static_cast<long>(key.toWidth) * key.toHeight;
+    if (area >= kLargeCopy) {
+        long bytes = area * 4;
+        for (const auto& [k, c] : scaled_) {
+            const long a = static_cast<long>(k.toWidth) * k.toHeight;
+            if (a >= kLargeCopy) bytes += a * 4;
+        }
+        if (bytes > kLargeCopiesBytes) return nullptr;
     }
     SDL_Texture* copy = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                           key.toWidth, key.toHeight);

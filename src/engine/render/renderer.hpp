@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,9 +96,11 @@ class Renderer {
         float angle = 0;
         Vec2 pivot;
         Color color;
-        // Stretched by SDL across the edge of its clip: SDL then stretches only the part
-        // inside, so its pixels depend on the clip.
-        bool clipScaled = false;
+        // Stretched by SDL as it is drawn, not drawn from a stretched copy: across the edge of
+        // its clip (SDL then stretches only the part inside), or with no copy made yet. Its
+        // pixels then depend on the clip, so it is drawn in no clip that cuts it further.
+        enum class BySdl : std::uint8_t { No, AcrossClip, Uncopied };
+        BySdl bySdl = BySdl::No;
         friend bool operator==(const Step&, const Step&) = default;
     };
     struct TextureInfo {
@@ -151,15 +154,19 @@ class Renderer {
     // Draws a translucent picture at its own size as its solid band copied and the rows above
     // and below it blended; false when it is not drawn that way.
     bool addBanded(const Step& step, const TextureInfo& info);
-    // The stretched copy, made now if there is none; nullptr when SDL cannot make it.
-    SDL_Texture* scaledCopy(const ScaledKey& key);
+    // What a copy of the step stretched once would be; nothing when the step is not stretched.
+    std::optional<ScaledKey> stretchOf(const Step& step) const;
+    // The stretched copy; when there is none, made now if `make` (nullptr when it cannot be).
+    SDL_Texture* scaledCopy(const ScaledKey& key, bool make);
     // Draws a stretched copy from a copy stretched once where that gives SDL's own pixels.
-    void useScaledCopy(Step& step, const TextureInfo& info);
+    void useScaledCopy(Step& step);
     // The output pixels a step may change, drawn in a clip.
     PixelBox boxOf(const Step& step, const PixelBox& clip) const;
-    // The drawing steps from `first` on, with their clips and boxes; false when one of them
-    // cannot be drawn in part of its clip alone.
-    bool collectDrawn(std::size_t first);
+    // The drawing steps from `first` on, with their clips and boxes.
+    void collectDrawn(std::size_t first);
+    // Whether every step stretched by SDL lies wholly inside or outside each box; the copies
+    // that would have let it be drawn in part are made for the next frames.
+    bool drawableInParts(const std::vector<PixelBox>& boxes);
     // Plays the frame's steps from `first` on within a box of the output.
     void playWithin(const PixelBox& area, std::size_t first, bool whole);
     // A clip or a fill of an area.

@@ -373,26 +373,36 @@ TEST(RendererBands, PicturesDrawnBandedOrFromStretchedCopiesGiveSdlsOwnPixels) {
     }
 }
 
-TEST(RendererStretchedCopies, AreKeptWhileDrawnAndLargeOnesGoAsSoonAsAFrameLeavesThemOut) {
+TEST(RendererStretchedCopies, SmallOnesAreMadeAtOnceLargeOnesWhenAFrameNeedsThem) {
     TestHost host;
     definePictures();
     OffscreenTarget target(720, 1280);
     Renderer renderer(target.renderer());
     const Screen& screen = Screen::of(host.manager());
-    auto frame = [&](float size) {
+    auto frame = [&](float redX, float blueSize) {
         renderer.beginFrame(screen);
-        renderer.drawPicture("test/render/red", {}, {10, 10, 50, 50}, 0, {}, false, false, kWhite);
-        if (size > 0) {
-            renderer.drawPicture("test/render/blue", {}, {100, 100, size, size}, 0, {}, false,
-                                 false, kWhite);
+        renderer.drawPicture("test/render/red", {}, {redX, 150, 50, 50}, 0, {}, false, false,
+                             kWhite);
+        if (blueSize > 0) {
+            renderer.drawPicture("test/render/blue", {}, {100, 100, blueSize, blueSize}, 0, {},
+                                 false, false, kWhite);
         }
         renderer.endFrame();
     };
-    for (float size = 300; size < 400; size += 7) {
-        frame(size);
-        EXPECT_EQ(renderer.stretchedCopyCount(), 2u);
-    }
-    frame(0);
+    frame(10, 300);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 1u);
+    // The red picture moves under the blue one: drawing only that part needs a stretched copy,
+    // so this frame is drawn whole and the copy made for the next.
+    frame(150, 300);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 2u);
+    const long inParts = renderer.framesDrawnInParts();
+    frame(200, 300);
+    EXPECT_EQ(renderer.framesDrawnInParts(), inParts + 1);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 2u);
+    // A large copy no longer drawn at its size goes at once; small ones stay a while.
+    frame(200, 310);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 1u);
+    frame(200, 0);
     EXPECT_EQ(renderer.stretchedCopyCount(), 1u);
     for (int i = 0; i < 200; ++i) {
         renderer.beginFrame(screen);
