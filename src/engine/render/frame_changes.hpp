@@ -7,10 +7,7 @@ namespace engine {
 
 // A box of whole output pixels, [x0, x1) x [y0, y1).
 struct PixelBox {
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = 0;
-    int y1 = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
     bool empty() const { return x1 <= x0 || y1 <= y0; }
     long area() const { return empty() ? 0 : static_cast<long>(x1 - x0) * (y1 - y0); }
