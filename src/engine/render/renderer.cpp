@@ -326,8 +326,9 @@ void Renderer::playWithin(const PixelBox& area, std::size_t first, bool whole) {
     PixelBox current;
     bool set = false;
     for (const Drawn& drawn : frameDrawn_) {
+        // A frame drawn whole plays every step, as its box is only known in software.
         const PixelBox clip = intersect(drawn.clip, area);
-        if (clip.empty() || intersect(drawn.box, area).empty()) continue;
+        if (clip.empty() || (!whole && intersect(drawn.box, area).empty())) continue;
         if (!set || clip != current) {
             const SDL_Rect r = toSdlRect(clip);
             SDL_RenderSetClipRect(sdl_, clip == outputBox_ ? nullptr : &r);

@@ -160,7 +160,7 @@ class Renderer {
     SDL_Texture* scaledCopy(const ScaledKey& key, bool make);
     // Draws a stretched copy from a copy stretched once where that gives SDL's own pixels.
     void useScaledCopy(Step& step);
-    // The output pixels a step may change, drawn in a clip.
+    // The output pixels a step may change as SDL draws it in software, in a clip.
     PixelBox boxOf(const Step& step, const PixelBox& clip) const;
     // The drawing steps from `first` on, with their clips and boxes.
     void collectDrawn(std::size_t first);
