@@ -470,6 +470,7 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect&
         step.kind = Step::Kind::Turn;
         step.angle = angle;
         step.pivot = pivot;
+        if (keepsOutput_ && angle == 0) useMirroredCopy(step);
     }
     steps_.push_back(step);
 }
@@ -512,6 +513,32 @@ void Renderer::useScaledCopy(Step& step) {
                  static_cast<float>(key->toWidth), static_cast<float>(key->toHeight)};
 }
 
+void Renderer::useMirroredCopy(Step& step) {
+    const TextureInfo& info = textures_.at(step.texture);
+    SDL_Rect from{0, 0, info.width, info.height};
+    if (!step.whole) {
+        const SDL_Rect part = toSdl(step.source);
+        if (!SDL_IntersectRect(&part, &from, &from)) return;
+    }
+    const PixelBox to = truncated(step.dest);
+    const int width = to.x1 - to.x0;
+    const int height = to.y1 - to.y0;
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height >= kLargeCopy) return;
+    SDL_Texture* copy = scaledCopy(
+        {step.texture, step.serial, from.x, from.y, from.w, from.h, width, height, step.flip},
+        true);
+    if (!copy) return;
+    step.kind = Step::Kind::Copy;
+    step.texture = copy;
+    step.serial = textures_.at(copy).serial;
+    step.whole = true;
+    step.source = {};
+    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0), static_cast<float>(width),
+                 static_cast<float>(height)};
+    step.flip = 0;
+    step.pivot = {};
+}
+
 SDL_Texture* Renderer::scaledCopy(const ScaledKey& key, bool make) {
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsed = frame_;
@@ -527,8 +554,17 @@ SDL_Texture* Renderer::scaledCopy(const ScaledKey& key, bool make) {
         }
         if (bytes > kLargeCopiesBytes) return nullptr;
     }
-    SDL_Texture* copy = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                          key.toWidth, key.toHeight);
+    // SDL mirrors a picture it has to stretch or cut in a surface of this other format first,
+    // and blends it onto the output from there; the copy keeps that format so that it blends
+    // the same way.
+    const TextureInfo& source = textures_.at(key.texture);
+    const bool reformatted =
+        key.flip != 0 &&
+        (key.x != 0 || key.y != 0 || key.width != source.width || key.height != source.height ||
+         key.toWidth != key.width || key.toHeight != key.height);
+    SDL_Texture* copy =
+        SDL_CreateTexture(sdl_, reformatted ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                          SDL_TEXTUREACCESS_TARGET, key.toWidth, key.toHeight);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(sdl_);
     if (SDL_SetRenderTarget(sdl_, copy) != 0) {
@@ -540,9 +576,13 @@ SDL_Texture* Renderer::scaledCopy(const ScaledKey& key, bool make) {
     SDL_SetTextureColorMod(key.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(key.texture, 255);
     const SDL_Rect from{key.x, key.y, key.width, key.height};
-    SDL_RenderCopy(sdl_, key.texture, &from, nullptr);
+    if (key.flip != 0) {
+        SDL_RenderCopyEx(sdl_, key.texture, &from, nullptr, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(key.flip));
+    } else {
+        SDL_RenderCopy(sdl_, key.texture, &from, nullptr);
+    }
     SDL_SetRenderTarget(sdl_, target);
-    const TextureInfo& source = textures_.at(key.texture);
     textures_[copy] = {++uploads_, key.toWidth, key.toHeight, source.opaque, false, 0, 0};
     scaled_[key] = {copy, frame_};
     return copy;

@@ -118,12 +118,13 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
     };
-    // A part of a texture stretched to a size in whole pixels.
+    // A part of a texture stretched to a size in whole pixels, and mirrored by `flip`.
     struct ScaledKey {
         SDL_Texture* texture = nullptr;
         std::uint64_t serial = 0;
         int x = 0, y = 0, width = 0, height = 0;
         int toWidth = 0, toHeight = 0;
+        int flip = 0;
         friend auto operator<=>(const ScaledKey&, const ScaledKey&) = default;
     };
     struct ScaledCopy {
@@ -160,6 +161,8 @@ class Renderer {
     SDL_Texture* scaledCopy(const ScaledKey& key, bool make);
     // Draws a stretched copy from a copy stretched once where that gives SDL's own pixels.
     void useScaledCopy(Step& step);
+    // Draws a mirrored picture (turned by no angle) as a copy of a copy mirrored once.
+    void useMirroredCopy(Step& step);
     // The output pixels a step may change as SDL draws it in software, in a clip.
     PixelBox boxOf(const Step& step, const PixelBox& clip) const;
     // The drawing steps from `first` on, with their clips and boxes.

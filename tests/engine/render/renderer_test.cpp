@@ -264,6 +264,15 @@ void defineBandedPanel() {
     panel.box({0, 0, 300, 200}).fill(Color{200, 100, 50, 128});
     panel.box({0, 20, 300, 160}).fill(Color{40, 160, 90});
     panel.box({100, 0, 40, 12}).fill(Color{250, 250, 250, 60});
+    // Every kind of translucency, as the ways of blending differ in their rounding.
+    for (int i = 0; i < 30; ++i) {
+        const auto level = static_cast<std::uint8_t>(i * 8 + 7);
+        const float x = static_cast<float>(i * 10);
+        panel.box({x, 12, 10, 8})
+            .fill(Color{level, static_cast<std::uint8_t>(255 - level), 90, level});
+        panel.box({x, 186, 10, 14})
+            .fill(Color{90, level, 200, static_cast<std::uint8_t>(255 - level)});
+    }
     Painter::define("test/render/banded", std::move(panel));
 }
 
@@ -274,7 +283,7 @@ bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
 
 // A picture drawn whole by SDL itself, blended, over the same background, in a clip.
 PixelBuffer drawnBySdl(const char* key, const Rect& source, const Rect& dest, Color tint,
-                       const SDL_Rect* clip) {
+                       const SDL_Rect* clip, int flip) {
     const PixelBuffer& pixels = Painter::picture(key).pixels;
     OffscreenTarget target(720, 1280);
     SDL_Renderer* sdl = target.renderer();
@@ -293,7 +302,13 @@ PixelBuffer drawnBySdl(const char* key, const Rect& source, const Rect& dest, Co
     SDL_FRect to{dest.x, dest.y, dest.width, dest.height};
     const SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
                         static_cast<int>(source.width), static_cast<int>(source.height)};
-    SDL_RenderCopyF(sdl, texture, source.width > 0 ? &from : nullptr, &to);
+    if (flip != 0) {
+        const SDL_FPoint center{dest.width / 2, dest.height / 2};
+        SDL_RenderCopyExF(sdl, texture, source.width > 0 ? &from : nullptr, &to, 0, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopyF(sdl, texture, source.width > 0 ? &from : nullptr, &to);
+    }
     PixelBuffer out = target.pixels();
     SDL_DestroyTexture(texture);
     return out;
@@ -321,6 +336,7 @@ TEST(RendererBands, PicturesDrawnBandedOrFromStretchedCopiesGiveSdlsOwnPixels) {
         Rect dest;
         Color tint;
         Rect clip;
+        int flip = 0;
     };
     const char* banded = "test/render/banded";
     const char* stripes = "test/render/stripes";
@@ -355,6 +371,35 @@ TEST(RendererBands, PicturesDrawnBandedOrFromStretchedCopiesGiveSdlsOwnPixels) {
          {10, 100, 700, 420},
          Color{255, 128, 128},
          all},
+        {"mirrored", banded, {}, {40, 300, 300, 200}, kWhite, all, SDL_FLIP_HORIZONTAL},
+        {"mirrored both ways, tinted and faded",
+         banded,
+         {},
+         {40.5f, 300.2f, 300, 200},
+         Color{90, 255, 200, 150},
+         all,
+         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
+        {"mirrored and stretched",
+         banded,
+         {},
+         {40, 300, 30.5f, 990.7f},
+         kWhite,
+         all,
+         SDL_FLIP_VERTICAL},
+        {"mirrored part, partly outside",
+         banded,
+         {100, 0, 40, 30},
+         {-20, 1250, 90, 100},
+         Color{255, 200, 100},
+         all,
+         SDL_FLIP_HORIZONTAL},
+        {"mirrored across the clip",
+         banded,
+         {},
+         {40, 300, 300, 200},
+         kWhite,
+         {100, 350, 200, 500},
+         SDL_FLIP_HORIZONTAL},
     };
     const Screen& screen = Screen::of(host.manager());
     for (const Case& c : cases) {
@@ -364,12 +409,14 @@ TEST(RendererBands, PicturesDrawnBandedOrFromStretchedCopiesGiveSdlsOwnPixels) {
         renderer.beginFrame(screen);
         renderer.fillRect({0, 0, 720, 1280}, Color{30, 60, 220});
         renderer.setClip(&c.clip);
-        renderer.drawPicture(c.key, c.source, c.dest, 0, {}, false, false, c.tint);
+        renderer.drawPicture(c.key, c.source, c.dest, 0, {c.dest.width / 2, c.dest.height / 2},
+                             (c.flip & SDL_FLIP_HORIZONTAL) != 0, (c.flip & SDL_FLIP_VERTICAL) != 0,
+                             c.tint);
         renderer.endFrame();
         const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(c.clip.y),
                             static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
-        EXPECT_TRUE(
-            samePixels(target.pixels(), drawnBySdl(c.key, c.source, c.dest, c.tint, &clip)));
+        EXPECT_TRUE(samePixels(target.pixels(),
+                               drawnBySdl(c.key, c.source, c.dest, c.tint, &clip, c.flip)));
     }
 }
 
