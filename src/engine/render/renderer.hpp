@@ -29,8 +29,8 @@ class Camera;
 // list differs from the last frame drawn, so an output that still shows that frame is left as
 // it is: a still screen costs no drawing and, in a window, no presenting. Drawing in software,
 // the output keeps its pixels from frame to frame, so only the boxes where the two frames'
-// steps differ are drawn again; and a picture drawn stretched is drawn from a stretched copy
-// made once, while it is drawn at that size.
+// steps differ are drawn again; and a picture drawn stretched or mirrored is drawn from a copy
+// stretched or mirrored once, while it is drawn that way.
 // All rectangles here are output pixels with the origin at the top-left.
 class Renderer {
   public:
@@ -159,7 +159,7 @@ class Renderer {
     std::optional<ScaledKey> stretchOf(const Step& step) const;
     // The stretched copy; when there is none, made now if `make` (nullptr when it cannot be).
     SDL_Texture* scaledCopy(const ScaledKey& key, bool make);
-    // Draws a stretched copy from a copy stretched once where that gives SDL's own pixels.
+    // Draws a stretched picture from a copy stretched once where that gives SDL's own pixels.
     void useScaledCopy(Step& step);
     // Draws a mirrored picture (turned by no angle) as a copy of a copy mirrored once.
     void useMirroredCopy(Step& step);
