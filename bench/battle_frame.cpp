@@ -2,7 +2,9 @@
 // level: 74 bricks and monsters): the real battle scene with every location's layouts loaded,
 // the ball in flight with the shadow ball beside it, the paddle following the ball as a finger
 // would, the monsters patrolling and firing. One benchmark times the frame's logic (actors,
-// physics, routines), the other adds drawing the whole picture in software at 720 x 1280.
+// physics, routines), the next adds drawing the picture in software at 720 x 1280 as a window
+// does (what changed since the last frame), the last draws every frame whole, as after a
+// scene change or with the whole field moving.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -82,7 +84,7 @@ void BM_BattleFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameLogic)->Unit(benchmark::kMicrosecond);
 
-void BM_BattleFrameWithDrawing(benchmark::State& state) {
+void drawBattle(benchmark::State& state, bool whole) {
     BusiestBattle battle;
     engine::OffscreenTarget target{720, 1280};
     engine::Renderer renderer{target.renderer()};
@@ -90,9 +92,19 @@ void BM_BattleFrameWithDrawing(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(battle.host.scene().objects().size());
     for (auto _ : state) {
         battle.play();
+        if (whole) renderer.invalidate();
         engine::drawFrame(renderer, battle.host.scene(), engine::Screen::of(battle.host.manager()));
     }
 }
+
+void BM_BattleFrameWithDrawing(benchmark::State& state) {
+    drawBattle(state, false);
+}
 BENCHMARK(BM_BattleFrameWithDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrameDrawnWhole(benchmark::State& state) {
+    drawBattle(state, true);
+}
+BENCHMARK(BM_BattleFrameDrawnWhole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,15 +39,15 @@ int OffscreenTarget::height() const {
 
 PixelBuffer OffscreenTarget::pixels() const {
     SDL_RenderFlush(renderer_);
-    PixelBuffer out(surface_->w, surface_->h);
-    const auto* bytes = static_cast<const std::uint8_t*>(surface_->pixels);
+    // The surface holds bytes in the picture's own order, red first.
+    const std::size_t row = static_cast<std::size_t>(surface_->w) * 4;
+    std::vector<std::uint8_t> bytes(row * surface_->h);
+    const auto* from = static_cast<const std::uint8_t*>(surface_->pixels);
     for (int y = 0; y < surface_->h; ++y) {
-        for (int x = 0; x < surface_->w; ++x) {
-            const std::uint8_t* p = bytes + y * surface_->pitch + x * 4;
-            out.set(x, y, {p[0], p[1], p[2], p[3]});
-        }
+        std::memcpy(bytes.data() + row * y, from + static_cast<std::size_t>(y) * surface_->pitch,
+                    row);
     }
-    return out;
+    return PixelBuffer(surface_->w, surface_->h, std::move(bytes));
 }
 
 void OffscreenTarget::savePng(const std::string& path) const {

@@ -22,6 +22,17 @@ namespace {
 constexpr std::uint64_t kTextKeepFrames = 120;
 // Output pixels from which an opaque picture is copied rather than blended.
 constexpr float kLargeArea = 256 * 256;
+// Pixels from which a stretched copy is dropped as soon as a frame does not draw it (a picture
+// growing or shrinking over some frames would otherwise keep one of each size).
+constexpr long kLargeCopy = 256 * 256;
+// Bytes that large stretched copies may take together. A large copy is made only once a
+// frame could not be drawn in part without it; beyond this, such frames are drawn whole.
+constexpr long kLargeCopiesBytes = 16L << 20;
+// How far a turned picture's pixels may land outside its turned rectangle: SDL gives the turned
+// picture a surface up to two pixels larger and places it from rounded corners.
+constexpr int kTurnReach = 6;
+// The share of the output (in tenths) from which a frame is drawn whole rather than in parts.
+constexpr long kWholeTenths = 6;
 
 // Gives fully clear pixels the colour of a covered neighbour, so that filtering a scaled picture
 // does not darken its edges towards the black of "nothing".
@@ -95,6 +106,25 @@ SDL_Rect toSdl(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+PixelBox toBox(const SDL_Rect& r) {
+    return {r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+SDL_Rect toSdlRect(const PixelBox& b) {
+    return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+}
+
+// The pixels SDL's software renderer gives a rectangle it draws into: cut to whole pixels.
+PixelBox truncated(const Rect& r) {
+    const int x = static_cast<int>(r.x);
+    const int y = static_cast<int>(r.y);
+    return {x, y, x + static_cast<int>(r.width), y + static_cast<int>(r.height)};
+}
+
+PixelBox grown(const PixelBox& b, int by) {
+    return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by};
+}
+
 // The whole output pixels a rectangle touches.
 Rect toSdlArea(const Rect& r) {
     SDL_Rect s = toSdl(r);
@@ -118,6 +148,10 @@ std::string textKey(const std::string& text, const TextStyle& s) {
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     if (!sdl_) throw std::invalid_argument("a renderer needs an SDL renderer");
+    SDL_RendererInfo info;
+    keepsOutput_ = SDL_GetRendererInfo(sdl_, &info) == 0 &&
+                   (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                   (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -127,12 +161,20 @@ Renderer::~Renderer() {
     for (auto& [key, t] : texts_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
+    for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.texture);
 }
 
 void Renderer::beginFrame(const Screen& screen) {
     ++frame_;
     viewport_ = screen.viewport();
     output_ = {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &width, &height) != 0) {
+        width = screen.width();
+        height = screen.height();
+    }
+    outputBox_ = {0, 0, width, height};
+    clip_ = outputBox_;
     steps_.clear();
     steps_.emplace_back();
 }
@@ -157,20 +199,37 @@ std::size_t Renderer::firstVisibleStep() const {
 bool Renderer::endFrame() {
     const bool draw = !drawnValid_ || steps_ != drawn_;
     if (draw) {
-        // What an opaque picture over the whole output covers need not be drawn; only the clip
-        // it leaves is kept.
+        // What an opaque picture over the whole output covers need not be drawn.
         const std::size_t first = firstVisibleStep();
-        for (std::size_t i = 0; i < steps_.size(); ++i) {
-            const Step& step = steps_[i];
-            if (i >= first) {
-                play(step);
-            } else if (step.kind == Step::Kind::Clear) {
-                SDL_RenderSetClipRect(sdl_, nullptr);
-            } else if (step.kind == Step::Kind::Clip) {
-                play(step);
-            }
+        collectDrawn(first);
+        bool inParts = keepsOutput_ && drawnValid_ && lastOutput_ == outputBox_;
+        std::vector<PixelBox> boxes;
+        long changed = 0;
+        if (inParts) {
+            auto listed = [](const std::vector<Drawn>& drawn) {
+                std::vector<DrawnBox> list(drawn.size());
+                for (std::size_t i = 0; i < drawn.size(); ++i) list[i] = {i, drawn[i].box};
+                return list;
+            };
+            boxes = changedBoxes(listed(lastDrawn_), listed(frameDrawn_),
+                                 [this](std::size_t before, std::size_t after) {
+                                     const Drawn& a = lastDrawn_[before];
+                                     const Drawn& b = frameDrawn_[after];
+                                     return a.clip == b.clip && drawn_[a.step] == steps_[b.step];
+                                 });
+            for (const PixelBox& box : boxes) changed += box.area();
+        }
+        inParts =
+            inParts && changed * 10 <= outputBox_.area() * kWholeTenths && drawableInParts(boxes);
+        if (!inParts) {
+            playWithin(outputBox_, first, true);
+        } else {
+            for (const PixelBox& box : boxes) playWithin(box, first, false);
+            ++framesInParts_;
         }
         std::swap(drawn_, steps_);
+        std::swap(lastDrawn_, frameDrawn_);
+        lastOutput_ = outputBox_;
         drawnValid_ = true;
         ++framesDrawn_;
     } else {
@@ -184,32 +243,110 @@ bool Renderer::endFrame() {
             ++it;
         }
     }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        const long area = static_cast<long>(it->first.toWidth) * it->first.toHeight;
+        if (frame_ - it->second.lastUsed > (area >= kLargeCopy ? 0 : kTextKeepFrames)) {
+            textures_.erase(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     return draw;
 }
 
-void Renderer::play(const Step& step) {
-    switch (step.kind) {
-        case Step::Kind::Clear:
-            SDL_RenderSetClipRect(sdl_, nullptr);
-            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-            SDL_RenderClear(sdl_);
-            return;
-        case Step::Kind::Clip: {
-            SDL_Rect r = toSdl(step.dest);
-            SDL_RenderSetClipRect(sdl_, &r);
-            return;
+void Renderer::collectDrawn(std::size_t first) {
+    frameDrawn_.clear();
+    PixelBox clip = outputBox_;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const Step& step = steps_[i];
+        if (step.kind == Step::Kind::Clear) {
+            clip = outputBox_;
+        } else if (step.kind == Step::Kind::Clip) {
+            clip = intersect(toBox(toSdl(step.dest)), outputBox_);
+        } else if (i >= first) {
+            frameDrawn_.push_back({i, clip, boxOf(step, clip)});
         }
-        case Step::Kind::Fill: {
-            const Color c = step.color;
-            SDL_SetRenderDrawBlendMode(sdl_, step.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-            SDL_FRect to{step.dest.x, step.dest.y, step.dest.width, step.dest.height};
-            SDL_RenderFillRectF(sdl_, &to);
-            return;
-        }
-        case Step::Kind::Copy:
-        case Step::Kind::Turn:
+    }
+}
+
+bool Renderer::drawableInParts(const std::vector<PixelBox>& boxes) {
+    bool drawable = true;
+    for (const Drawn& drawn : frameDrawn_) {
+        const Step& step = steps_[drawn.step];
+        if (step.bySdl == Step::BySdl::No) continue;
+        for (const PixelBox& box : boxes) {
+            if (intersect(drawn.box, box).empty() || box.contains(drawn.box)) continue;
+            drawable = false;
+            if (step.bySdl == Step::BySdl::Uncopied) {
+                if (const auto key = stretchOf(step)) scaledCopy(*key, true);
+            }
             break;
+        }
+    }
+    return drawable;
+}
+
+PixelBox Renderer::boxOf(const Step& step, const PixelBox& clip) const {
+    const Rect& d = step.dest;
+    if (step.kind != Step::Kind::Turn) return intersect(grown(truncated(d), 1), clip);
+    // The corners turned either way about the pivot, as the box is all that matters.
+    const float radians = step.angle * 3.14159265f / 180.0f;
+    const float c = std::fabs(std::cos(radians));
+    const float s = std::fabs(std::sin(radians));
+    const float px = d.x + step.pivot.x;
+    const float py = d.y + step.pivot.y;
+    const float left = step.pivot.x;
+    const float right = d.width - step.pivot.x;
+    const float top = step.pivot.y;
+    const float bottom = d.height - step.pivot.y;
+    const float reachX = std::max(left, right) * c + std::max(top, bottom) * s;
+    const float reachY = std::max(left, right) * s + std::max(top, bottom) * c;
+    const PixelBox box{
+        static_cast<int>(std::floor(px - reachX)), static_cast<int>(std::floor(py - reachY)),
+        static_cast<int>(std::ceil(px + reachX)), static_cast<int>(std::ceil(py + reachY))};
+    return intersect(grown(box, kTurnReach), clip);
+}
+
+void Renderer::playWithin(const PixelBox& area, std::size_t first, bool whole) {
+    if (first == 0) {
+        // The bars: SDL clears the whole output whatever the clip.
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        if (whole) {
+            SDL_RenderSetClipRect(sdl_, nullptr);
+            SDL_RenderClear(sdl_);
+        } else {
+            const SDL_Rect r = toSdlRect(area);
+            SDL_RenderSetClipRect(sdl_, &r);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(sdl_, &r);
+        }
+    }
+    PixelBox current;
+    bool set = false;
+    for (const Drawn& drawn : frameDrawn_) {
+        // A frame drawn whole plays every step, as its box is only known in software.
+        const PixelBox clip = intersect(drawn.clip, area);
+        if (clip.empty() || (!whole && intersect(drawn.box, area).empty())) continue;
+        if (!set || clip != current) {
+            const SDL_Rect r = toSdlRect(clip);
+            SDL_RenderSetClipRect(sdl_, clip == outputBox_ ? nullptr : &r);
+            current = clip;
+            set = true;
+        }
+        play(steps_[drawn.step]);
+    }
+}
+
+void Renderer::play(const Step& step) {
+    if (step.kind == Step::Kind::Fill) {
+        const Color c = step.color;
+        SDL_SetRenderDrawBlendMode(sdl_, step.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_FRect to{step.dest.x, step.dest.y, step.dest.width, step.dest.height};
+        SDL_RenderFillRectF(sdl_, &to);
+        return;
     }
     SDL_Texture* texture = step.texture;
     const Color tint = step.color;
@@ -247,6 +384,7 @@ void Renderer::addArea(Step::Kind kind, const Rect& area, Color color) {
     step.dest = area;
     step.color = color;
     steps_.push_back(step);
+    if (kind == Step::Kind::Clip) clip_ = intersect(toBox(toSdl(area)), outputBox_);
 }
 
 void Renderer::fillRect(const Rect& rect, Color color) {
@@ -255,6 +393,15 @@ void Renderer::fillRect(const Rect& rect, Color color) {
 
 void Renderer::forget(SDL_Texture* texture) {
     if (!texture) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->first.texture == texture) {
+            textures_.erase(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     textures_.erase(texture);
     SDL_DestroyTexture(texture);
 }
@@ -318,12 +465,127 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect&
         step.kind = Step::Kind::Copy;
         step.blend = !(tint.a == 255 && dest.width * dest.height >= kLargeArea && info.opaque);
         if (step.blend && addBanded(step, info)) return;
+        if (keepsOutput_) useScaledCopy(step);
     } else {
         step.kind = Step::Kind::Turn;
         step.angle = angle;
         step.pivot = pivot;
+        if (keepsOutput_ && angle == 0) useMirroredCopy(step);
     }
     steps_.push_back(step);
+}
+
+std::optional<Renderer::ScaledKey> Renderer::stretchOf(const Step& step) const {
+    const TextureInfo& info = textures_.at(step.texture);
+    SDL_Rect from{0, 0, info.width, info.height};
+    if (!step.whole) {
+        const SDL_Rect part = toSdl(step.source);
+        if (!SDL_IntersectRect(&part, &from, &from)) return std::nullopt;
+    }
+    const PixelBox to = truncated(step.dest);
+    const int width = to.x1 - to.x0;
+    const int height = to.y1 - to.y0;
+    if (width <= 0 || height <= 0 || (width == from.w && height == from.h)) return std::nullopt;
+    return ScaledKey{step.texture, step.serial, from.x, from.y, from.w, from.h, width, height};
+}
+
+void Renderer::useScaledCopy(Step& step) {
+    const std::optional<ScaledKey> key = stretchOf(step);
+    if (!key) return;
+    const PixelBox to = truncated(step.dest);
+    // SDL stretches the picture whole, onto the output or a surface of its own, unless the
+    // output's clip cuts it: then it stretches the part inside, which gives other pixels.
+    if (outputBox_.contains(to) && !clip_.contains(to)) {
+        step.bySdl = Step::BySdl::AcrossClip;
+        return;
+    }
+    const bool small = static_cast<long>(key->toWidth) * key->toHeight < kLargeCopy;
+    SDL_Texture* copy = scaledCopy(*key, small);
+    if (!copy) {
+        step.bySdl = Step::BySdl::Uncopied;
+        return;
+    }
+    step.texture = copy;
+    step.serial = textures_.at(copy).serial;
+    step.whole = true;
+    step.source = {};
+    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0),
+                 static_cast<float>(key->toWidth), static_cast<float>(key->toHeight)};
+}
+
+void Renderer::useMirroredCopy(Step& step) {
+    const TextureInfo& info = textures_.at(step.texture);
+    SDL_Rect from{0, 0, info.width, info.height};
+    if (!step.whole) {
+        const SDL_Rect part = toSdl(step.source);
+        if (!SDL_IntersectRect(&part, &from, &from)) return;
+    }
+    const PixelBox to = truncated(step.dest);
+    const int width = to.x1 - to.x0;
+    const int height = to.y1 - to.y0;
+    if (width <= 0 || height <= 0 || static_cast<long>(width) * height >= kLargeCopy) return;
+    SDL_Texture* copy = scaledCopy(
+        {step.texture, step.serial, from.x, from.y, from.w, from.h, width, height, step.flip},
+        true);
+    if (!copy) return;
+    step.kind = Step::Kind::Copy;
+    step.texture = copy;
+    step.serial = textures_.at(copy).serial;
+    step.whole = true;
+    step.source = {};
+    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0), static_cast<float>(width),
+                 static_cast<float>(height)};
+    step.flip = 0;
+    step.pivot = {};
+}
+
+SDL_Texture* Renderer::scaledCopy(const ScaledKey& key, bool make) {
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    if (!make) return nullptr;
+    const long area = static_cast<long>(key.toWidth) * key.toHeight;
+    if (area >= kLargeCopy) {
+        long bytes = area * 4;
+        for (const auto& [k, c] : scaled_) {
+            const long a = static_cast<long>(k.toWidth) * k.toHeight;
+            if (a >= kLargeCopy) bytes += a * 4;
+        }
+        if (bytes > kLargeCopiesBytes) return nullptr;
+    }
+    // SDL mirrors a picture it has to stretch or cut in a surface of this other format first,
+    // and blends it onto the output from there; the copy keeps that format so that it blends
+    // the same way.
+    const TextureInfo& source = textures_.at(key.texture);
+    const bool reformatted =
+        key.flip != 0 &&
+        (key.x != 0 || key.y != 0 || key.width != source.width || key.height != source.height ||
+         key.toWidth != key.width || key.toHeight != key.height);
+    SDL_Texture* copy =
+        SDL_CreateTexture(sdl_, reformatted ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                          SDL_TEXTUREACCESS_TARGET, key.toWidth, key.toHeight);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+    if (SDL_SetRenderTarget(sdl_, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    // Stretched as SDL stretches a picture before blending it: alone, with nothing mixed in.
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.texture, 255);
+    const SDL_Rect from{key.x, key.y, key.width, key.height};
+    if (key.flip != 0) {
+        SDL_RenderCopyEx(sdl_, key.texture, &from, nullptr, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(key.flip));
+    } else {
+        SDL_RenderCopy(sdl_, key.texture, &from, nullptr);
+    }
+    SDL_SetRenderTarget(sdl_, target);
+    textures_[copy] = {++uploads_, key.toWidth, key.toHeight, source.opaque, false, 0, 0};
+    scaled_[key] = {copy, frame_};
+    return copy;
 }
 
 bool Renderer::addBanded(const Step& step, const TextureInfo& info) {

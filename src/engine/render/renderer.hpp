@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/scene.hpp"
 #include "engine/render/color.hpp"
+#include "engine/render/frame_changes.hpp"
 #include "engine/render/geometry.hpp"
 #include "engine/render/pixel_buffer.hpp"
 #include "engine/render/text_style.hpp"
@@ -25,7 +27,10 @@ class Camera;
 // are kept while they are drawn and dropped some frames after they stop being used.
 // A frame is first written down as a list of drawing steps and drawn at its end only when the
 // list differs from the last frame drawn, so an output that still shows that frame is left as
-// it is: a still screen costs no drawing and, in a window, no presenting.
+// it is: a still screen costs no drawing and, in a window, no presenting. Drawing in software,
+// the output keeps its pixels from frame to frame, so only the boxes where the two frames'
+// steps differ are drawn again; and a picture drawn stretched or mirrored is drawn from a copy
+// stretched or mirrored once, while it is drawn that way.
 // All rectangles here are output pixels with the origin at the top-left.
 class Renderer {
   public:
@@ -47,6 +52,8 @@ class Renderer {
     void invalidate() { drawnValid_ = false; }
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
+    // Frames drawn only where they differ from the one before.
+    long framesDrawnInParts() const { return framesInParts_; }
 
     // The viewport filled with the main camera's background, then every enabled sprite and
     // particle of the scene's active objects, by sorting order, then farther first, then
@@ -71,6 +78,7 @@ class Renderer {
                   Vec2 pivot, Color color);
 
     std::size_t cachedTextCount() const { return texts_.size(); }
+    std::size_t stretchedCopyCount() const { return scaled_.size(); }
 
   private:
     // One drawing step of a frame, with everything that decides its pixels; a texture is known
@@ -88,6 +96,11 @@ class Renderer {
         float angle = 0;
         Vec2 pivot;
         Color color;
+        // Stretched by SDL as it is drawn, not drawn from a stretched copy: across the edge of
+        // its clip (SDL then stretches only the part inside), or with no copy made yet. Its
+        // pixels then depend on the clip, so it is drawn in no clip that cuts it further.
+        enum class BySdl : std::uint8_t { No, AcrossClip, Uncopied };
+        BySdl bySdl = BySdl::No;
         friend bool operator==(const Step&, const Step&) = default;
     };
     struct TextureInfo {
@@ -104,6 +117,25 @@ class Renderer {
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
+    };
+    // A part of a texture stretched to a size in whole pixels, and mirrored by `flip`.
+    struct ScaledKey {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+        int toWidth = 0, toHeight = 0;
+        int flip = 0;
+        friend auto operator<=>(const ScaledKey&, const ScaledKey&) = default;
+    };
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // A drawing step of the frame with the clip it is drawn in.
+    struct Drawn {
+        std::size_t step = 0;
+        PixelBox clip;
+        PixelBox box;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -123,6 +155,23 @@ class Renderer {
     // Draws a translucent picture at its own size as its solid band copied and the rows above
     // and below it blended; false when it is not drawn that way.
     bool addBanded(const Step& step, const TextureInfo& info);
+    // What a copy of the step stretched once would be; nothing when the step is not stretched.
+    std::optional<ScaledKey> stretchOf(const Step& step) const;
+    // The stretched copy; when there is none, made now if `make` (nullptr when it cannot be).
+    SDL_Texture* scaledCopy(const ScaledKey& key, bool make);
+    // Draws a stretched picture from a copy stretched once where that gives SDL's own pixels.
+    void useScaledCopy(Step& step);
+    // Draws a mirrored picture (turned by no angle) as a copy of a copy mirrored once.
+    void useMirroredCopy(Step& step);
+    // The output pixels a step may change as SDL draws it in software, in a clip.
+    PixelBox boxOf(const Step& step, const PixelBox& clip) const;
+    // The drawing steps from `first` on, with their clips and boxes.
+    void collectDrawn(std::size_t first);
+    // Whether every step stretched by SDL lies wholly inside or outside each box; the copies
+    // that would have let it be drawn in part are made for the next frames.
+    bool drawableInParts(const std::vector<PixelBox>& boxes);
+    // Plays the frame's steps from `first` on within a box of the output.
+    void playWithin(const PixelBox& area, std::size_t first, bool whole);
     // A clip or a fill of an area.
     void addArea(Step::Kind kind, const Rect& area, Color color);
     void play(const Step& step);
@@ -131,8 +180,13 @@ class Renderer {
     std::size_t firstVisibleStep() const;
 
     SDL_Renderer* sdl_;
+    // Whether the output keeps what was drawn on it until the next frame (software drawing).
+    bool keepsOutput_ = false;
     Rect viewport_;
     Rect output_;
+    PixelBox outputBox_;
+    // The clip of the steps being written down.
+    PixelBox clip_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::map<std::string, TextTexture> texts_;
@@ -141,9 +195,14 @@ class Renderer {
     std::vector<Step> steps_;
     // The steps of the frame the output shows, while it still shows it.
     std::vector<Step> drawn_;
+    std::vector<Drawn> frameDrawn_;
+    std::vector<Drawn> lastDrawn_;
+    PixelBox lastOutput_;
+    std::map<ScaledKey, ScaledCopy> scaled_;
     bool drawnValid_ = false;
     long framesDrawn_ = 0;
     long framesSkipped_ = 0;
+    long framesInParts_ = 0;
 };
 
 }  // namespace engine

@@ -203,20 +203,24 @@ TEST_F(StillFrameTest, EveryVisibleChangeDrawsTheNextFrame) {
          },
          kBlue},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        definePictures();
-        Camera::main(host.scene())->setBackground(kSky);
-        GameObject& o = host.scene().createObject(c.change);
-        SpriteRenderer& s = o.addComponent<SpriteRenderer>("test/render/red");
-        renderer.invalidate();
-        EXPECT_TRUE(frame());
-        EXPECT_FALSE(frame());
-        c.apply(s);
-        EXPECT_TRUE(frame());
-        EXPECT_EQ(opaque(target.pixels().at(360, 640)), c.at360x640);
-        EXPECT_FALSE(frame());
-        o.setActive(false);
+    // At its own size, and stretched: drawn from a stretched copy.
+    for (float size : {0.0f, 1.37f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.change << ", size " << size);
+            definePictures();
+            Camera::main(host.scene())->setBackground(kSky);
+            GameObject& o = host.scene().createObject(c.change);
+            SpriteRenderer& s = o.addComponent<SpriteRenderer>("test/render/red");
+            if (size > 0) s.setSize({size, size});
+            renderer.invalidate();
+            EXPECT_TRUE(frame());
+            EXPECT_FALSE(frame());
+            c.apply(s);
+            EXPECT_TRUE(frame());
+            EXPECT_EQ(opaque(target.pixels().at(360, 640)), c.at360x640);
+            EXPECT_FALSE(frame());
+            o.setActive(false);
+        }
     }
 }
 
@@ -260,6 +264,15 @@ void defineBandedPanel() {
     panel.box({0, 0, 300, 200}).fill(Color{200, 100, 50, 128});
     panel.box({0, 20, 300, 160}).fill(Color{40, 160, 90});
     panel.box({100, 0, 40, 12}).fill(Color{250, 250, 250, 60});
+    // Every kind of translucency, as the ways of blending differ in their rounding.
+    for (int i = 0; i < 30; ++i) {
+        const auto level = static_cast<std::uint8_t>(i * 8 + 7);
+        const float x = static_cast<float>(i * 10);
+        panel.box({x, 12, 10, 8})
+            .fill(Color{level, static_cast<std::uint8_t>(255 - level), 90, level});
+        panel.box({x, 186, 10, 14})
+            .fill(Color{90, level, 200, static_cast<std::uint8_t>(255 - level)});
+    }
     Painter::define("test/render/banded", std::move(panel));
 }
 
@@ -268,9 +281,10 @@ bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
            std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.pitch()) * a.height()) == 0;
 }
 
-// The same picture drawn whole by SDL itself, blended, over the same background.
-PixelBuffer drawnBySdl(const Rect& dest, Color tint) {
-    const PixelBuffer& pixels = Painter::picture("test/render/banded").pixels;
+// A picture drawn whole by SDL itself, blended, over the same background, in a clip.
+PixelBuffer drawnBySdl(const char* key, const Rect& source, const Rect& dest, Color tint,
+                       const SDL_Rect* clip, int flip) {
+    const PixelBuffer& pixels = Painter::picture(key).pixels;
     OffscreenTarget target(720, 1280);
     SDL_Renderer* sdl = target.renderer();
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -284,39 +298,241 @@ PixelBuffer drawnBySdl(const Rect& dest, Color tint) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderSetClipRect(sdl, clip);
     SDL_FRect to{dest.x, dest.y, dest.width, dest.height};
-    SDL_RenderCopyF(sdl, texture, nullptr, &to);
+    const SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
+                        static_cast<int>(source.width), static_cast<int>(source.height)};
+    if (flip != 0) {
+        const SDL_FPoint center{dest.width / 2, dest.height / 2};
+        SDL_RenderCopyExF(sdl, texture, source.width > 0 ? &from : nullptr, &to, 0, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopyF(sdl, texture, source.width > 0 ? &from : nullptr, &to);
+    }
     PixelBuffer out = target.pixels();
     SDL_DestroyTexture(texture);
     return out;
 }
 
+// An opaque picture whose pixels differ from their neighbours, so stretching shows.
+void defineStripes() {
+    Recipe stripes(200, 120);
+    stripes.box({0, 0, 200, 120}).fill(Color{20, 200, 40});
+    for (int x = 0; x < 200; x += 10) stripes.box({static_cast<float>(x), 0, 5, 120}).fill(kRed);
+    stripes.box({0, 60, 200, 3}).fill(Color{250, 250, 0});
+    Painter::define("test/render/stripes", std::move(stripes));
+}
+
 }  // namespace
 
-TEST(RendererBands, ATranslucentPanelDrawnAtItsOwnSizeGivesTheSamePixelsAsBlendingItWhole) {
+TEST(RendererBands, PicturesDrawnBandedOrFromStretchedCopiesGiveSdlsOwnPixels) {
     TestHost host;
     defineBandedPanel();
+    defineStripes();
     struct Case {
         const char* name;
+        const char* key;
+        Rect source;
         Rect dest;
         Color tint;
+        Rect clip;
+        int flip = 0;
     };
+    const char* banded = "test/render/banded";
+    const char* stripes = "test/render/stripes";
+    const Rect all{0, 0, 720, 1280};
     const std::vector<Case> cases{
-        {"own size", {40, 300, 300, 200}, kWhite},
-        {"own size, tinted", {40, 300, 300, 200}, Color{200, 255, 120}},
-        {"own size, faded", {40, 300, 300, 200}, Color{255, 255, 255, 200}},
-        {"half a pixel off", {40.5f, 300.5f, 300, 200}, kWhite},
-        {"stretched", {40, 300, 450, 300}, kWhite},
-        {"partly outside", {-50, 1200, 300, 200}, kWhite},
+        {"own size", banded, {}, {40, 300, 300, 200}, kWhite, all},
+        {"own size, tinted", banded, {}, {40, 300, 300, 200}, Color{200, 255, 120}, all},
+        {"own size, faded", banded, {}, {40, 300, 300, 200}, Color{255, 255, 255, 200}, all},
+        {"half a pixel off", banded, {}, {40.5f, 300.5f, 300, 200}, kWhite, all},
+        {"stretched", banded, {}, {40, 300, 450, 300}, kWhite, all},
+        {"stretched, tinted and faded",
+         banded,
+         {},
+         {40, 300, 450, 300},
+         Color{90, 255, 200, 150},
+         all},
+        {"shrunk to parts of pixels", banded, {}, {40.7f, 300.2f, 299.6f, 150.9f}, kWhite, all},
+        {"part of it stretched", banded, {100, 0, 40, 30}, {40, 300, 90, 100}, kWhite, all},
+        {"partly outside", banded, {}, {-50, 1200, 300, 200}, kWhite, all},
+        {"stretched partly outside", banded, {}, {-50, 1200, 450, 300}, kWhite, all},
+        {"stretched across the clip",
+         banded,
+         {},
+         {40, 300, 450, 300},
+         kWhite,
+         {100, 350, 200, 500}},
+        {"stretched inside the clip", banded, {}, {40, 300, 450, 300}, kWhite, {40, 300, 450, 300}},
+        {"opaque, stretched large", stripes, {}, {10, 100, 700, 420}, kWhite, all},
+        {"opaque, stretched large and tinted",
+         stripes,
+         {},
+         {10, 100, 700, 420},
+         Color{255, 128, 128},
+         all},
+        {"mirrored", banded, {}, {40, 300, 300, 200}, kWhite, all, SDL_FLIP_HORIZONTAL},
+        {"mirrored both ways, tinted and faded",
+         banded,
+         {},
+         {40.5f, 300.2f, 300, 200},
+         Color{90, 255, 200, 150},
+         all,
+         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL},
+        {"mirrored and stretched",
+         banded,
+         {},
+         {40, 300, 30.5f, 990.7f},
+         kWhite,
+         all,
+         SDL_FLIP_VERTICAL},
+        {"mirrored part, partly outside",
+         banded,
+         {100, 0, 40, 30},
+         {-20, 1250, 90, 100},
+         Color{255, 200, 100},
+         all,
+         SDL_FLIP_HORIZONTAL},
+        {"mirrored across the clip",
+         banded,
+         {},
+         {40, 300, 300, 200},
+         kWhite,
+         {100, 350, 200, 500},
+         SDL_FLIP_HORIZONTAL},
     };
     const Screen& screen = Screen::of(host.manager());
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         OffscreenTarget target(screen.width(), screen.height());
         Renderer renderer(target.renderer());
         renderer.beginFrame(screen);
         renderer.fillRect({0, 0, 720, 1280}, Color{30, 60, 220});
-        renderer.drawPicture("test/render/banded", {}, c.dest, 0, {}, false, false, c.tint);
+        renderer.setClip(&c.clip);
+        renderer.drawPicture(c.key, c.source, c.dest, 0, {c.dest.width / 2, c.dest.height / 2},
+                             (c.flip & SDL_FLIP_HORIZONTAL) != 0, (c.flip & SDL_FLIP_VERTICAL) != 0,
+                             c.tint);
         renderer.endFrame();
-        EXPECT_TRUE(samePixels(target.pixels(), drawnBySdl(c.dest, c.tint))) << c.name;
+        const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(c.clip.y),
+                            static_cast<int>(c.clip.width), static_cast<int>(c.clip.height)};
+        EXPECT_TRUE(samePixels(target.pixels(),
+                               drawnBySdl(c.key, c.source, c.dest, c.tint, &clip, c.flip)));
     }
+}
+
+TEST(RendererStretchedCopies, SmallOnesAreMadeAtOnceLargeOnesWhenAFrameNeedsThem) {
+    TestHost host;
+    definePictures();
+    OffscreenTarget target(720, 1280);
+    Renderer renderer(target.renderer());
+    const Screen& screen = Screen::of(host.manager());
+    auto frame = [&](float redX, float blueSize) {
+        renderer.beginFrame(screen);
+        renderer.drawPicture("test/render/red", {}, {redX, 150, 50, 50}, 0, {}, false, false,
+                             kWhite);
+        if (blueSize > 0) {
+            renderer.drawPicture("test/render/blue", {}, {100, 100, blueSize, blueSize}, 0, {},
+                                 false, false, kWhite);
+        }
+        renderer.endFrame();
+    };
+    frame(10, 300);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 1u);
+    // The red picture moves under the blue one: drawing only that part needs a stretched copy,
+    // so this frame is drawn whole and the copy made for the next.
+    frame(150, 300);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 2u);
+    const long inParts = renderer.framesDrawnInParts();
+    frame(200, 300);
+    EXPECT_EQ(renderer.framesDrawnInParts(), inParts + 1);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 2u);
+    // A large copy no longer drawn at its size goes at once; small ones stay a while.
+    frame(200, 310);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 1u);
+    frame(200, 0);
+    EXPECT_EQ(renderer.stretchedCopyCount(), 1u);
+    for (int i = 0; i < 200; ++i) {
+        renderer.beginFrame(screen);
+        renderer.endFrame();
+    }
+    EXPECT_EQ(renderer.stretchedCopyCount(), 0u);
+}
+
+namespace {
+
+// A field where everything moves the ways a battle's pieces do, with a clipped panel over it.
+struct MovingField : RendererTest {
+    std::vector<SpriteRenderer*> sprites;
+    ParticleSystem* burst = nullptr;
+
+    void build() {
+        defineBandedPanel();
+        sprites.push_back(&sprite("Still", "test/render/halves", {-2, 3, 0}));
+        sprites.back()->setSize({1.37f, 0.83f});
+        sprites.push_back(&sprite("Mover", "test/render/red", {0, 0, 0}));
+        sprites.back()->setSize({0.61f, 0.47f});
+        sprites.push_back(&sprite("Turner", "test/render/halves", {1, -1, 0}));
+        sprites.push_back(&sprite("Flipper", "test/render/halves", {-1, -3, 0}));
+        sprites.back()->setFlipX(true);
+        sprites.push_back(&sprite("Wall", "test/render/blue", {3.4f, 0, 0}));
+        sprites.back()->setSize({0.3f, 9.9f});
+        sprites.back()->setFlipY(true);
+        GameObject& o = host.scene().createObject("Burst");
+        o.transform().setLocalPosition({0.5f, 1, 0});
+        burst = &o.addComponent<ParticleSystem>();
+        burst->settings().speedMin = 0.5f;
+        burst->settings().speedMax = 2;
+        burst->settings().picture = "test/render/red";
+    }
+
+    void move(int frame) {
+        const float t = static_cast<float>(frame);
+        sprites[1]->gameObject().transform().setLocalPosition(
+            {std::sin(t * 0.13f) * 3, std::cos(t * 0.07f) * 5, 0});
+        sprites[2]->gameObject().transform().setLocalRotation(t * 7.3f);
+        sprites[2]->gameObject().transform().setLocalScale(1 + 0.3f * std::sin(t * 0.2f));
+        sprites[3]->gameObject().transform().setLocalPosition({-1, -3 + t * 0.031f, 0});
+        sprites[3]->setColor(Color{255, 200, 180, static_cast<std::uint8_t>(100 + frame % 150)});
+        sprites[4]->setEnabled(frame % 40 < 30);
+        if (frame % 25 == 0) burst->emit(12);
+        host.step();
+    }
+
+    // The world, then a panel in a clip that scrolls, stretched inside it or across its edge.
+    static void draw(Renderer& renderer, TestHost& host, int frame) {
+        const Screen& screen = Screen::of(host.manager());
+        renderer.beginFrame(screen);
+        renderer.drawWorld(host.scene(), screen);
+        const Rect clip{40, 800, 400, 400};
+        renderer.setClip(&clip);
+        const float top = 760 + static_cast<float>(frame % 60) * 2.5f;
+        const float width = frame % 90 < 45 ? 300 : 330.5f;
+        renderer.drawPicture("test/render/banded", {}, {60.5f, top, width, 170}, 0, {}, false,
+                             false, kWhite);
+        renderer.fillRect({static_cast<float>(frame % 300), 950, 40.5f, 40}, Color{0, 0, 0, 90});
+        renderer.setClip(nullptr);
+        renderer.endFrame();
+    }
+};
+
+}  // namespace
+
+TEST_F(MovingField, AFrameDrawnInPartsShowsThePixelsOfTheFrameDrawnWhole) {
+    build();
+    const Screen& screen = Screen::of(host.manager());
+    OffscreenTarget parts(screen.width(), screen.height());
+    Renderer inParts(parts.renderer());
+    OffscreenTarget whole(screen.width(), screen.height());
+    Renderer drawnWhole(whole.renderer());
+    constexpr int kFrames = 150;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        move(frame);
+        draw(inParts, host, frame);
+        drawnWhole.invalidate();
+        draw(drawnWhole, host, frame);
+        ASSERT_TRUE(samePixels(parts.pixels(), whole.pixels())) << "frame " << frame;
+    }
+    // Frames whose panel crosses its clip stretched are drawn whole, the others in parts.
+    EXPECT_GT(inParts.framesDrawnInParts(), kFrames / 4);
+    EXPECT_LT(inParts.framesDrawnInParts(), kFrames);
 }
