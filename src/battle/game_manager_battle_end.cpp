@@ -9,6 +9,7 @@
 #include "data/item_master_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/platform/log.hpp"
@@ -221,10 +222,10 @@ void GameManager::winSequence(bool afterLastLevel) {
     ballHold_ = {};
 
     engine::Analytics& analytics = engine::Runtime::current().analytics();
-    if (afterLastLevel && prefs().getInt(PrefKeys::tutorialSeq) <= 1) {
+    if (afterLastLevel && tutorialStep() < TutorialStep::FirstBattleWon) {
         buttonNextStage->setActive(false);
         layOutResultPage();
-        prefs().setInt(PrefKeys::tutorialSeq, 2);
+        setTutorialStep(TutorialStep::FirstBattleWon);
         analytics.send("tutorial", {{"step", "6"}});
     }
     prefs().setInt(PrefKeys::dailyTotalWIN, prefs().getInt(PrefKeys::dailyTotalWIN) + 1);

@@ -7,7 +7,7 @@
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/localization_data.hpp"
-#include "data/pref_keys.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/runtime.hpp"
 
@@ -51,10 +51,6 @@ constexpr double kSecondFlipSeconds = 0.04;
 constexpr double kHintSeconds = 0.5;
 // A turned card shows in the chosen-card popup this long after the press.
 constexpr double kChosenCardSeconds = 1;
-
-int tutorialSeq() {
-    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-}
 
 std::string takeAt(std::vector<std::string>& list, int index) {
     std::string entry = list[static_cast<std::size_t>(index)];
@@ -117,7 +113,7 @@ engine::Routine GameManager::dealAnimation() {
         firstWait = 3;
     } else if (isRareMonster) {
         firstWait = 5;
-    } else if (tutorialSeq() >= 2) {
+    } else if (tutorialStep() >= TutorialStep::FirstBattleWon) {
         firstWait = dungeon ? 1.5 : 3;
     }
     co_await engine::seconds(firstWait);
@@ -137,7 +133,7 @@ engine::Routine GameManager::dealAnimation() {
     canSelectCard = true;
     co_await engine::seconds(kHintSeconds);
 
-    if (tutorialSeq() <= 1) tutorial5Card->setActive(true);
+    if (tutorialStep() < TutorialStep::FirstBattleWon) tutorial5Card->setActive(true);
 }
 
 void GameManager::CardSupportSelect1() {

@@ -4,11 +4,13 @@
 
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/brick_side_pictures.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/chest_drop_table.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
@@ -66,10 +68,6 @@ int draw(int lo, int hi) {
     return engine::Runtime::current().logicRandom().range(lo, hi, engine::Upper::Included);
 }
 
-int tutorialSeq() {
-    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-}
-
 LocationKind kindOf(const std::string& location) {
     const BattleLocation* found = findBattleLocation(location);
     // Keys outside the table are treated as world locations without chests or rare monsters of
@@ -105,8 +103,8 @@ void GameManager::setRareMonsterAndChest() {
     const bool dungeon = kind == LocationKind::Dungeon;
     const bool metal = kind == LocationKind::Metal;
 
-    if (gameLevel == 3 && !dungeon && !metal && tutorialSeq() >= 2) {
-        const engine::ObjectRef marker = scene().findWithTag("chestPos");
+    if (gameLevel == 3 && !dungeon && !metal && tutorialStep() >= TutorialStep::FirstBattleWon) {
+        const engine::ObjectRef marker = scene().findWithTag(Tags::chestPos);
         if (!marker) {
             engine::logger().warn("a third level of {} {} has no chestPos marker: no chest",
                                   gameLocation, gameStage);
@@ -127,13 +125,13 @@ void GameManager::setRareMonsterAndChest() {
         }
     }
 
-    const bool worldOrMetalRoll =
-        gameLevel == 3 && !isBossStage(gameStage) && !dungeon && tutorialSeq() >= 2;
+    const bool worldOrMetalRoll = gameLevel == 3 && !isBossStage(gameStage) && !dungeon &&
+                                  tutorialStep() >= TutorialStep::FirstBattleWon;
     const bool dungeonRoll = dungeon && !isBossStage(gameStage);
     if (!worldOrMetalRoll && !dungeonRoll) return;
 
     const int rareRoll = draw(1, kChanceRolls);
-    const std::vector<engine::ObjectRef> markers = scene().findObjectsWithTag("rareMonPos");
+    const std::vector<engine::ObjectRef> markers = scene().findObjectsWithTag(Tags::rareMonPos);
     if (markers.empty()) {
         engine::logger().warn("level {} of {} {} has no rareMonPos marker: no rare monster",
                               gameLevel, gameLocation, gameStage);

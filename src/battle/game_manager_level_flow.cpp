@@ -1,14 +1,14 @@
 #include <string>
 
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
-#include "data/pref_keys.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/random.hpp"
-#include "engine/platform/runtime.hpp"
 
 namespace {
 
@@ -22,10 +22,6 @@ constexpr double kPopupSeconds = 2;  // the rare-monster and dungeon progress po
 constexpr double kBossWinSeconds = 1;
 // The Halloween monster comes on a second level when a roll of 1 to 100 is at most this.
 constexpr int kHalloweenMonsterChance = 30;
-
-int tutorialSeq() {
-    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-}
 
 }  // namespace
 
@@ -66,7 +62,7 @@ void GameManager::moveToNextDungeonStage() {
     processLoadLevel = true;
     gameStage += 1;
     destroyStageLevel();
-    std::vector<engine::ObjectRef> rare = scene().findObjectsWithTag("monsterRare");
+    std::vector<engine::ObjectRef> rare = scene().findObjectsWithTag(Tags::monsterRare);
     if (rare.size() == 1) scene().destroy(*rare.front());
     numberFire = 0;
     departingLook();
@@ -131,7 +127,7 @@ void GameManager::setAllBallinPlay() {
 }
 
 void GameManager::destroyStageLevel() {
-    for (const engine::ObjectRef& object : scene().findObjectsWithTag("stageLevel")) {
+    for (const engine::ObjectRef& object : scene().findObjectsWithTag(Tags::stageLevel)) {
         scene().destroy(*object);
     }
 }
@@ -143,29 +139,29 @@ void GameManager::GenerateLevelNew() {
     // A level that lacks a marker loses only that placement: its bricks are still counted and
     // its cards still dealt.
     engine::guardedCall("GameManager.setRareMonsterAndChest", [this] { setRareMonsterAndChest(); });
-    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
-    if (tutorialSeq() > 1) setAnimationAbility();
+    numberOfBricks = static_cast<int>(scene().countWithTag(Tags::brick));
+    if (tutorialStep() >= TutorialStep::FirstBattleWon) setAnimationAbility();
     engine::guardedCall("GameManager.dressLevelForHalloween", [this] { dressLevelForHalloween(); });
 }
 
 void GameManager::dressLevelForHalloween() {
     const BattleLocation* location = findBattleLocation(gameLocation);
     if (!halloweenMonths() || !location || location->kind != LocationKind::World ||
-        tutorialSeq() <= 3) {
+        tutorialStep() <= TutorialStep::GemChestOpened) {
         return;
     }
     if (gameLevel == 3) {
-        placeHalloweenCopy(halloweenObj, "eventObjectPos");
+        placeHalloweenCopy(halloweenObj, Tags::eventObjectPos);
     } else if (gameLevel == 2) {
         const int roll = percentRoll();
-        if (roll <= kHalloweenMonsterChance) placeHalloweenCopy(halloweenMonster, "rareMonPos");
+        if (roll <= kHalloweenMonsterChance) placeHalloweenCopy(halloweenMonster, Tags::rareMonPos);
     }
 }
 
 void GameManager::LoadLevelDungeonNextStage() {
     placeLayout();
     processLoadLevel = false;
-    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
+    numberOfBricks = static_cast<int>(scene().countWithTag(Tags::brick));
 }
 
 void GameManager::LoadLevelNew() {
@@ -186,7 +182,7 @@ void GameManager::LoadLevelNew() {
         invoke("hideStartLoadProgressDungeonPanel", kPopupSeconds);
         return;
     }
-    if (tutorialSeq() < 2) {
+    if (tutorialStep() < TutorialStep::FirstBattleWon) {
         popupTutorial->setActive(true);
         buttonDialogClick();
         return;

@@ -1,11 +1,13 @@
 #include <string>
 
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"
 #include "engine/platform/runtime.hpp"
@@ -49,7 +51,7 @@ void GameManager::onStart() {
     if (dungeon) stageDamage = 5;
     if (gameLocation == "leviathan") bubble->setActive(true);
 
-    if (prefs().getInt(PrefKeys::tutorialSeq) < 2) {
+    if (tutorialStep() < TutorialStep::FirstBattleWon) {
         startTutorialPath();
     } else if (dungeon) {
         startDungeonPath();
@@ -138,8 +140,8 @@ void GameManager::placeLayout() {
 }
 
 void GameManager::countBricksAndMonsters() {
-    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
-    numberOfMonsters = static_cast<int>(scene().countWithTag("monster"));
+    numberOfBricks = static_cast<int>(scene().countWithTag(Tags::brick));
+    numberOfMonsters = static_cast<int>(scene().countWithTag(Tags::monster));
 }
 
 void GameManager::greyExhaustedVideoButtons() {
@@ -157,8 +159,8 @@ bool GameManager::halloweenMonths() const {
 }
 
 void GameManager::halloweenAtStart() {
-    if (!halloweenMonths() || prefs().getInt(PrefKeys::tutorialSeq) <= 3) return;
-    placeHalloweenCopy(halloweenObj, "eventObjectPos");
+    if (!halloweenMonths() || tutorialStep() <= TutorialStep::GemChestOpened) return;
+    placeHalloweenCopy(halloweenObj, Tags::eventObjectPos);
 }
 
 void GameManager::placeHalloweenCopy(const engine::ObjectRef& templateRef,
@@ -167,6 +169,6 @@ void GameManager::placeHalloweenCopy(const engine::ObjectRef& templateRef,
     if (!position) return;
     engine::GameObject& copy = scene().instantiate(*templateRef, position->transform().position());
     copy.transform().setRotation(position->transform().rotation());
-    engine::ObjectRef shadow = scene().findWithTag("monsterShadow");
+    engine::ObjectRef shadow = scene().findWithTag(Tags::monsterShadow);
     if (shadow) showPicture(*shadow, shownPicture(*gl->charShadow));
 }

@@ -5,9 +5,8 @@
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
-#include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
-#include "engine/platform/runtime.hpp"
+#include "data/tutorial_step.hpp"
 
 void GameManager::setCurrentdata() {
     BattleStatsInput input;
@@ -54,6 +53,5 @@ void GameManager::setCurrentdata() {
     hpText->setText(std::to_string(stats.hp));
     levelText->setText("Level " + std::to_string(level));
 
-    const int tutorialSeq = engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-    if (!dungeon && tutorialSeq > 1) setAnimationAbility();
+    if (!dungeon && tutorialStep() >= TutorialStep::FirstBattleWon) setAnimationAbility();
 }

@@ -3,6 +3,7 @@
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/card_slots.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "data/pref_keys.hpp"
 #include "engine/core/scene.hpp"
@@ -58,7 +59,7 @@ engine::Routine AbilityLaser::endBeam() {
 }
 
 void AbilityLaser::onTriggerEnter(const engine::Trigger2D& trigger) {
-    if (trigger.tag != "brick" || !trigger.other || trigger.other->isDestroyed()) return;
+    if (trigger.tag != Tags::brick || !trigger.other || trigger.other->isDestroyed()) return;
     engine::GameObject& brickObject = *trigger.other;
     BrickScript& brick = *brickObject.component<BrickScript>();
     GameManager& g = *gm;

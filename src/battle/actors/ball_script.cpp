@@ -14,6 +14,7 @@
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/card_slots.hpp"
 #include "battle/actors/monster_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/paddle_script.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
@@ -166,18 +167,18 @@ void BallScript::trackVertical() {
 void BallScript::onCollisionEnter(const engine::Collision2D& collision) {
     trackVertical();
     const std::string& tag = collision.tag;
-    if (tag == "brick") {
+    if (tag == Tags::brick) {
         if (collision.other) brickHit(*collision.other, SaveSystem::LoadSkill());
-    } else if (tag == "monster" || tag == "monsterRare") {
+    } else if (tag == Tags::monster || tag == Tags::monsterRare) {
         if (collision.other) monsterHit(*collision.other, SaveSystem::LoadSkill());
-    } else if (tag == "wallMainLeft" || tag == "wallMainRight") {
+    } else if (tag == Tags::wallMainLeft || tag == Tags::wallMainRight) {
         if (!inPlay) return;
         sideWallPush();
         gm->playBounceBrick();
-    } else if (tag == "wallMainUpper") {
+    } else if (tag == Tags::wallMainUpper) {
         if (inPlay) upperWallPush();
         gm->playBounceBrick();
-    } else if (tag == "paddle") {
+    } else if (tag == Tags::paddle) {
         if (!inPlay) return;
         gm->playBounceBrick();
         if (auto step = ball_skills::bounceChainStep(SaveSystem::LoadSkill().skillATK3)) {
@@ -261,14 +262,14 @@ void BallScript::rechargeBreakBall(bool withIcon) {
 
 void BallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
     const std::string& tag = trigger.tag;
-    if (tag == "bottom") {
+    if (tag == Tags::bottom) {
         if (holdsCard(*gm, "multi")) {
             multiBallFall();
         } else {
             ballLost();
         }
-    } else if ((tag == "dashUp" || tag == "dashDown") && trigger.other) {
-        dash(*trigger.other, tag == "dashUp" ? 1.0f : -1.0f);
+    } else if ((tag == Tags::dashUp || tag == Tags::dashDown) && trigger.other) {
+        dash(*trigger.other, tag == Tags::dashUp ? 1.0f : -1.0f);
     }
 }
 

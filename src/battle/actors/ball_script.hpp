@@ -31,7 +31,7 @@ class BallScript : public engine::Cloneable<BallScript, FieldBall>, public engin
     float Yprevious = 0;
     float Ygap = 0;
     // Starts as "up" so that a ball paused before its first contact still resumes its flight.
-    std::string Ydirection = "up";
+    YDirection Ydirection = YDirection::Up;
     float minimumGapForce = 0.3f;
     engine::Ref<engine::Rigidbody2D> rb;
     // inPlay and isPause come from FieldBall.

@@ -10,6 +10,7 @@
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/paddle_script.hpp"
 #include "battle/game_manager.hpp"
 #include "data/save_system.hpp"
@@ -105,24 +106,24 @@ void BallShadowScript::trackVertical() {
 void BallShadowScript::onCollisionEnter(const engine::Collision2D& collision) {
     trackVertical();
     const std::string& tag = collision.tag;
-    if (tag == "brick") {
+    if (tag == Tags::brick) {
         if (collision.other) brickHit(*collision.other);
-    } else if (tag == "monster" || tag == "monsterRare") {
+    } else if (tag == Tags::monster || tag == Tags::monsterRare) {
         MonsterScript* monster =
             collision.other ? contactTarget<MonsterScript>(*collision.other) : nullptr;
         if (!monster) return;
         gm->playBounceMonster();
         monster->MonsterDamage(shadowDamage, "ball");
-    } else if (tag == "wallMainLeft" || tag == "wallMainRight") {
+    } else if (tag == Tags::wallMainLeft || tag == Tags::wallMainRight) {
         if (!inPlay) return;
         if (Ygap <= minimumGapForce) pushVertical(speed);
         gm->playBounceBrick();
-    } else if (tag == "wallMainUpper") {
+    } else if (tag == Tags::wallMainUpper) {
         if (inPlay && sideways_.gap <= minimumGapForce) {
             pushTowardMiddle(*rb, transform().position().x, speed);
         }
         gm->playBounceBrick();
-    } else if (tag == "paddle") {
+    } else if (tag == Tags::paddle) {
         if (inPlay) gm->playBounceBrick();
     }
 }
@@ -151,7 +152,7 @@ void BallShadowScript::destroyBrick(BrickScript& brick) {
 }
 
 void BallShadowScript::onTriggerEnter(const engine::Trigger2D& trigger) {
-    if (trigger.tag != "bottom") return;
+    if (trigger.tag != Tags::bottom) return;
     rb->setVelocity({0, 0});
     inPlay = false;
     setShown(trail, false);

@@ -29,7 +29,7 @@ class BallShadowScript : public engine::Cloneable<BallShadowScript, FieldShadowB
     bool ShadowStandby = false;
     float Yprevious = 0;
     float Ygap = 0;
-    std::string Ydirection = "up";
+    YDirection Ydirection = YDirection::Up;
     float minimumGapForce = 0.3f;
     engine::Ref<engine::Rigidbody2D> rb;
     // inPlay comes from FieldShadowBall.

@@ -3,11 +3,10 @@
 #include "battle/actors/brick_script.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
-#include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/platform/runtime.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/particle_system.hpp"
 
@@ -54,8 +53,8 @@ int dropBrickLoot(GameManager& gm, const BrickScript& brick, const BrickDropTemp
         gm.UpdateGold(brick.points);
         brick.scene().destroy(makeAt(brick, drops.dropCoin), kCoinSeconds);
     }
-    const int tutorialSeq = engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-    if (percentRoll() <= kLifeChance && (tutorialSeq > 1 || gm.gameLevel == 3)) {
+    if (percentRoll() <= kLifeChance &&
+        (tutorialStep() >= TutorialStep::FirstBattleWon || gm.gameLevel == 3)) {
         makeAt(brick, drops.dropLife);
     }
     if (brick.brickID == "halloweenpumpkin") {

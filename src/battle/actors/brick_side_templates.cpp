@@ -9,6 +9,7 @@
 #include "battle/actors/brick_builder.hpp"
 #include "battle/actors/brick_data.hpp"
 #include "battle/actors/brick_side_pictures.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/piece_numbers.hpp"
 #include "battle/game_manager.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -93,7 +94,7 @@ engine::GameObject& brickTemplate(engine::Scene& scene, const std::string& name,
     const std::optional<BrickNumbers> numbers = brickNumbers(location, id, 1);
     if (!numbers) throw std::logic_error("the kind table has no brick '" + id + "'");
     engine::GameObject& brick = scene.createTemplate(name);
-    brick.setTag("brick");
+    brick.setTag(Tags::brick);
     auto& data = brick.addComponent<BrickData>();
     data.brickID = id;
     data.hitsToBreak = numbers->hitsToBreak;
@@ -109,7 +110,7 @@ engine::GameObject& brickTemplate(engine::Scene& scene, const std::string& name,
 // The shadow under a Halloween piece, which takes the location's character shadow.
 void addShadow(engine::Scene& scene, engine::GameObject& piece, float below) {
     engine::GameObject& shadow = scene.createObject("shadow", &piece);
-    shadow.setTag("monsterShadow");
+    shadow.setTag(Tags::monsterShadow);
     shadow.transform().setLocalPosition({0, -below});
     auto& sprite = shadow.addComponent<engine::SpriteRenderer>(pic::kPumpkinShadow);
     sprite.setSize({0.6f, 0.16f});
@@ -178,7 +179,7 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
         engine::GameObject& monster = monsterTemplate(
             scene, holder, builders, fields, std::string(kind.name) + "Shot", kind.attack, "rare");
         monster.setName(kind.name);
-        monster.setTag("monsterRare");
+        monster.setTag(Tags::monsterRare);
         gm.*kind.monster = monster.ref();
         gm.*kind.image = pic::rareMonster(kind.name);
     }

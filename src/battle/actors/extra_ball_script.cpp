@@ -1,5 +1,6 @@
 #include "battle/actors/extra_ball_script.hpp"
 #include "battle/actors/card_slots.hpp"
+#include "battle/actors/object_tags.hpp"
 
 #include "battle/actors/ball_contact_target.hpp"
 #include "battle/actors/ball_script.hpp"
@@ -80,9 +81,9 @@ void ExtraBallScript::initiate(int total) {
 
 void ExtraBallScript::onCollisionEnter(const engine::Collision2D& collision) {
     if (!collision.other) return;
-    if (collision.tag == "brick") {
+    if (collision.tag == Tags::brick) {
         brickHit(*collision.other);
-    } else if (collision.tag == "monster") {
+    } else if (collision.tag == Tags::monster) {
         if (auto* monster = contactTarget<MonsterScript>(*collision.other)) {
             monster->MonsterDamage(gm->stats.damage, "ball");
         }
@@ -130,7 +131,7 @@ void ExtraBallScript::playOwnSound() {
 }
 
 void ExtraBallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
-    if (trigger.tag != "bottom" || !holdsCard(*gm, "multi")) return;
+    if (trigger.tag != Tags::bottom || !holdsCard(*gm, "multi")) return;
     engine::logger().debug("Ball hit the bottom screen");
     --gm->ballInPlay;
     rb->setVelocity({0, 0});

@@ -5,6 +5,7 @@
 #include "battle/actors/monster_death_ending.hpp"
 #include "battle/actors/monster_kinds.hpp"
 #include "battle/actors/monster_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
@@ -54,7 +55,7 @@ void MonsterScript::endAs(const MonsterDeathEnding& ending) {
     if (ending.endsBossNow) gm->gameOverBossDefeat();
     if (ending.coreFlees) animatorMonsterCore->setBool("isFlee", true);
     if (ending.coreGoes) {
-        engine::ObjectRef core = scene().findWithTag("monsterCore");
+        engine::ObjectRef core = scene().findWithTag(Tags::monsterCore);
         if (!core) throw engine::MissingObjectError("no boss core tagged 'monsterCore'");
         scene().destroy(*core, kRemoveSeconds);
     }

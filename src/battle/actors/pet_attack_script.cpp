@@ -6,6 +6,7 @@
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -42,13 +43,13 @@ void PetAttackScript::onUpdate() {
 void PetAttackScript::onTriggerEnter(const engine::Trigger2D& other) {
     // Only the first target counts: later contacts of the same step find the shot spent.
     if (spent_) return;
-    if (other.tag == "wallUpper") {
+    if (other.tag == Tags::wallUpper) {
         spend();
-    } else if (other.tag == "monster" || other.tag == "monsterRare") {
+    } else if (other.tag == Tags::monster || other.tag == Tags::monsterRare) {
         spend();
         gm->playBounceMonster();
         scriptOn<MonsterScript>(*other.other, "monster").MonsterDamage(attack, "pet");
-    } else if (other.tag == "brick") {
+    } else if (other.tag == Tags::brick) {
         spend();
         BrickScript& brick = scriptOn<BrickScript>(*other.other, "brick");
         if (attack < brick.hitsToBreak) {

@@ -66,15 +66,15 @@ void PetScript::onUpdate() {
     if (!ps || !ps->isControlable || (gm && gm->gameOver)) return;
 
     engine::Vec3 at = transform().position();
-    if (direction == "left") {
+    if (direction == Heading::Left) {
         if (at.x < leftScreenEdge) {
-            direction = "right";
+            direction = Heading::Right;
         } else {
             at.x -= speed;
         }
-    } else if (direction == "right") {
+    } else if (direction == Heading::Right) {
         if (at.x > rightScreenEdge) {
-            direction = "left";
+            direction = Heading::Left;
         } else {
             at.x += speed;
         }

@@ -27,7 +27,8 @@ class PetScript : public engine::Cloneable<PetScript, engine::Behaviour> {
     float countWalk = 0;          // seconds since the last shot
     engine::ObjectRef attackPet;  // the shot template, carrying a PetAttackScript and a sprite
     std::string attackFalcon;     // the shot picture of the pet with id 1
-    std::string direction = "left";
+    enum class Heading { Left, Right };
+    Heading direction = Heading::Left;
     engine::Ref<GameManager> gm;
     engine::Ref<FieldPaddle> ps;
 

@@ -9,6 +9,7 @@
 #include "battle/actors/brick_effects.hpp"
 #include "battle/actors/character_walk.hpp"
 #include "battle/actors/drop_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/paddle_script.hpp"
 #include "battle/actors/player_side_pictures.hpp"
 #include "battle/actors/shield_script.hpp"
@@ -135,7 +136,7 @@ void buildPaddle(engine::Scene& scene, engine::GameObject& paddle) {
     script.laserx1 = pics::kLaserShotOne;
 
     engine::GameObject& shield = need(scene, "Paddle/Shield");
-    shield.setTag("paddle");
+    shield.setTag(Tags::paddle);
     auto& collider = shield.addComponent<engine::BoxCollider2D>();
     collider.setSize(kShieldSize);
     collider.setLayer("paddle");
@@ -151,7 +152,7 @@ void buildPaddle(engine::Scene& scene, engine::GameObject& paddle) {
 void buildBall(engine::Scene& scene, GameManager& gm, const BrickEffects& drops,
                const engine::ObjectRef& restPoint) {
     engine::GameObject& ball = need(scene, "Ball");
-    ball.setTag("ball");
+    ball.setTag(Tags::ball);
     ballBody(ball);
     engine::GameObject& glow = child(scene, ball, "BreakGlow", {0, 0});
     sprite(glow, pics::kBreakGlow, {0.62f, 0.62f}, kGlowOrder);
@@ -173,7 +174,7 @@ void buildBall(engine::Scene& scene, GameManager& gm, const BrickEffects& drops,
 void buildShadowBall(engine::Scene& scene, const BrickEffects& drops,
                      const engine::ObjectRef& restPoint) {
     engine::GameObject& shadow = need(scene, "ShadowBall");
-    shadow.setTag("ball");
+    shadow.setTag(Tags::ball);
     ballBody(shadow);
     auto& script = shadow.addComponent<BallShadowScript>();
     script.paddle = restPoint;

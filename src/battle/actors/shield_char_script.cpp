@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "battle/actors/monster_attack_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
@@ -72,7 +73,7 @@ void ShieldCharScript::onStart() {
 }
 
 void ShieldCharScript::onTriggerEnter(const engine::Trigger2D& other) {
-    if (other.tag != "monsterAttack") return;
+    if (other.tag != Tags::monsterAttack) return;
     engine::GameObject& projectile = *other.other;
     const MonsterAttackScript* attack = projectile.getComponent<MonsterAttackScript>();
     if (attack == nullptr) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
@@ -64,7 +65,7 @@ void ShieldScript::onUpdate() {
 
 void ShieldScript::onTriggerEnter(const engine::Trigger2D& trigger) {
     // A pickup already caught this frame is on its way out and heals no second time.
-    if (trigger.tag != "extraLife" || !trigger.other || trigger.other->isDestroyed()) return;
+    if (trigger.tag != Tags::extraLife || !trigger.other || trigger.other->isDestroyed()) return;
     scene().destroy(*trigger.other);
     gm->UpdateLives(gm->stageDamage);
 }
