@@ -40,29 +40,17 @@ struct LocationRares {
     RareMonster secondHalf;  // stages 11 to 19
 };
 
+// clang-format off
 const std::array<LocationRares, 7> kLocationRares = {{
-    {"grassland",
-     {&GameManager::slimeBig, &GameManager::slimeBigImage},
-     {&GameManager::batBig, &GameManager::batBigImage}},
-    {"forest",
-     {&GameManager::mushroomBig, &GameManager::mushroomBigImage},
-     {&GameManager::snakeBig, &GameManager::snakeBigImage}},
-    {"river",
-     {&GameManager::fishBig, &GameManager::fishBigImage},
-     {&GameManager::crabBig, &GameManager::crabBigImage}},
-    {"desert",
-     {&GameManager::wormBig, &GameManager::wormBigImage},
-     {&GameManager::scorpioBig, &GameManager::scorpioBigImage}},
-    {"snow",
-     {&GameManager::walrus, &GameManager::walrusImage},
-     {&GameManager::polarBig, &GameManager::polarBigImage}},
-    {"graveyard",
-     {&GameManager::ghostBig, &GameManager::ghostBigImage},
-     {&GameManager::skullBig, &GameManager::skullBigImage}},
-    {"cave",
-     {&GameManager::moleBig, &GameManager::moleBigImage},
-     {&GameManager::mandrakeBig, &GameManager::mandrakeBigImage}},
+    {"grassland", {&GameManager::slimeBig, &GameManager::slimeBigImage}, {&GameManager::batBig, &GameManager::batBigImage}},
+    {"forest", {&GameManager::mushroomBig, &GameManager::mushroomBigImage}, {&GameManager::snakeBig, &GameManager::snakeBigImage}},
+    {"river", {&GameManager::fishBig, &GameManager::fishBigImage}, {&GameManager::crabBig, &GameManager::crabBigImage}},
+    {"desert", {&GameManager::wormBig, &GameManager::wormBigImage}, {&GameManager::scorpioBig, &GameManager::scorpioBigImage}},
+    {"snow", {&GameManager::walrus, &GameManager::walrusImage}, {&GameManager::polarBig, &GameManager::polarBigImage}},
+    {"graveyard", {&GameManager::ghostBig, &GameManager::ghostBigImage}, {&GameManager::skullBig, &GameManager::skullBigImage}},
+    {"cave", {&GameManager::moleBig, &GameManager::moleBigImage}, {&GameManager::mandrakeBig, &GameManager::mandrakeBigImage}},
 }};
+// clang-format on
 
 int draw(int lo, int hi) {
     return engine::Runtime::current().logicRandom().range(lo, hi, engine::Upper::Included);
