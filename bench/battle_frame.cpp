@@ -47,7 +47,7 @@ struct BusiestBattle {
     GameManager& gm() { return *host.scene().findObjectOfType<GameManager>(); }
 
     void takeCard() {
-        gm().popupSelectAbility->setActive(false);
+        gm().screen.cards.popupSelectAbility->setActive(false);
         gm().gameEnable = true;
         gm().isEnterbattle = false;
     }

@@ -44,10 +44,10 @@ void GameManager::onUpdate() {
     } else if (popup == "exit") {
         resume();
     } else if (popup == "levelup") {
-        popupLvUp->setActive(false);
+        screen.levelUp.popupLvUp->setActive(false);
         popup = "gameover";
     } else if (popup == "ads") {
-        popupWaitAds->setActive(false);
+        screen.waitAds.popupWaitAds->setActive(false);
         popup = "gameover";
     }
 }

@@ -5,6 +5,7 @@
 
 #include "battle/actors/game_level_engine.hpp"
 #include "battle/battle_parts.hpp"
+#include "battle/battle_screen.hpp"
 #include "battle/field_ball.hpp"
 #include "battle/field_paddle.hpp"
 #include "battle/field_shadow_ball.hpp"
@@ -106,88 +107,18 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<FallbackAdEngine> fallbackAdEngine;
 
     // ---- Scene data ---------------------------------------------------------------------------
-    // Texts of the battle screen.
-    engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> hpText;
-    engine::Ref<engine::Text> goldText;
-    engine::Ref<engine::Text> stageLevelText;
-    engine::Ref<engine::Text> textPopUpProgressDungeonName;
+    // The screen's texts, panels and popups, a part a popup (battle_screen.hpp); the label texts
+    // among them are filled from the text table when the scene loads (game_manager_labels.cpp).
+    BattleScreen screen;
 
-    // The label texts, filled from the text table when the scene loads (game_manager_labels.cpp).
-    engine::Ref<engine::Text> textButton2xReward;
-    engine::Ref<engine::Text> textButtonNextStage;
-    engine::Ref<engine::Text> textButtonLoseHome;
-    engine::Ref<engine::Text> textButtonRevive;
-    engine::Ref<engine::Text> textButtonRetry;
-    engine::Ref<engine::Text> textButtonWinHome;
-    engine::Ref<engine::Text> textTitleNotEnoughtEnergy;
-    engine::Ref<engine::Text> textButtonFree;
-    engine::Ref<engine::Text> textButtonNotEnoughOk;
-    engine::Ref<engine::Text> textTitleLevelUp;
-    engine::Ref<engine::Text> textDescLevelUp;
-    engine::Ref<engine::Text> textButtonLevelUpOk;
-    engine::Ref<engine::Text> textRareMonsterTitle;
-    engine::Ref<engine::Text> textRareMonsterDesc;
-    engine::Ref<engine::Text> textTitleSelectCard;
-    engine::Ref<engine::Text> textButtonAbilityReSelect;
-    engine::Ref<engine::Text> textButtonOK;
-    engine::Ref<engine::Text> textDungeonTitleEquipedItem;
-    engine::Ref<engine::Text> textDungeonTitleSelectItem;
-    engine::Ref<engine::Text> textDungeonDescRecoverInfo;
-    engine::Ref<engine::Text> textDungeonInfoSetItem1;
-    engine::Ref<engine::Text> textDungeonInfoSetItem2;
-    engine::Ref<engine::Text> textDungeonInfoSetItem3;
-    engine::Ref<engine::Text> textButtonDungeonSelectItem1;
-    engine::Ref<engine::Text> textButtonDungeonSelectItem2;
-    engine::Ref<engine::Text> textButtonDungeonSelectItem3;
-    engine::Ref<engine::Text> textButtonDungeonSkip;
-    engine::Ref<engine::Text> textButtonDungeonReSelect;
-    engine::Ref<engine::Text> textTitleReplaceSoul;
-    engine::Ref<engine::Text> textButtonDungeonReplaceSoul1;
-    engine::Ref<engine::Text> textButtonDungeonReplaceSoul2;
-    engine::Ref<engine::Text> textTitleAdsNotReady;
-    engine::Ref<engine::Text> textDescAdsNotReady;
-    engine::Ref<engine::Text> textButtonAdsNotReady;
-    engine::Ref<engine::Text> textTitleConfirmExit;
-    engine::Ref<engine::Text> textButtonExitOK;
-    engine::Ref<engine::Text> textButtonExitBack;
-    engine::Ref<engine::Text> textTutorialSwipe;
-    engine::Ref<engine::Text> textTutorialSelectCard;
-
-    // Panels and objects.
-    engine::ObjectRef gameOverPanel;
-    engine::ObjectRef winPanel;
-    engine::ObjectRef losePanel;
-    engine::ObjectRef popupLvUp;
-    engine::ObjectRef popupBacktoMenu;
-    engine::ObjectRef popupWaitAds;
-    engine::ObjectRef popupSelectAbility;
-    engine::ObjectRef popupEnergyNotEnough;
-    engine::ObjectRef popupRareMonster;
-    engine::ObjectRef popupDungeonProgress;
-    engine::ObjectRef popupTutorial;
-    engine::ObjectRef transitionLevelPanel;
-    engine::ObjectRef loadTutorialPanel;
-    engine::ObjectRef loadLevelRandomEquip;
-    engine::ObjectRef buttonRevive;
-    engine::ObjectRef buttonDoubleReward;
-    engine::ObjectRef buttonNextStage;
-    engine::ObjectRef buttonFreeRetryNext;
+    // The character, its worn gear and the field's dressing.
     engine::ObjectRef equipedArmor;
-    engine::ObjectRef panelEquipedArmorLvup;
     engine::ObjectRef equipedShield;
     engine::ObjectRef equipedBall;
     engine::ObjectRef equipedBallShadow;
-    engine::ObjectRef showEquipedShield;
-    engine::ObjectRef showEquipedBall;
     engine::ObjectRef mainChar;
     engine::ObjectRef houses;
     engine::ObjectRef bubble;
-    engine::ObjectRef tutorialSlideHand;
-    // The three card slots on the battle screen.
-    engine::Ref<engine::Image> selectedAbility1;
-    engine::Ref<engine::Image> selectedAbility2;
-    engine::Ref<engine::Image> selectedAbility3;
 
     // Templates.
     engine::ObjectRef halloweenObj;
@@ -204,9 +135,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // Animators.
     engine::Ref<engine::Animator> animatorChar;
     engine::Ref<engine::Animator> animatorPaddleChar;
-    engine::Ref<engine::Animator> animatorTransitionLevel;
-    engine::Ref<engine::Animator> loadingWindowAnimator;
-    engine::Ref<engine::Animator> dungeonProgressMoveAnimator;
 
     // The battle's music and effect sources, played by the sound operations below.
     BattleSounds sounds;
@@ -235,23 +163,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string skillIconSPD2;
     std::string skillIconSPD3;
     std::string skillIconSPD4;
-    // The result page: the earnings, the level-up numbers, the event shards.
-    engine::Ref<engine::Text> EarnedBattleResultExpText;
-    engine::Ref<engine::Text> EarnedBattleResultGoldText;
-    engine::Ref<engine::Text> EarnedBattleResultGemText;
-    engine::Ref<engine::Text> levelUpCurrentText;
-    engine::Ref<engine::Text> levelUpNewText;
-    engine::Ref<engine::Text> totalGetShard;
-    engine::ObjectRef imageBGShard;
-    // The four boxes of the items got: frame, item picture, type picture. The boxes start at
-    // one point, itemGetBoxStart, and spread from it by how many items were got.
-    struct ItemGotBox {
-        engine::ObjectRef box;
-        engine::ObjectRef equip;
-        engine::ObjectRef type;
-    };
-    std::array<ItemGotBox, 4> itemGetBoxes;
-    engine::Vec3 itemGetBoxStart;
+    // The pictures of the result page's boxes of the items got.
     std::string boxGradeGreen;
     std::string boxGradeBlue;
     std::string boxGradeRed;
@@ -260,10 +172,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string itemTypeBall;
     std::string itemTypeShield;
     std::string itemTypeSoul;
-    // The stars of the win page, each with the bool "isShow".
-    engine::Ref<engine::Animator> starCompletion1;
-    engine::Ref<engine::Animator> starCompletion2;
-    engine::Ref<engine::Animator> starCompletion3;
 
     // Computes the stars of the ending battle from the HP left, shows them and stores them.
     void setSaveStageProgress();
@@ -309,7 +217,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string mandrakeBigImage;
     std::string metalSlimeBigImage;
     std::string metalSlimeImage;
-    engine::Ref<engine::Image> imageRareMonster;  // the picture inside the rare-monster popup
 
     // ---- Scene load, scene start, every frame (game_manager.cpp, game_manager_setup.cpp) ------
     // The label step: label texts from the text table, the menu music stopped, effect volumes.
@@ -421,15 +328,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void buttonDialogClick();
 
     // ---- Tutorial battle (game_manager_tutorial.cpp) ------------------------------------------
-    // The dialog's texts: the speaker, fixed by the scene, and the typed line.
-    engine::Ref<engine::Text> dialogName;
-    engine::Ref<engine::Text> dialogDesc;
-    // The hints shown beside the lines: the bricks to clear, the ball and shield, the monster
-    // and the falling pickups.
-    engine::ObjectRef tutorial1Object;
-    engine::ObjectRef tutorial2Ball;
-    engine::ObjectRef tutorial3Monster;
-    engine::ObjectRef tutorial4Drop;
     // Types one line into dialogDesc, a character a frame; taps wait while it runs.
     engine::Routine TypeSentence(std::string sentence);
     // After the first lines: the throwing hint, the battle stats and the player's first control.
@@ -447,64 +345,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string abilityCardEXPUP;
     std::string abilityCardGOLDUP;
     std::string abilityCardNO;
-    // The five places of a deal: the card id lying there, its face-down image, and its front
-    // and back animators ("isSelected").
-    struct CardPlace {
-        std::string card;
-        engine::Ref<engine::Image> image;
-        engine::Ref<engine::Animator> front;
-        engine::Ref<engine::Animator> back;
-    };
-    std::array<CardPlace, 5> cardPlaces;
-    // The chosen-card popup, shown and hidden by its scale.
-    engine::ObjectRef PopupChoosenCard;
-    engine::Ref<engine::Image> ChoosenCardView;
-    engine::Ref<engine::Text> selectedCardAbility;
-    engine::Ref<engine::Animator> popupCardChoosenAnimator;
-    engine::ObjectRef buttonRedraw;
-    engine::ObjectRef tutorial5Card;
-
-    // The gear draft: the current slots (1 ball, 2 shield, 3 and 4 souls) and the four offers.
-    engine::Ref<engine::Image> equipedItemImage1;
-    engine::Ref<engine::Image> equipedItemImage2;
-    engine::Ref<engine::Image> equipedItemImage3;
-    engine::Ref<engine::Image> equipedItemImage4;
-    engine::Ref<engine::Image> equipedItemGrade1;
-    engine::Ref<engine::Image> equipedItemGrade2;
-    engine::Ref<engine::Image> equipedItemGrade3;
-    engine::Ref<engine::Image> equipedItemGrade4;
-    engine::Ref<engine::Text> equipedStat1;
-    engine::Ref<engine::Text> equipedStat2;
-    engine::Ref<engine::Text> equipedStat3;
-    engine::Ref<engine::Text> equipedStat4;
-    engine::Ref<engine::Image> randomItemImage1;
-    engine::Ref<engine::Image> randomItemImage2;
-    engine::Ref<engine::Image> randomItemImage3;
-    engine::Ref<engine::Image> randomItemImage4;
-    engine::Ref<engine::Image> randomItemGrade1;
-    engine::Ref<engine::Image> randomItemGrade2;
-    engine::Ref<engine::Image> randomItemGrade3;
-    engine::Ref<engine::Image> randomItemGrade4;
-    engine::Ref<engine::Text> randomStat1;
-    engine::Ref<engine::Text> randomStat2;
-    engine::Ref<engine::Text> randomStat3;
-    engine::Ref<engine::Text> randomStat4;
-    engine::Ref<engine::Text> randomSet1;
-    engine::Ref<engine::Text> randomSet2;
-    engine::Ref<engine::Text> randomSet3;
-    engine::Ref<engine::Text> randomSet4;
-    // Only the first three offers show their type.
-    engine::Ref<engine::Image> randomItemType1;
-    engine::Ref<engine::Image> randomItemType2;
-    engine::Ref<engine::Image> randomItemType3;
-    engine::ObjectRef popupSelectRandomSoul;
-    engine::Ref<engine::Image> randomEqSoulImage1;
-    engine::Ref<engine::Image> randomEqSoulImage2;
-    engine::Ref<engine::Image> randomEqSoulGrade1;
-    engine::Ref<engine::Image> randomEqSoulGrade2;
-    engine::Ref<engine::Text> randomEqSoulStat1;
-    engine::Ref<engine::Text> randomEqSoulStat2;
-    engine::ObjectRef buttonRerandomItem;
     // Gear-draft pictures beside the grade frames and type icons it shares with the result page.
     std::string boxBlankColor;
     std::string blank;

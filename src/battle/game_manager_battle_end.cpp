@@ -75,14 +75,14 @@ std::vector<std::int32_t>* worldStageStars(StageData& stages, const std::string&
 
 void GameManager::GameOver() {
     gameOver = true;
-    gameOverPanel->setActive(true);
+    screen.result.gameOverPanel->setActive(true);
     popup = "gameover";
     stopMusic();
 
     payLevelAndCardBonuses();
-    EarnedBattleResultExpText->setText(std::to_string(earnings.exp));
-    EarnedBattleResultGoldText->setText(std::to_string(earnings.gold));
-    EarnedBattleResultGemText->setText(std::to_string(earnings.gem));
+    screen.result.EarnedBattleResultExpText->setText(std::to_string(earnings.exp));
+    screen.result.EarnedBattleResultGoldText->setText(std::to_string(earnings.gold));
+    screen.result.EarnedBattleResultGemText->setText(std::to_string(earnings.gem));
     commitEarnings();
     commitPetExperience();
     earnings.goldSaved = earnings.gold;
@@ -96,7 +96,9 @@ void GameManager::GameOver() {
 }
 
 void GameManager::layOutResultPage() {
-    ::layOutResultPage(winPanel->activeSelf() ? *winPanel : *losePanel, *imageBGShard->parent());
+    ::layOutResultPage(
+        screen.result.winPanel->activeSelf() ? *screen.result.winPanel : *screen.result.losePanel,
+        *screen.result.imageBGShard->parent());
 }
 
 // Only the level where the battle ends pays its experience, once per level index; the card
@@ -116,10 +118,10 @@ void GameManager::commitEarnings() {
     const int exp = level >= kLevelWithoutExperience ? 0 : earnings.exp - earnings.expSaved;
     const int newLevels = SaveSystem::getCountNewLevel(exp);
     if (newLevels > 0) {
-        popupLvUp->setActive(true);
+        screen.levelUp.popupLvUp->setActive(true);
         popup = "levelup";
-        levelUpCurrentText->setText(std::to_string(level));
-        levelUpNewText->setText(std::to_string(level + newLevels));
+        screen.levelUp.levelUpCurrentText->setText(std::to_string(level));
+        screen.levelUp.levelUpNewText->setText(std::to_string(level + newLevels));
         level += newLevels;
     }
     SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, earnings.gold - earnings.goldSaved,
@@ -154,7 +156,7 @@ void GameManager::showItemsGot() {
     int filled = 0;
     for (std::size_t n = 0; n < itemIDGet.size(); ++n) {
         const int id = itemIDGet[n];
-        const ItemGotBox& slot = itemGetBoxes[n];
+        const ItemGotBox& slot = screen.result.itemGetBoxes[n];
         if (id < 0) continue;
         ++filled;
         if (id >= static_cast<int>(catalogue.size())) {
@@ -172,11 +174,12 @@ void GameManager::showItemsGot() {
     }
 
     const BoxLayout& layout = kBoxLayouts[static_cast<std::size_t>(filled)];
-    for (std::size_t n = 0; n < itemGetBoxes.size(); ++n) {
-        engine::Transform& box = itemGetBoxes[n].box->transform();
+    for (std::size_t n = 0; n < screen.result.itemGetBoxes.size(); ++n) {
+        engine::Transform& box = screen.result.itemGetBoxes[n].box->transform();
         if (static_cast<int>(n) < layout.shown) {
-            box.setLocalPosition(
-                {itemGetBoxStart.x + layout.offsets[n], itemGetBoxStart.y, itemGetBoxStart.z});
+            box.setLocalPosition({screen.result.itemGetBoxStart.x + layout.offsets[n],
+                                  screen.result.itemGetBoxStart.y,
+                                  screen.result.itemGetBoxStart.z});
             box.setLocalScale(1);
         } else {
             box.setLocalScale(0);
@@ -187,13 +190,13 @@ void GameManager::showItemsGot() {
 void GameManager::showEndButtonsAndShards() {
     const bool noNextStage =
         isDungeonBattle() || gameLocation == "metal" || (gameLocation == "cave" && gameStage == 20);
-    showPicture(*buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
+    showPicture(*screen.result.buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
 
     if (halloweenMonths()) {
-        imageBGShard->setActive(true);
-        totalGetShard->setText("x" + std::to_string(totalShard));
+        screen.result.imageBGShard->setActive(true);
+        screen.result.totalGetShard->setText("x" + std::to_string(totalShard));
     } else {
-        imageBGShard->setActive(false);
+        screen.result.imageBGShard->setActive(false);
     }
 }
 
@@ -212,10 +215,10 @@ void GameManager::waitgameOverBossDefeat() {
 
 // A battle is won at most once, and never under its lose page (the callers hold that win).
 void GameManager::winSequence(bool afterLastLevel) {
-    if (winPanel->activeSelf()) return;
+    if (screen.result.winPanel->activeSelf()) return;
     GameOver();
-    winPanel->setActive(true);
-    losePanel->setActive(false);
+    screen.result.winPanel->setActive(true);
+    screen.result.losePanel->setActive(false);
     layOutResultPage();
     startRoutine("GameManager.playWINMusic", playWINMusic());
     setAllBallinPlay();
@@ -223,7 +226,7 @@ void GameManager::winSequence(bool afterLastLevel) {
 
     engine::Analytics& analytics = engine::Runtime::current().analytics();
     if (afterLastLevel && tutorialStep() < TutorialStep::FirstBattleWon) {
-        buttonNextStage->setActive(false);
+        screen.result.buttonNextStage->setActive(false);
         layOutResultPage();
         setTutorialStep(TutorialStep::FirstBattleWon);
         analytics.send("tutorial", {{"step", "6"}});
@@ -249,9 +252,9 @@ int GameManager::starCount() const {
 void GameManager::setSaveStageProgress() {
     StageData stages = SaveSystem::LoadStage();
     const int stars = starCount();
-    starCompletion1->setBool("isShow", true);
-    starCompletion2->setBool("isShow", stars >= 2);
-    starCompletion3->setBool("isShow", stars >= 3);
+    screen.result.starCompletion1->setBool("isShow", true);
+    screen.result.starCompletion2->setBool("isShow", stars >= 2);
+    screen.result.starCompletion3->setBool("isShow", stars >= 3);
 
     // Stars are kept for the world stages only, and never lowered.
     if (std::vector<std::int32_t>* row = worldStageStars(stages, gameLocation)) {
@@ -274,8 +277,8 @@ void GameManager::setSaveStageProgress() {
 
 void GameManager::declareLoss() {
     stats.hp = 0;
-    winPanel->setActive(false);
-    losePanel->setActive(true);
+    screen.result.winPanel->setActive(false);
+    screen.result.losePanel->setActive(true);
     playEffect(sounds.audioBattleLOSE);
     GameOver();
     gameEnable = false;

@@ -74,7 +74,7 @@ void GameManager::setAnimationAbility() {
     stopRoutine(dealRoutine_);
     dealRoutine_ = startRoutine("GameManager.dealAnimation", dealAnimation());
 
-    showPicture(*buttonRedraw, buttonEnabledGreen);
+    showPicture(*screen.cards.buttonRedraw, buttonEnabledGreen);
     reDraw = true;
 
     std::vector<std::string> abilities(kAbilities.begin(), kAbilities.end());
@@ -90,18 +90,18 @@ void GameManager::setAnimationAbility() {
     const std::array<const std::string*, 5> unshuffled{&listChoiceCard[0], &listChoiceCard[1],
                                                        &listChoiceCard[3], &listChoiceCard[2],
                                                        &listChoiceCard[4]};
-    for (std::size_t i = 0; i < cardPlaces.size(); ++i) {
-        cardPlaces[i].image->setPicture(getImageAbility(*unshuffled[i]));
-        cardPlaces[i].front->setBool("isSelected", false);
-        cardPlaces[i].back->setBool("isSelected", false);
+    for (std::size_t i = 0; i < screen.cards.cardPlaces.size(); ++i) {
+        screen.cards.cardPlaces[i].image->setPicture(getImageAbility(*unshuffled[i]));
+        screen.cards.cardPlaces[i].front->setBool("isSelected", false);
+        screen.cards.cardPlaces[i].back->setBool("isSelected", false);
     }
-    popupCardChoosenAnimator->setBool("isSelected", false);
+    screen.cards.popupCardChoosenAnimator->setBool("isSelected", false);
 
     std::vector<std::string> deck = listChoiceCard;
-    for (std::size_t i = 0; i + 1 < cardPlaces.size(); ++i) {
-        cardPlaces[i].card = takeAt(deck, randomIndexBelow(deck.size()));
+    for (std::size_t i = 0; i + 1 < screen.cards.cardPlaces.size(); ++i) {
+        screen.cards.cardPlaces[i].card = takeAt(deck, randomIndexBelow(deck.size()));
     }
-    cardPlaces.back().card = deck.front();
+    screen.cards.cardPlaces.back().card = deck.front();
 }
 
 engine::Routine GameManager::dealAnimation() {
@@ -123,7 +123,8 @@ engine::Routine GameManager::dealAnimation() {
     co_await engine::seconds(kFlipSeconds);
 
     playEffect(sounds.audioCardShuffle);
-    for (const CardPlace& place : cardPlaces) place.image->setPicture(getImageAbility(place.card));
+    for (const CardPlace& place : screen.cards.cardPlaces)
+        place.image->setPicture(getImageAbility(place.card));
     co_await engine::seconds(kShuffleSeconds);
 
     playEffect(sounds.audioCardFlip);
@@ -133,7 +134,7 @@ engine::Routine GameManager::dealAnimation() {
     canSelectCard = true;
     co_await engine::seconds(kHintSeconds);
 
-    if (tutorialStep() < TutorialStep::FirstBattleWon) tutorial5Card->setActive(true);
+    if (tutorialStep() < TutorialStep::FirstBattleWon) screen.cards.tutorial5Card->setActive(true);
 }
 
 void GameManager::CardSupportSelect1() {
@@ -157,28 +158,28 @@ void GameManager::turnCard(int place) {
         playEffect(sounds.audioCardFlip);
         firstTakeCard = place;
         const auto index = static_cast<std::size_t>(place - 1);
-        const CardPlace& turned = cardPlaces.at(index);
+        const CardPlace& turned = screen.cards.cardPlaces.at(index);
         openedCard = turned.card;
         turned.front->setBool("isSelected", true);
         turned.back->setBool("isSelected", true);
         invoke("setAndShowPopupChosenCard", kChosenCardSeconds);
-        tutorial5Card->setActive(false);
+        screen.cards.tutorial5Card->setActive(false);
     }
     playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::setAndShowPopupChosenCard() {
-    PopupChoosenCard->transform().setLocalScale(1);
-    ChoosenCardView->setPicture(getImageAbility(openedCard));
+    screen.cards.PopupChoosenCard->transform().setLocalScale(1);
+    screen.cards.ChoosenCardView->setPicture(getImageAbility(openedCard));
     if (const AbilityCard* card = findCard(openedCard)) {
-        selectedCardAbility->setText(LocalizationData::getText(card->textKey));
+        screen.cards.selectedCardAbility->setText(LocalizationData::getText(card->textKey));
     }
-    popupCardChoosenAnimator->setBool("isSelected", true);
+    screen.cards.popupCardChoosenAnimator->setBool("isSelected", true);
 }
 
 void GameManager::CardSupportSelectOK() {
     if (const AbilityCard* card = findCard(openedCard)) (this->*card->handler)();
-    PopupChoosenCard->transform().setLocalScale(0);
+    screen.cards.PopupChoosenCard->transform().setLocalScale(0);
     playEffect(sounds.audioButtonClick);
 }
 
@@ -222,8 +223,8 @@ void GameManager::NoAbilitySelected() {
 // Puts the card into the slot of the current level and shows it there.
 void GameManager::takeCard(const std::string& id) {
     std::string* slots[] = {&ability1, &ability2, &ability3};
-    engine::Ref<engine::Image>* images[] = {&selectedAbility1, &selectedAbility2,
-                                            &selectedAbility3};
+    engine::Ref<engine::Image>* images[] = {
+        &screen.hud.selectedAbility1, &screen.hud.selectedAbility2, &screen.hud.selectedAbility3};
     if (currentLevelIndex < 0 || currentLevelIndex > 2) {
         throw std::logic_error("no card slot for level index " + std::to_string(currentLevelIndex));
     }
@@ -233,7 +234,7 @@ void GameManager::takeCard(const std::string& id) {
 }
 
 void GameManager::closeCardChoice() {
-    popupSelectAbility->setActive(false);
+    screen.cards.popupSelectAbility->setActive(false);
     gameEnable = true;
     if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
     isEnterbattle = false;
@@ -246,8 +247,8 @@ void GameManager::ButtonRedrawCard() {
 
 void GameManager::ExecuteRedrawCard() {
     reDraw = false;
-    popupCardChoosenAnimator->setBool("isSelected", true);
-    showPicture(*buttonRedraw, buttonDisabled);
-    PopupChoosenCard->transform().setLocalScale(0);
+    screen.cards.popupCardChoosenAnimator->setBool("isSelected", true);
+    showPicture(*screen.cards.buttonRedraw, buttonDisabled);
+    screen.cards.PopupChoosenCard->transform().setLocalScale(0);
     sendAdsClick("redrawCard");
 }

@@ -148,7 +148,7 @@ void GameManager::setRareMonsterAndChest() {
 
     placeAt(scene(), this->*chosen->monster, rarePosition, "rare monster of " + gameLocation);
     isRareMonster = true;
-    imageRareMonster->setPicture(this->*chosen->image);
+    screen.rareMonster.imageRareMonster->setPicture(this->*chosen->image);
 }
 
 int GameManager::getDropItemfromChest(const std::string& brickID) {

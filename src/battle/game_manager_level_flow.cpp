@@ -31,7 +31,8 @@ void GameManager::UpdateNumberOfBricks() {
 
 void GameManager::waitUpdateNumberOfBricks() {
     countBricksAndMonsters();
-    if (numberOfBricks > 0 || numberOfMonsters > 0 || processLoadLevel || winPanel->activeSelf()) {
+    if (numberOfBricks > 0 || numberOfMonsters > 0 || processLoadLevel ||
+        screen.result.winPanel->activeSelf()) {
         return;
     }
     const bool dungeon = isDungeonBattle();
@@ -176,19 +177,19 @@ void GameManager::LoadLevelNew() {
     showStageLabel(!dungeon);
 
     if (dungeon) {
-        popupDungeonProgress->setActive(true);
-        dungeonProgressMoveAnimator->setInteger("tolevel", gameStage);
+        screen.dungeonProgress.popupDungeonProgress->setActive(true);
+        screen.dungeonProgress.dungeonProgressMoveAnimator->setInteger("tolevel", gameStage);
         engine::logger().debug("progress animator to stage:{}", gameStage);
         invoke("hideStartLoadProgressDungeonPanel", kPopupSeconds);
         return;
     }
     if (tutorialStep() < TutorialStep::FirstBattleWon) {
-        popupTutorial->setActive(true);
+        screen.tutorial.popupTutorial->setActive(true);
         buttonDialogClick();
         return;
     }
     if (isRareMonster) {
-        popupRareMonster->setActive(true);
+        screen.rareMonster.popupRareMonster->setActive(true);
         invoke("hidePopupRareAndShowCard", kPopupSeconds);
         return;
     }
@@ -198,13 +199,13 @@ void GameManager::LoadLevelNew() {
 }
 
 void GameManager::hidePopupRareAndShowCard() {
-    popupRareMonster->setActive(false);
+    screen.rareMonster.popupRareMonster->setActive(false);
     invoke("ShowAbilityCardNew", kCardChoiceSeconds);
     invoke("ShowIndicatorThrow", kAimIndicatorSeconds);
 }
 
 void GameManager::ShowAbilityCardNew() {
-    popupSelectAbility->setActive(true);
+    screen.cards.popupSelectAbility->setActive(true);
     numberFire = 0;
 }
 
@@ -213,25 +214,26 @@ void GameManager::ShowIndicatorThrow() {
 }
 
 void GameManager::departingLook() {
-    transitionLevelPanel->setActive(true);
-    animatorTransitionLevel->setBool("isActive", true);
+    screen.transition.transitionLevelPanel->setActive(true);
+    screen.transition.animatorTransitionLevel->setBool("isActive", true);
     animatorPaddleChar->setBool("isExit", true);
     animatorPaddleChar->setBool("isEnter", false);
 }
 
 void GameManager::arrivingLook() {
-    transitionLevelPanel->setActive(false);
-    animatorTransitionLevel->setBool("isActive", false);
+    screen.transition.transitionLevelPanel->setActive(false);
+    screen.transition.animatorTransitionLevel->setBool("isActive", false);
     animatorPaddleChar->setBool("isEnter", true);
     animatorPaddleChar->setBool("isExit", false);
 }
 
 void GameManager::showBaseCards() {
-    selectedAbility1->setPicture(abilityCardBase);
-    selectedAbility2->setPicture(abilityCardBase);
-    selectedAbility3->setPicture(abilityCardBase);
+    screen.hud.selectedAbility1->setPicture(abilityCardBase);
+    screen.hud.selectedAbility2->setPicture(abilityCardBase);
+    screen.hud.selectedAbility3->setPicture(abilityCardBase);
 }
 
 bool GameManager::losePageShown() const {
-    return gameOver && losePanel->activeSelf() && !winPanel->activeSelf();
+    return gameOver && screen.result.losePanel->activeSelf() &&
+           !screen.result.winPanel->activeSelf();
 }

@@ -62,7 +62,7 @@ void GameManager::UpdateLives(int changeInLives) {
         }
         if (stats.hp <= 0) declareLoss();
     }
-    hpText->setText(std::to_string(stats.hp));
+    screen.hud.hpText->setText(std::to_string(stats.hp));
     isHeal = false;
 }
 

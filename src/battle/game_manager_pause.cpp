@@ -15,7 +15,7 @@ constexpr int kQuitsBeforeInterstitial = 3;
 }  // namespace
 
 void GameManager::pause() {
-    popupBacktoMenu->setActive(true);
+    screen.exit.popupBacktoMenu->setActive(true);
     gameEnable = false;
     if (ballScript) ballScript->isPause = true;
     if (paddlescript) paddlescript->isControlable = false;
@@ -23,7 +23,7 @@ void GameManager::pause() {
 }
 
 void GameManager::resume() {
-    popupBacktoMenu->setActive(false);
+    screen.exit.popupBacktoMenu->setActive(false);
     gameEnable = true;
     if (ballScript) {
         ballScript->isPause = false;
@@ -68,7 +68,7 @@ void GameManager::QuitBattleAfterInterstitial() {
 }
 
 engine::Routine GameManager::leaveForWorldMap() {
-    loadingWindowAnimator->setBool("isOpen", false);
+    screen.transition.loadingWindowAnimator->setBool("isOpen", false);
     co_await engine::seconds(kCurtainSeconds);
     engine::Runtime::current().prefs().setString(PrefKeys::previousScreen, "battle");
     if (MusicScript* music = menuMusic()) music->PlayMusic();

@@ -40,7 +40,7 @@ void GameManager::ButtonRetry() {
         loadBattle();
         return;
     }
-    popupEnergyNotEnough->setActive(true);
+    screen.energy.popupEnergyNotEnough->setActive(true);
     freeStageType = "retry";
 }
 
@@ -53,7 +53,7 @@ void GameManager::ButtonNextStage() {
         loadBattle();
         return;
     }
-    popupEnergyNotEnough->setActive(true);
+    screen.energy.popupEnergyNotEnough->setActive(true);
     freeStageType = "next";
 }
 
@@ -66,18 +66,18 @@ void GameManager::ButtonFreeNextOrRetry() {
 }
 
 void GameManager::ButtonClosePopupEnergyNotEnough() {
-    popupEnergyNotEnough->setActive(false);
+    screen.energy.popupEnergyNotEnough->setActive(false);
     playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonCloseLevelUP() {
-    popupLvUp->setActive(false);
+    screen.levelUp.popupLvUp->setActive(false);
     playEffect(sounds.audioButtonClick);
     popup = "gameover";
 }
 
 void GameManager::closePopupWaitAds() {
-    popupWaitAds->setActive(false);
+    screen.waitAds.popupWaitAds->setActive(false);
     playEffect(sounds.audioButtonClick);
     popup = "gameover";
 }

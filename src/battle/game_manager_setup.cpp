@@ -38,7 +38,7 @@ const char* dungeonNameKey(const std::string& location) {
 // sequence has no frame rate to set.
 void GameManager::onStart() {
     findSceneActors();
-    goldText->setText(std::to_string(earnings.gold));
+    screen.hud.goldText->setText(std::to_string(earnings.gold));
     readSelection();
 
     const BattleLocation* location = findBattleLocation(gameLocation);
@@ -67,7 +67,7 @@ void GameManager::onStart() {
 
     startMusic();
     greyExhaustedVideoButtons();
-    loadingWindowAnimator->setBool("isOpen", true);
+    screen.transition.loadingWindowAnimator->setBool("isOpen", true);
 }
 
 void GameManager::findSceneActors() {
@@ -94,7 +94,7 @@ void GameManager::readSelection() {
 void GameManager::showStageLabel(bool withLevel) {
     std::string label = std::to_string(globalStageNumber());
     if (withLevel) label += "-" + std::to_string(gameLevel);
-    stageLevelText->setText(label);
+    screen.hud.stageLevelText->setText(label);
 }
 
 void GameManager::startTutorialPath() {
@@ -103,7 +103,7 @@ void GameManager::startTutorialPath() {
     stageDamage = 2;
     dressFieldAndPlaceFirstLayout();
     countBricksAndMonsters();
-    transitionLevelPanel->setActive(true);
+    screen.transition.transitionLevelPanel->setActive(true);
     animatorPaddleChar->setBool("isExit", true);
     invoke("hideStartTutorial", kTutorialStartSeconds);
 }
@@ -112,17 +112,18 @@ void GameManager::startDungeonPath() {
     gameStage = 1;
     dressFieldAndPlaceFirstLayout();
     countBricksAndMonsters();
-    textPopUpProgressDungeonName->setText(LocalizationData::getText(dungeonNameKey(gameLocation)));
-    transitionLevelPanel->setActive(true);
-    animatorTransitionLevel->setBool("isStart", true);
+    screen.dungeonProgress.textPopUpProgressDungeonName->setText(
+        LocalizationData::getText(dungeonNameKey(gameLocation)));
+    screen.transition.transitionLevelPanel->setActive(true);
+    screen.transition.animatorTransitionLevel->setBool("isStart", true);
     animatorPaddleChar->setBool("isEnter", true);
     invoke("hideStartLoadTransitionLevelPanelShowChooseWeapon", kStartTransitionSeconds);
 }
 
 void GameManager::levelStartBlock() {
     countBricksAndMonsters();
-    transitionLevelPanel->setActive(true);
-    animatorTransitionLevel->setBool("isStart", true);
+    screen.transition.transitionLevelPanel->setActive(true);
+    screen.transition.animatorTransitionLevel->setBool("isStart", true);
     animatorPaddleChar->setBool("isEnter", true);
     invoke("hideStartLoadTransitionLevelPanel", kStartTransitionSeconds);
     setCurrentdata();
@@ -146,10 +147,10 @@ void GameManager::countBricksAndMonsters() {
 
 void GameManager::greyExhaustedVideoButtons() {
     auto over = [](const char* key) { return prefs().getInt(key) > 4; };
-    if (over(PrefKeys::countRevive)) showPicture(*buttonRevive, buttonDisabled);
-    if (over(PrefKeys::countReward)) showPicture(*buttonDoubleReward, buttonDisabled);
+    if (over(PrefKeys::countRevive)) showPicture(*screen.result.buttonRevive, buttonDisabled);
+    if (over(PrefKeys::countReward)) showPicture(*screen.result.buttonDoubleReward, buttonDisabled);
     if (over(PrefKeys::countPlayNext) || over(PrefKeys::countPlayRetry)) {
-        showPicture(*buttonFreeRetryNext, buttonDisabled);
+        showPicture(*screen.result.buttonFreeRetryNext, buttonDisabled);
     }
 }
 

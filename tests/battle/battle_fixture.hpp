@@ -107,7 +107,7 @@ struct BattleFixture : testing::Test {
 
     // What taking a card gives back: the card popup closes and the player has control.
     void takeCard() {
-        gm().popupSelectAbility->setActive(false);
+        gm().screen.cards.popupSelectAbility->setActive(false);
         gm().gameEnable = true;
         gm().isEnterbattle = false;
     }
@@ -116,10 +116,10 @@ struct BattleFixture : testing::Test {
     void revive() {
         GameManager& g = gm();
         g.stats.hp = g.stats.maxhp;
-        g.losePanel->setActive(false);
+        g.screen.result.losePanel->setActive(false);
         g.gameOver = false;
         g.gameEnable = true;
-        g.gameOverPanel->setActive(false);
+        g.screen.result.gameOverPanel->setActive(false);
         g.isRevive = true;
         g.popup = "no";
         g.battleRevived();
@@ -142,7 +142,7 @@ struct BattleFixture : testing::Test {
     // closed as a pick closes it.
     void playFirstDungeonStage() {
         stepSeconds(3.5);
-        gm().loadLevelRandomEquip->setActive(false);
+        gm().screen.gearDraft.loadLevelRandomEquip->setActive(false);
         gm().gameEnable = true;
     }
 

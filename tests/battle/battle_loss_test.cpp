@@ -32,8 +32,8 @@ struct LossFixture : BattleFixture {
             clearLevel();
             stepSeconds(4.5);
             gm().gameEnable = true;
-            gm().loadLevelRandomEquip->setActive(false);
-            gm().popupSelectAbility->setActive(false);
+            gm().screen.gearDraft.loadLevelRandomEquip->setActive(false);
+            gm().screen.cards.popupSelectAbility->setActive(false);
             return;
         }
         start(c.location, c.stage);
@@ -97,39 +97,39 @@ TEST_F(LossFixture, ALostBattleNeitherSlidesIntoTheNextLevelNorTurnsIntoAWin) {
         stepSeconds(2);
         EXPECT_EQ(gm().gameLevel, level);
         EXPECT_EQ(gm().gameStage, stage);
-        EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
-        EXPECT_TRUE(gm().gameOverPanel->activeSelf());
-        EXPECT_FALSE(gm().winPanel->activeSelf());
-        EXPECT_TRUE(gm().losePanel->activeSelf());
+        EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
+        EXPECT_TRUE(gm().screen.result.gameOverPanel->activeSelf());
+        EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
+        EXPECT_TRUE(gm().screen.result.losePanel->activeSelf());
         EXPECT_EQ(playsOn("audioBattleLOSE"), 1);
 
         stepSeconds(5);
         EXPECT_EQ(gm().gameLevel, level);
         EXPECT_EQ(gm().gameStage, stage);
-        EXPECT_FALSE(gm().winPanel->activeSelf());
+        EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
         EXPECT_EQ(playsOn("audioBattleWIN"), 0);
         revive();
         if (c.revived == AfterRevive::Win) {
             stepSeconds(1.5);
-            EXPECT_TRUE(gm().winPanel->activeSelf());
-            EXPECT_FALSE(gm().losePanel->activeSelf());
+            EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
+            EXPECT_FALSE(gm().screen.result.losePanel->activeSelf());
             EXPECT_EQ(playsOn("audioBattleWIN"), 1);
             continue;
         }
-        EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
+        EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
         EXPECT_FALSE(gm().gameEnable);
         stepSeconds(3.5);
         if (c.revived == AfterRevive::NextLevel) {
             EXPECT_EQ(gm().gameLevel, level + 1);
-            EXPECT_EQ(gm().stageLevelText->text(), "4-" + std::to_string(level + 1));
-            EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+            EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "4-" + std::to_string(level + 1));
+            EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
         } else {
             EXPECT_EQ(gm().gameStage, stage + 1);
-            EXPECT_EQ(gm().stageLevelText->text(), std::to_string(stage + 1));
+            EXPECT_EQ(gm().screen.hud.stageLevelText->text(), std::to_string(stage + 1));
             EXPECT_EQ(gm().gameMission, "brick");
         }
         EXPECT_FALSE(gm().gameOver);
-        EXPECT_FALSE(gm().losePanel->activeSelf());
+        EXPECT_FALSE(gm().screen.result.losePanel->activeSelf());
     }
 }
 

@@ -223,7 +223,7 @@ TEST_F(MenuMusicFixture, TheMenuMusicRestsDuringTheBattleAndResumesOnTheWayHome)
     playFirstLevel();
     gm().ExecuteQuitBattle();
     EXPECT_EQ(prefs().getInt(PrefKeys::totalBattle), 1);
-    EXPECT_FALSE(gm().loadingWindowAnimator->getBool("isOpen"));
+    EXPECT_FALSE(gm().screen.transition.loadingWindowAnimator->getBool("isOpen"));
     host.step(39);
     EXPECT_FALSE(menu().isPlaying());
     host.step();

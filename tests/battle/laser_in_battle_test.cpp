@@ -47,7 +47,7 @@ struct RealBattle : testing::Test {
 
 TEST_F(RealBattle, TheFirstLaunchWithTheLaserCardClearsTheColumnAboveThePaddle) {
     GameManager& g = gm();
-    g.popupSelectAbility->setActive(false);
+    g.screen.cards.popupSelectAbility->setActive(false);
     g.ability1 = "laser";
     g.gameEnable = true;
     g.isEnterbattle = false;

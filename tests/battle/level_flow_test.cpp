@@ -23,7 +23,7 @@ TEST_F(BattleFixture, TheLastBrickStartsTheNextLevelStepByStep) {
     destroyPiece(level1[1]);
     host.step(49);
     EXPECT_EQ(gm().gameLevel, 1);
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
     host.step();  // 1 s: the clear check
     EXPECT_EQ(gm().gameLevel, 2);
     EXPECT_TRUE(gm().processLoadLevel);
@@ -31,8 +31,8 @@ TEST_F(BattleFixture, TheLastBrickStartsTheNextLevelStepByStep) {
     EXPECT_FALSE(paddle().isControlable);
     EXPECT_FALSE(ball().inPlay);
     EXPECT_EQ(ball().breakBallChecks, 1);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_TRUE(gm().animatorTransitionLevel->getBool("isActive"));
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.transition.animatorTransitionLevel->getBool("isActive"));
     EXPECT_TRUE(gm().animatorPaddleChar->getBool("isExit"));
     EXPECT_FALSE(gm().animatorPaddleChar->getBool("isEnter"));
 
@@ -44,21 +44,21 @@ TEST_F(BattleFixture, TheLastBrickStartsTheNextLevelStepByStep) {
     EXPECT_EQ(gm().numberOfBricks, 3);
 
     host.step(24);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
     host.step();  // 2.5 s: the level is shown
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
     EXPECT_FALSE(gm().processLoadLevel);
     EXPECT_FALSE(gm().gameOver);
-    EXPECT_EQ(gm().stageLevelText->text(), "3-2");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "3-2");
     EXPECT_TRUE(gm().animatorPaddleChar->getBool("isEnter"));
     EXPECT_FALSE(gm().animatorPaddleChar->getBool("isExit"));
     EXPECT_EQ(gm().gameMission, "brick");
 
     gm().numberFire = 3;
     host.step(49);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
     host.step();  // 3.5 s: the card choice
-    EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+    EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
     EXPECT_EQ(gm().numberFire, 0);
     host.step(49);
     EXPECT_FALSE(paddle().indicatorShown);
@@ -78,7 +78,7 @@ TEST_F(BattleFixture, TwoLastBricksAShortWhileApartGiveOneNextLevel) {
     EXPECT_EQ(gm().gameLevel, 2);
     EXPECT_EQ(gm().currentLevelIndex, 1);
     EXPECT_EQ(bricks().size(), 4u);
-    EXPECT_EQ(gm().stageLevelText->text(), "28-2");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "28-2");
 }
 
 TEST_F(BattleFixture, ClearingTheThirdLevelDeclaresTheWinOnce) {
@@ -86,18 +86,18 @@ TEST_F(BattleFixture, ClearingTheThirdLevelDeclaresTheWinOnce) {
     playFirstLevel();
     clearAndPlayNextLevel();
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().stageLevelText->text(), "62-3");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "62-3");
     ball().inPlay = true;
     auto last = bricks();
     destroyPiece(last[0]);
     stepSeconds(0.3);
     destroyPiece(last[1]);
     host.step(34);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     host.step();
-    EXPECT_TRUE(gm().gameOverPanel->activeSelf());
-    EXPECT_TRUE(gm().winPanel->activeSelf());
-    EXPECT_FALSE(gm().losePanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.gameOverPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.losePanel->activeSelf());
     EXPECT_TRUE(gm().gameOver);
     EXPECT_FALSE(gm().gameEnable);
     // The stage's experience lifts the first-run character a level: the level-up popup is open.
@@ -110,16 +110,16 @@ TEST_F(BattleFixture, ClearingTheThirdLevelDeclaresTheWinOnce) {
 
 TEST_F(BattleFixture, MetalPlaysThreeLevelsWithoutABoss) {
     start("metal", 1);
-    EXPECT_EQ(gm().stageLevelText->text(), "1");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1");
     playFirstLevel();
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().stageLevelText->text(), "1-2");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1-2");
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().stageLevelText->text(), "1-3");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1-3");
     EXPECT_EQ(gm().gameMission, "brick");
     clearLevel();
     stepSeconds(1);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
 }
 
 TEST_F(BattleFixture, AWorldBossEndsItsLevelWithBricksLeft) {
@@ -136,9 +136,9 @@ TEST_F(BattleFixture, AWorldBossEndsItsLevelWithBricksLeft) {
     gm().gameOverBossDefeat();
     EXPECT_FALSE(paddle().isControlable);
     host.step(49);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     host.step();
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
     EXPECT_EQ(bricks().size(), 3u);
     gm().gameOverBossDefeat();
     stepSeconds(2);
@@ -154,7 +154,7 @@ TEST_F(BattleFixture, ABossThatDiesAsTheLastPieceWinsOnce) {
     destroyPiece(monsters()[0]);
     gm().gameOverBossDefeat();
     stepSeconds(3);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
     EXPECT_EQ(playsOn("audioBattleWIN"), 1);
 }
 
@@ -170,26 +170,26 @@ TEST_F(BattleFixture, ADungeonClearBelowStageTwentyLoadsTheNextStage) {
     EXPECT_EQ(gm().currentLevelIndex, 0);
     EXPECT_TRUE(gm().processLoadLevel);
     EXPECT_FALSE(ball().inPlay);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_EQ(gm().selectedAbility1->picture(), gm().abilityCardBase);
-    EXPECT_EQ(gm().selectedAbility3->picture(), gm().abilityCardBase);
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_EQ(gm().screen.hud.selectedAbility1->picture(), gm().abilityCardBase);
+    EXPECT_EQ(gm().screen.hud.selectedAbility3->picture(), gm().abilityCardBase);
     EXPECT_EQ(bricks().size(), 0u);
 
     host.step(50);  // 2 s: the stage's layout
     EXPECT_EQ(bricks().size(), 3u);
     EXPECT_FALSE(gm().processLoadLevel);
     host.step(24);
-    EXPECT_FALSE(gm().popupDungeonProgress->activeSelf());
+    EXPECT_FALSE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
     host.step();  // 2.5 s: the stage is shown with its progress
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_TRUE(gm().popupDungeonProgress->activeSelf());
-    EXPECT_EQ(gm().dungeonProgressMoveAnimator->getInteger("tolevel"), 2);
-    EXPECT_EQ(gm().stageLevelText->text(), "2");
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
+    EXPECT_EQ(gm().screen.dungeonProgress.dungeonProgressMoveAnimator->getInteger("tolevel"), 2);
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "2");
     host.step(99);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
     host.step();  // 4.5 s: stage 2 deals cards
-    EXPECT_FALSE(gm().popupDungeonProgress->activeSelf());
-    EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
+    EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
 
     takeCard();
     const int delays = paddle().controllableWithDelay;
@@ -199,8 +199,8 @@ TEST_F(BattleFixture, ADungeonClearBelowStageTwentyLoadsTheNextStage) {
     EXPECT_TRUE(gm().gameEnable);
     EXPECT_FALSE(gm().isEnterbattle);
     EXPECT_EQ(paddle().controllableWithDelay, delays + 1);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
-    EXPECT_FALSE(gm().loadLevelRandomEquip->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
 }
 
 TEST_F(BattleFixture, DungeonStageEventsFollowTheStageNumber) {
@@ -220,8 +220,8 @@ TEST_F(BattleFixture, DungeonStageEventsFollowTheStageNumber) {
         clearLevel();
         stepSeconds(4.5);
         EXPECT_EQ(gm().gameStage, e.stage);
-        EXPECT_EQ(gm().loadLevelRandomEquip->activeSelf(), e.draft);
-        EXPECT_EQ(gm().popupSelectAbility->activeSelf(), e.cards);
+        EXPECT_EQ(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf(), e.draft);
+        EXPECT_EQ(gm().screen.cards.popupSelectAbility->activeSelf(), e.cards);
         EXPECT_EQ(gm().gameEnable, !e.draft && !e.cards);
         EXPECT_EQ(gm().gameMission, e.stage % 5 == 0 ? "monster" : "brick");
     }
@@ -241,16 +241,16 @@ TEST_F(BattleFixture, DungeonStageTwentyEndsOnlyThroughItsBoss) {
     clearLevel();
     stepSeconds(3);
     EXPECT_EQ(gm().gameStage, 20);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
 
     engine::LogCapture log;
     gm().gameOverBossDefeat();
     EXPECT_TRUE(log.contains("boss dead======"));
     host.step(49);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     host.step();
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
 }
 
 TEST_F(BattleFixture, ADungeonBossBelowStageTwentyEndsItsStageAtOnce) {
@@ -272,7 +272,7 @@ TEST_F(BattleFixture, ADungeonBossBelowStageTwentyEndsItsStageAtOnce) {
     EXPECT_EQ(gm().gameMission, "brick");
     EXPECT_TRUE(gm().processLoadLevel);
     EXPECT_FALSE(gm().gameEnable);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
     EXPECT_TRUE(monsters().empty());
     EXPECT_TRUE(bricks().empty());
 
@@ -283,7 +283,7 @@ TEST_F(BattleFixture, ADungeonBossBelowStageTwentyEndsItsStageAtOnce) {
     // The clear check of the boss's death found the change under way.
     stepSeconds(4);
     EXPECT_EQ(gm().gameStage, 6);
-    EXPECT_TRUE(gm().loadLevelRandomEquip->activeSelf());
+    EXPECT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
     EXPECT_EQ(scene().countWithTag("monsterRare"), 1u);
 }
 

@@ -69,7 +69,7 @@ TEST_F(QuitFixture, AQuitConfirmedBeforeTheFirstCardIsCarriedOutWhenItsInterstit
     prefs().setInt(PrefKeys::totalBattle, 2);
     start("forest", 3);
     stepSeconds(kAdLoadSeconds);
-    ASSERT_TRUE(gm().popupSelectAbility->activeSelf());
+    ASSERT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
     ASSERT_TRUE(gm().isEnterbattle);
     quitFromThePauseMenu();
     ASSERT_TRUE(videoShown());
@@ -116,7 +116,7 @@ TEST_F(QuitFixture, TheResultPagesHomeButtonsQuitTheSameWay) {
         } else {
             gm().declareLoss();
         }
-        gm().popupLvUp->setActive(false);
+        gm().screen.levelUp.popupLvUp->setActive(false);
         host.tap(std::string("PopupCanvas/GameOverPanel/") + page + "/ButtonHome");
         ASSERT_TRUE(videoShown());
         closeTheAdvertisement();

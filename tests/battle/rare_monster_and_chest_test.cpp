@@ -151,7 +151,7 @@ TEST_F(PlacementFixture, ARareMonsterTakesTheSecondOfSeveralMarkersOrTheOnlyOne)
     ASSERT_EQ(rare.size(), 1u);
     EXPECT_EQ(rare[0]->transform().position(), markers[1]->transform().position());
     EXPECT_EQ(gm().rarePosition, markers[1]);
-    EXPECT_EQ(gm().imageRareMonster->picture(), gm().ghostBigImage);
+    EXPECT_EQ(gm().screen.rareMonster.imageRareMonster->picture(), gm().ghostBigImage);
     EXPECT_EQ(rare[0]->parent(), nullptr);
 
     layouts[{"graveyard", 4}] = std::vector<LayoutShape>(3, {2, 0, {"chestPos", "rareMonPos"}});

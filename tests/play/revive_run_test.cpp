@@ -38,7 +38,8 @@ ReviveOutcome playLossReviveWin() {
     play_test::noteBefore(out.battle);
     run.enterBattle(kLocation, kStage);
     run.player.setCareless(true);
-    out.lost = !run.player.playBattle(kBattleLimitSeconds) && run.gm().losePanel->activeSelf();
+    out.lost = !run.player.playBattle(kBattleLimitSeconds) &&
+               run.gm().screen.result.losePanel->activeSelf();
     run.player.tap("PopupCanvas/GameOverPanel/LosePanel/ButtonRevive");
     out.overlayShown = run.host.scene().findByPath(AdOverlay::kObjectName) != nullptr;
     run.host.stepSeconds(kVideoSeconds);

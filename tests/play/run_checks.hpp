@@ -44,7 +44,7 @@ inline void noteBefore(BattleOutcome& out) {
 
 inline void noteAfter(BattleOutcome& out, PlayRun& run) {
     GameManager& gm = run.gm();
-    out.won = gm.winPanel->activeSelf();
+    out.won = gm.screen.result.winPanel->activeSelf();
     out.earnedGold = gm.earnings.gold;
     out.earnedExp = gm.earnings.exp;
     out.earnedGem = gm.earnings.gem;

@@ -184,9 +184,10 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
         gm.*kind.image = pic::rareMonster(kind.name);
     }
 
-    if (gm.popupRareMonster) {
-        if (engine::Image* image = findImage(*gm.popupRareMonster, "imageRareMonster")) {
-            gm.imageRareMonster = image->refAs<engine::Image>();
+    if (gm.screen.rareMonster.popupRareMonster) {
+        if (engine::Image* image =
+                findImage(*gm.screen.rareMonster.popupRareMonster, "imageRareMonster")) {
+            gm.screen.rareMonster.imageRareMonster = image->refAs<engine::Image>();
         }
     }
 }

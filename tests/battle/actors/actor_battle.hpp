@@ -93,7 +93,7 @@ struct ActorBattle : testing::Test {
         host.load(kBattleSceneName);
         host.step();
         host.stepSeconds(1.5);
-        gm().popupSelectAbility->setActive(false);
+        gm().screen.cards.popupSelectAbility->setActive(false);
         gm().gameEnable = true;
         gm().isEnterbattle = false;
         paddle().isControlable = true;

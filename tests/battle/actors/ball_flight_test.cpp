@@ -24,7 +24,7 @@ class ContactCounter : public engine::Cloneable<ContactCounter, engine::Behaviou
 TEST_F(PlayerSideFixture, TheLaunchButtonLaunchesDuringTheCardChoiceAndTheFingerLiftDoesNot) {
     startWithoutControl();
     host.stepSeconds(1.5);
-    ASSERT_TRUE(gm().popupSelectAbility->activeSelf());
+    ASSERT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
     ASSERT_FALSE(gm().gameEnable);
 
     paddle().isControlable = true;  // even a paddle that takes the lift cannot launch now

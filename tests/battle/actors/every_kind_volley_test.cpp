@@ -65,7 +65,7 @@ struct EveryKindVolleys : testing::Test {
         prefs.setInt(PrefKeys::tutorialSeq, 5);
         host.load(kBattleSceneName);
         host.stepSeconds(1.5);
-        gm().popupSelectAbility->setActive(false);
+        gm().screen.cards.popupSelectAbility->setActive(false);
         // An empty, still field: only the monster under test fires, and only when asked.
         for (const auto& level : host.scene().findObjectsWithTag("stageLevel")) {
             host.scene().destroy(*level);

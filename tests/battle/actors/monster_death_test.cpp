@@ -228,7 +228,7 @@ TEST_F(MonsterFixture, TheFinalDungeonBossBurnedInsideItsCoreStillEndsTheBattle)
     head.MonsterDamage(1, "ball");
     host.step(25);
     EXPECT_FALSE(coreRef);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     stepSeconds(2.5);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
 }

@@ -34,7 +34,7 @@ struct RealBattleMonsters : testing::Test {
         host.step();
         host.stepSeconds(1.5);
         GameManager& gm = *host.scene().findObjectOfType<GameManager>();
-        gm.popupSelectAbility->setActive(false);
+        gm.screen.cards.popupSelectAbility->setActive(false);
         gm.gameEnable = true;
     }
 

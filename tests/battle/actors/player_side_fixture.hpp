@@ -64,7 +64,7 @@ struct PlayerSideFixture : testing::Test {
         startWithoutControl(tutorialSeq);
         host.stepSeconds(1.5);
         GameManager& g = gm();
-        g.popupSelectAbility->setActive(false);
+        g.screen.cards.popupSelectAbility->setActive(false);
         g.gameEnable = true;
         g.isEnterbattle = false;
         paddle().isControlable = true;
