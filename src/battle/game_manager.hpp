@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
+#include "battle/actors/battle_scene_slots.hpp"
 #include "battle/actors/game_level_engine.hpp"
 #include "battle/battle_parts.hpp"
 #include "battle/battle_screen.hpp"
@@ -29,11 +32,15 @@ class FallbackAdEngine;
 // The controller of the battle scene, one per scene: it sets the battle up from the chosen
 // location and stage, computes the character's battle stats, runs the chain of levels (and
 // dungeon stages) to the win or the loss, plays the battle's music and sounds and answers the
-// back key. The actors on the field find it by type, read its state and report to its methods.
-// Its operations are spread over several files by family (set-up, stats, level flow, battle end,
-// back key, sounds); the fields keep the names the actors and the scene data know them by.
+// back key. The actors on the field see it only through BattleRules, BattleEvents and
+// BattleSceneSlots (game_manager_actors.cpp). Its operations are spread over several files by
+// family (set-up, stats, level flow, battle end, back key, sounds); the fields keep the names the
+// scene data and the tests know them by.
 class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
-                    public BattleVideoActions {
+                    public BattleVideoActions,
+                    public BattleRules,
+                    public BattleEvents,
+                    public BattleSceneSlots {
   public:
     GameManager();
 
@@ -231,10 +238,10 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
 
     // ---- Level and stage flow (game_manager_level_flow.cpp, game_manager_stage_start.cpp) ----
     // Called once per destroyed brick or monster: the clear check follows 1 s later.
-    void UpdateNumberOfBricks();
+    void UpdateNumberOfBricks() override;
     void waitUpdateNumberOfBricks();
     // Called when a boss dies.
-    void gameOverBossDefeat();
+    void gameOverBossDefeat() override;
     void setAllBallinPlay();
     void destroyStageLevel();
     void GenerateLevelNew();
@@ -274,13 +281,13 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void stopMusic();
     engine::Routine playWINMusic();
     void normalVolumeMusic();
-    void playBounceBrick();
-    void playBounceMonster();
-    void playDestroyBrick();
-    void playDestroyMonster();
-    void playBurn();
-    void playGetItemSoul();
-    void playMonsterAttack();
+    void playBounceBrick() override;
+    void playBounceMonster() override;
+    void playDestroyBrick() override;
+    void playDestroyMonster() override;
+    void playBurn() override;
+    void playGetItemSoul() override;
+    void playMonsterAttack() override;
     void playGetCoin();
     void playGetHeart();
     void playGetDamage();
@@ -289,31 +296,31 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
 
     // ---- HP and earnings counters (game_manager_lives.cpp, game_manager_counters.cpp) --------
     // Adds a signed HP change: the revive skill, invincibility, the loss.
-    void UpdateLives(int changeInLives);
+    void UpdateLives(int changeInLives) override;
     // A floating number over the character: damage, or a green heal.
     void showDamageReceived(int damage, bool isDamage);
     // A floating icon of a skill that has just acted, with the skill sound.
-    void respawnSkillIcon(const std::string& skilltype);
+    void respawnSkillIcon(const std::string& skilltype) override;
     // The miss picture over the character, for a dodged projectile.
-    void showDamageMiss();
+    void showDamageMiss() override;
     // Shakes the battle camera; the character calls it on every hit it takes.
-    void cameraShaked();
-    void UpdateGold(int golds);
-    void UpdateExp(int exp);
-    void UpdateGem(int gem);
+    void cameraShaked() override;
+    void UpdateGold(int golds) override;
+    void UpdateExp(int exp) override;
+    void UpdateGem(int gem) override;
     // Records the catalogue id of an item got in this battle; the last four are kept in order.
-    void updateGetItemID(int itemID);
+    void updateGetItemID(int itemID) override;
 
     // ---- Look-ups for the actors ---------------------------------------------------------------
     // Rolls the chest kind's drop table, grants the item and returns its tier 1 to 5
     // (game_manager_drops.cpp).
-    int getDropItemfromChest(const std::string& brickID);
+    int getDropItemfromChest(const std::string& brickID) override;
     // The projectile picture of a monster kind (projectile_pictures.cpp).
-    std::string getAttackMonster(const std::string& monster) const;
+    std::string getAttackMonster(const std::string& monster) const override;
     // The colour of a brick kind's break particles (game_manager_explode_colors.cpp).
-    engine::Color getBrickExplodeColor(const std::string& brickID) const;
+    engine::Color getBrickExplodeColor(const std::string& brickID) const override;
     // Hides the tutorial's throwing hand; the ball calls it on every aimed launch.
-    void hideTutorialThrowBall();
+    void hideTutorialThrowBall() override;
 
     // ---- Steps of other families that the flow starts ----------------------------------------
     // Deals a new set of ability cards and starts their animation (game_manager_cards.cpp).
@@ -400,6 +407,35 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void ButtonRandomDungeonItemSkip();
     void ButtonRandomDungeonItem();
     void loadStatAfterRandomItem();
+
+    // ---- What the actors read, report and hand over (game_manager_actors.cpp) -----------------
+    bool battleOver() const override;
+    bool playerInControl() const override;
+    int ballDamage() const override;
+    int speedStat() const override;
+    int defenceStat() const override;
+    float launchForce() const override;
+    int stageDamagePoints() const override;
+    const std::string& battleLocation() const override;
+    int battleStage() const override;
+    int battleLevel() const override;
+    const std::string& cardInSlot(int slot) const override;
+    int launchesThisLevel() const override;
+    void countLaunch() override;
+    bool shadowBallActive() const override;
+    void activateShadowBall() override;
+    bool invincibleNow() const override;
+    void setInvincible(bool on) override;
+    const std::string& killPicture() const override;
+    void bossDefeatAfter(double seconds) override;
+    int ballLeftPlay() override;
+    void allBallsBackInPlay(int count) override;
+    void addEventShards(int shards) override;
+    engine::ObjectRef housesFigure() const override;
+    engine::Ref<engine::Animator> characterAnimator() const override;
+    engine::ObjectRef armourFigure() const override;
+    void keepBrickSideTemplates(const BrickSideTemplates& templates) override;
+    void keepKillPicture(const std::string& picture) override;
 
     // ---- Queries ------------------------------------------------------------------------------
     bool isDungeonBattle() const;

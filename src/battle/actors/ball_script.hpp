@@ -15,9 +15,10 @@ class GameObject;
 class Rigidbody2D;
 }  // namespace engine
 
+class BattleEvents;
+class BattleRules;
 class AbilityLaser;
 class BallShadowScript;
-class GameManager;
 class PaddleScript;
 
 // The main ball: rests on the paddle until launched along the aim, then flies at a constant
@@ -52,7 +53,8 @@ class BallScript : public engine::Cloneable<BallScript, FieldBall>, public engin
     engine::Ref<engine::Animator> houseAnimator;
     engine::Ref<AbilityLaser> laser;
     engine::Ref<PaddleScript> paddlescript;
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     bool touchLaunch = false;
     engine::Ref<BallShadowScript> ballShadowScript;
     int skillCount1 = 0;

@@ -7,12 +7,13 @@
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_skills.hpp"
 #include "battle/actors/ball_vertical_track.hpp"
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/object_tags.hpp"
 #include "battle/actors/paddle_script.hpp"
-#include "battle/game_manager.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -33,7 +34,8 @@ void setShown(const engine::ObjectRef& object, bool shown) {
 
 void BallShadowScript::onStart() {
     engine::Scene& s = scene();
-    gm = s.findObjectOfType<GameManager>();
+    rules = s.findObjectOfType<BattleRules>();
+    events = s.findObjectOfType<BattleEvents>();
     rb = gameObject().component<engine::Rigidbody2D>();
     if (!ballScript) ballScript = s.findObjectOfType<BallScript>();
     if (!paddlescript) paddlescript = s.findObjectOfType<PaddleScript>();
@@ -44,11 +46,11 @@ void BallShadowScript::onStart() {
 }
 
 void BallShadowScript::onUpdate() {
-    takePart(gm->isShadow);
-    if (gm->gameOver || !gm->isShadow) return;
+    takePart(rules->shadowBallActive());
+    if (rules->battleOver() || !rules->shadowBallActive()) return;
     if (!inPlay) {
         initiateSetShadowBall();
-        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, gm->stats.damage)) {
+        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, rules->ballDamage())) {
             shadowDamage = *value;
         }
     }
@@ -57,7 +59,8 @@ void BallShadowScript::onUpdate() {
         rb->setRotation(rb->rotation() - kSpinPerFrame);
         const engine::Vec2 v = rb->velocity();
         const float length = std::sqrt(v.x * v.x + v.y * v.y);
-        if (length > 0) rb->setVelocity(v * (ball_skills::flightSpeed(gm->stats.spd) / length));
+        if (length > 0)
+            rb->setVelocity(v * (ball_skills::flightSpeed(rules->speedStat()) / length));
     }
 }
 
@@ -82,7 +85,7 @@ void BallShadowScript::initiateSetShadowBall() {
 void BallShadowScript::shadowLauchBall() {
     if (inPlay) return;
     inPlay = true;
-    speed = gm->speed;
+    speed = rules->launchForce();
     rb->setVelocity({0, 0});
     const float r = paddlescript->curRot * std::numbers::pi_v<float> / 180.0f;
     rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
@@ -112,19 +115,19 @@ void BallShadowScript::onCollisionEnter(const engine::Collision2D& collision) {
         MonsterScript* monster =
             collision.other ? contactTarget<MonsterScript>(*collision.other) : nullptr;
         if (!monster) return;
-        gm->playBounceMonster();
+        events->playBounceMonster();
         monster->MonsterDamage(shadowDamage, "ball");
     } else if (tag == Tags::wallMainLeft || tag == Tags::wallMainRight) {
         if (!inPlay) return;
         if (Ygap <= minimumGapForce) pushVertical(speed);
-        gm->playBounceBrick();
+        events->playBounceBrick();
     } else if (tag == Tags::wallMainUpper) {
         if (inPlay && sideways_.gap <= minimumGapForce) {
             pushTowardMiddle(*rb, transform().position().x, speed);
         }
-        gm->playBounceBrick();
+        events->playBounceBrick();
     } else if (tag == Tags::paddle) {
-        if (inPlay) gm->playBounceBrick();
+        if (inPlay) events->playBounceBrick();
     }
 }
 
@@ -135,20 +138,20 @@ void BallShadowScript::brickHit(engine::GameObject& touched) {
         const bool chest = isChestBrick(*brick);
         destroyBrick(*brick);
         brick->showDamageBoxBrick(shadowDamage);
-        gm->playDestroyBrick();
-        if (chest) gm->playGetItemSoul();
+        events->playDestroyBrick();
+        if (chest) events->playGetItemSoul();
     } else {
         brick->BreakBrick(shadowDamage);
         brick->showDamageBoxBrick(shadowDamage);
-        gm->playBounceBrick();
+        events->playBounceBrick();
     }
 }
 
 void BallShadowScript::destroyBrick(BrickScript& brick) {
-    dropBrickLoot(*gm, brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
-    showBrickExplosion(*gm, brick, explosion, kExplosionSeconds);
+    dropBrickLoot(*rules, *events, brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
+    showBrickExplosion(*rules, brick, explosion, kExplosionSeconds);
     scene().destroy(brick.gameObject());
-    gm->UpdateNumberOfBricks();
+    events->UpdateNumberOfBricks();
 }
 
 void BallShadowScript::onTriggerEnter(const engine::Trigger2D& trigger) {

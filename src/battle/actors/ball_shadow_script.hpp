@@ -11,9 +11,10 @@ class GameObject;
 class Rigidbody2D;
 }  // namespace engine
 
+class BattleEvents;
+class BattleRules;
 class BallScript;
 class BrickScript;
-class GameManager;
 class PaddleScript;
 
 // The shadow ball of the Shadow Ball skill: rests beside the main ball, leaves with each of its
@@ -25,7 +26,8 @@ class BallShadowScript : public engine::Cloneable<BallShadowScript, FieldShadowB
     // ---- Fields, in the order the battle knows them ----
     engine::Ref<PaddleScript> paddlescript;
     engine::Ref<BallScript> ballScript;
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     bool ShadowStandby = false;
     float Yprevious = 0;
     float Ygap = 0;

@@ -5,8 +5,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/time/routine.hpp"
 
+class BattleRules;
 class BallScript;
-class GameManager;
 class Ball2Script;
 class Ball3Script;
 class Ball4Script;
@@ -19,7 +19,7 @@ class PaddleScript : public engine::Cloneable<PaddleScript, FieldPaddle> {
     // ---- Fields, in the order the battle knows them ----
     float rightScreenEdge = 2.5f;
     float leftScreenEdge = -2.5f;
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
     // isControlable comes from FieldPaddle.
     engine::Ref<BallScript> ballScript;
     engine::Ref<Ball2Script> ball2Script;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/actors/ball_script.hpp"
+#include "battle/actors/battle_events.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/object_tags.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 
@@ -31,7 +31,7 @@ T& scriptOn(engine::GameObject& object, const char* what) {
 
 void PetAttackScript::onCreate() {
     bs = scene().findObjectOfType<BallScript>();
-    gm = scene().findObjectOfType<GameManager>();
+    events = scene().findObjectOfType<BattleEvents>();
 }
 
 void PetAttackScript::onUpdate() {
@@ -47,7 +47,7 @@ void PetAttackScript::onTriggerEnter(const engine::Trigger2D& other) {
         spend();
     } else if (other.tag == Tags::monster || other.tag == Tags::monsterRare) {
         spend();
-        gm->playBounceMonster();
+        events->playBounceMonster();
         scriptOn<MonsterScript>(*other.other, "monster").MonsterDamage(attack, "pet");
     } else if (other.tag == Tags::brick) {
         spend();
@@ -55,13 +55,13 @@ void PetAttackScript::onTriggerEnter(const engine::Trigger2D& other) {
         if (attack < brick.hitsToBreak) {
             brick.BreakBrick(attack);
             brick.showDamageBoxBrick(attack);
-            gm->playBounceBrick();
+            events->playBounceBrick();
         } else {
             const std::string brickID = brick.brickID;
             bs->destroyAndDropBrickFromAttackPet(*other.otherCollider);
             brick.showDamageBoxBrick(attack);
-            gm->playDestroyBrick();
-            if (isChest(brickID)) gm->playGetItemSoul();
+            events->playDestroyBrick();
+            if (isChest(brickID)) events->playGetItemSoul();
         }
     }
 }

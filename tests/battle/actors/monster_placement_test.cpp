@@ -24,7 +24,8 @@ TEST_F(MonsterFixture, APlacedMonsterStartsFullWithItsBarHiddenAndItsPlaceKept) 
     EXPECT_FLOAT_EQ(m.posY, 2);
     EXPECT_EQ(barPicture(m), monster_pictures::kHpBar100);
     EXPECT_FALSE(hpBar(m).activeSelf());
-    EXPECT_EQ(m.gm.get(), &gm());
+    EXPECT_EQ(m.rules.get(), &gm());
+    EXPECT_EQ(m.events.get(), &gm());
 }
 
 TEST_F(MonsterFixture, TheYetiHeadTakesItsModeFromTheStage) {
