@@ -48,8 +48,8 @@ struct BusiestBattle {
 
     void takeCard() {
         gm().screen.cards.popupSelectAbility->setActive(false);
-        gm().gameEnable = true;
-        gm().isEnterbattle = false;
+        gm().flow.gameEnable = true;
+        gm().flow.isEnterbattle = false;
     }
 
     void clearLevel() {

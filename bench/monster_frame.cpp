@@ -37,7 +37,7 @@ struct MonsterBattle {
         host.stepSeconds(1.5);
         GameManager& gm = *host.scene().findObjectOfType<GameManager>();
         gm.screen.cards.popupSelectAbility->setActive(false);
-        gm.gameEnable = true;
+        gm.flow.gameEnable = true;
         for (int i = 0; i < count; ++i) monsters.push_back(&add(i));
         host.step();
     }

@@ -45,16 +45,10 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     GameManager();
 
     // ---- Battle state -------------------------------------------------------------------------
-    std::string gameMission;   // "brick", or "monster" on a boss level
-    std::string gameLocation;  // location key of the battle
-    int gameStage = 0;         // stage 1 to 20 within the location
-    int gameLevel = 0;         // level 1 to 3 within the stage
+    BattleFlow flow;
     CharacterStats stats;
     int level = 0;  // the character level
     BattleEarnings earnings;
-    // Level index whose experience reward was already added; -1 so that the level where the
-    // battle first ends is paid, whichever index it has.
-    int passedLevel = -1;
     int stageDamage = 0;  // HP lost per fallen ball: 2, or 5 in the four dungeons
     float posDamage = 0.1f;
     float posSkill = 0.1f;
@@ -62,15 +56,11 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     bool isDoubleReward = false;
     bool isRandomItem = false;
     bool skillRevive = true;
-    bool gameOver = false;    // the battle has ended, won or lost
-    bool gameEnable = false;  // the player controls the battle
     bool freeAds = false;
     bool isHeal = false;
-    std::string popup;  // the open popup: "no", "exit", "levelup", "ads", "gameover"
     int numberOfBricks = 0;
     int numberOfMonsters = 0;
     bool isRareMonster = false;
-    int currentLevelIndex = 0;  // layout index 0 to 2 of the current level
     std::string ability1;
     std::string ability2;
     std::string ability3;
@@ -79,10 +69,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     int numberFire = 0;  // ball launches in the current level
     float speed = 100;   // launch force of every ball
     int ballInPlay = 1;
-    bool processLoadLevel = false;  // a level or stage load is pending
     // The catalogue ids of the last four items got, oldest first; -1 = none.
     std::array<int, 4> itemIDGet{-1, -1, -1, -1};
-    bool isEnterbattle = true;  // the player has not yet had control
     bool reDraw = true;
     std::vector<std::string> listChoiceCard;
     int dungeonEquipBall = 0;  // the dungeon's own slots as catalogue ids, -9 = empty

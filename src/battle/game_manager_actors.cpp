@@ -56,11 +56,11 @@ engine::Image* findImage(engine::GameObject& root, const std::string& name) {
 }  // namespace
 
 bool GameManager::battleOver() const {
-    return gameOver;
+    return flow.gameOver;
 }
 
 bool GameManager::playerInControl() const {
-    return gameEnable;
+    return flow.gameEnable;
 }
 
 int GameManager::ballDamage() const {
@@ -84,15 +84,15 @@ int GameManager::stageDamagePoints() const {
 }
 
 const std::string& GameManager::battleLocation() const {
-    return gameLocation;
+    return flow.gameLocation;
 }
 
 int GameManager::battleStage() const {
-    return gameStage;
+    return flow.gameStage;
 }
 
 int GameManager::battleLevel() const {
-    return gameLevel;
+    return flow.gameLevel;
 }
 
 const std::string& GameManager::cardInSlot(int slot) const {

@@ -74,9 +74,9 @@ std::vector<std::int32_t>* worldStageStars(StageData& stages, const std::string&
 }  // namespace
 
 void GameManager::GameOver() {
-    gameOver = true;
+    flow.gameOver = true;
     screen.result.gameOverPanel->setActive(true);
-    popup = "gameover";
+    flow.popup = "gameover";
     stopMusic();
 
     payLevelAndCardBonuses();
@@ -88,7 +88,7 @@ void GameManager::GameOver() {
     earnings.goldSaved = earnings.gold;
     earnings.gemSaved = earnings.gem;
     earnings.expSaved = earnings.exp;
-    passedLevel = currentLevelIndex;
+    flow.passedLevel = flow.currentLevelIndex;
 
     showItemsGot();
     showEndButtonsAndShards();
@@ -104,8 +104,8 @@ void GameManager::layOutResultPage() {
 // Only the level where the battle ends pays its experience, once per level index; the card
 // bonus then grows the whole running total, also what an earlier ending already grew.
 void GameManager::payLevelAndCardBonuses() {
-    if (passedLevel != currentLevelIndex) {
-        earnings.exp += gl->getExpLevel(gameLocation, gameStage, currentLevelIndex);
+    if (flow.passedLevel != flow.currentLevelIndex) {
+        earnings.exp += gl->getExpLevel(flow.gameLocation, flow.gameStage, flow.currentLevelIndex);
     }
     const double divisor = isDungeonBattle() ? kDungeonCardDivisor : kCardDivisor;
     if (abilityExp > 0) earnings.exp += cardBonus(earnings.exp, divisor, abilityExp);
@@ -119,7 +119,7 @@ void GameManager::commitEarnings() {
     const int newLevels = SaveSystem::getCountNewLevel(exp);
     if (newLevels > 0) {
         screen.levelUp.popupLvUp->setActive(true);
-        popup = "levelup";
+        flow.popup = "levelup";
         screen.levelUp.levelUpCurrentText->setText(std::to_string(level));
         screen.levelUp.levelUpNewText->setText(std::to_string(level + newLevels));
         level += newLevels;
@@ -188,8 +188,8 @@ void GameManager::showItemsGot() {
 }
 
 void GameManager::showEndButtonsAndShards() {
-    const bool noNextStage =
-        isDungeonBattle() || gameLocation == "metal" || (gameLocation == "cave" && gameStage == 20);
+    const bool noNextStage = isDungeonBattle() || flow.gameLocation == "metal" ||
+                             (flow.gameLocation == "cave" && flow.gameStage == 20);
     showPicture(*screen.result.buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
 
     if (halloweenMonths()) {
@@ -235,9 +235,9 @@ void GameManager::winSequence(bool afterLastLevel) {
     prefs().setInt(PrefKeys::weeklyTotalWIN, prefs().getInt(PrefKeys::weeklyTotalWIN) + 1);
     setSaveStageProgress();
     analytics.send("battle", {{"condition", "win"},
-                              {"location", gameLocation},
-                              {"stage", gameStage},
-                              {"level", gameLevel},
+                              {"location", flow.gameLocation},
+                              {"stage", flow.gameStage},
+                              {"level", flow.gameLevel},
                               {"star", starCount()},
                               {"charLv", level}});
 }
@@ -257,10 +257,11 @@ void GameManager::setSaveStageProgress() {
     screen.result.starCompletion3->setBool("isShow", stars >= 3);
 
     // Stars are kept for the world stages only, and never lowered.
-    if (std::vector<std::int32_t>* row = worldStageStars(stages, gameLocation)) {
-        const auto index = static_cast<std::size_t>(gameStage - 1);
-        if (gameStage < 1 || index >= row->size()) {
-            engine::logger().error("no star place for {} stage {}", gameLocation, gameStage);
+    if (std::vector<std::int32_t>* row = worldStageStars(stages, flow.gameLocation)) {
+        const auto index = static_cast<std::size_t>(flow.gameStage - 1);
+        if (flow.gameStage < 1 || index >= row->size()) {
+            engine::logger().error("no star place for {} stage {}", flow.gameLocation,
+                                   flow.gameStage);
         } else if (stars > (*row)[index]) {
             (*row)[index] = stars;
         }
@@ -272,7 +273,7 @@ void GameManager::setSaveStageProgress() {
         stages.stage18, stages.stage19, stages.stage20, stages.stageEvent1, stages.stageEvent2,
         stages.stageEvent3, stages.stageEvent4, stages.stageEvent5);
 
-    if (stars == 3 && gameStage > kRateAfterStage) prefs().setInt(PrefKeys::showRate, 1);
+    if (stars == 3 && flow.gameStage > kRateAfterStage) prefs().setInt(PrefKeys::showRate, 1);
 }
 
 void GameManager::declareLoss() {
@@ -281,11 +282,11 @@ void GameManager::declareLoss() {
     screen.result.losePanel->setActive(true);
     playEffect(sounds.audioBattleLOSE);
     GameOver();
-    gameEnable = false;
+    flow.gameEnable = false;
     engine::Runtime::current().analytics().send("battle", {{"condition", "lose"},
-                                                           {"location", gameLocation},
-                                                           {"stage", gameStage},
-                                                           {"level", gameLevel},
+                                                           {"location", flow.gameLocation},
+                                                           {"stage", flow.gameStage},
+                                                           {"level", flow.gameLevel},
                                                            {"star", 0},
                                                            {"charLv", level}});
     holdBalls();

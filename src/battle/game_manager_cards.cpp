@@ -109,7 +109,7 @@ engine::Routine GameManager::dealAnimation() {
     canSelectCard = false;
     const bool dungeon = isDungeonBattle();
     double firstWait = 1.5;
-    if (gameLevel == 1 && !dungeon) {
+    if (flow.gameLevel == 1 && !dungeon) {
         firstWait = 3;
     } else if (isRareMonster) {
         firstWait = 5;
@@ -210,7 +210,7 @@ void GameManager::ButtonAbility5() {
 void GameManager::ButtonAbility6() {
     takeCard("heal");
     int amount = static_cast<int>(std::ceil(static_cast<double>(stats.maxhp) / 10));
-    if (currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
+    if (flow.currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
     isHeal = true;
     UpdateLives(amount);
     closeCardChoice();
@@ -225,19 +225,20 @@ void GameManager::takeCard(const std::string& id) {
     std::string* slots[] = {&ability1, &ability2, &ability3};
     engine::Ref<engine::Image>* images[] = {
         &screen.hud.selectedAbility1, &screen.hud.selectedAbility2, &screen.hud.selectedAbility3};
-    if (currentLevelIndex < 0 || currentLevelIndex > 2) {
-        throw std::logic_error("no card slot for level index " + std::to_string(currentLevelIndex));
+    if (flow.currentLevelIndex < 0 || flow.currentLevelIndex > 2) {
+        throw std::logic_error("no card slot for level index " +
+                               std::to_string(flow.currentLevelIndex));
     }
-    const auto index = static_cast<std::size_t>(currentLevelIndex);
+    const auto index = static_cast<std::size_t>(flow.currentLevelIndex);
     *slots[index] = id;
     (*images[index])->setPicture(getImageAbility(id));
 }
 
 void GameManager::closeCardChoice() {
     screen.cards.popupSelectAbility->setActive(false);
-    gameEnable = true;
+    flow.gameEnable = true;
     if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-    isEnterbattle = false;
+    flow.isEnterbattle = false;
 }
 
 void GameManager::ButtonRedrawCard() {

@@ -186,9 +186,9 @@ void GameManager::ButtonRandomDungeonItemSkip() {
 void GameManager::loadStatAfterRandomItem() {
     screen.gearDraft.loadLevelRandomEquip->setActive(false);
     setCurrentdata();
-    gameEnable = true;
+    flow.gameEnable = true;
     if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-    isEnterbattle = false;
+    flow.isEnterbattle = false;
 }
 
 void GameManager::ButtonRandomDungeonItem() {

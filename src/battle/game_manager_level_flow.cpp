@@ -31,14 +31,14 @@ void GameManager::UpdateNumberOfBricks() {
 
 void GameManager::waitUpdateNumberOfBricks() {
     countBricksAndMonsters();
-    if (numberOfBricks > 0 || numberOfMonsters > 0 || processLoadLevel ||
+    if (numberOfBricks > 0 || numberOfMonsters > 0 || flow.processLoadLevel ||
         screen.result.winPanel->activeSelf()) {
         return;
     }
     const bool dungeon = isDungeonBattle();
-    const bool lastLevel = currentLevelIndex >= 2 && !dungeon;
-    const bool nextStage = !lastLevel && dungeon && gameStage < 20;
-    const bool nextLevel = !lastLevel && !nextStage && gameMission == "brick";
+    const bool lastLevel = flow.currentLevelIndex >= 2 && !dungeon;
+    const bool nextStage = !lastLevel && dungeon && flow.gameStage < 20;
+    const bool nextLevel = !lastLevel && !nextStage && flow.gameMission == "brick";
     // A lost battle neither moves on nor turns into a win under its lose page; a revive carries
     // the change out.
     if ((lastLevel || nextStage || nextLevel) && losePageShown()) {
@@ -52,16 +52,16 @@ void GameManager::waitUpdateNumberOfBricks() {
     } else if (nextLevel) {
         moveToNextLevel();
     }
-    gameEnable = false;
+    flow.gameEnable = false;
     if (paddlescript) paddlescript->isControlable = false;
     if (ballScript) ballScript->checkBreakBallActive();
 }
 
 void GameManager::moveToNextDungeonStage() {
-    gameLevel = 1;
-    currentLevelIndex = 0;
-    processLoadLevel = true;
-    gameStage += 1;
+    flow.gameLevel = 1;
+    flow.currentLevelIndex = 0;
+    flow.processLoadLevel = true;
+    flow.gameStage += 1;
     destroyStageLevel();
     std::vector<engine::ObjectRef> rare = scene().findObjectsWithTag(Tags::monsterRare);
     if (rare.size() == 1) scene().destroy(*rare.front());
@@ -71,15 +71,15 @@ void GameManager::moveToNextDungeonStage() {
     invoke("LoadLevelDungeonNextStage", kNextLayoutSeconds);
     invoke("LoadLevelNew", kLevelShownSeconds);
     showBaseCards();
-    gameMission = "brick";
+    flow.gameMission = "brick";
 }
 
 void GameManager::moveToNextLevel() {
-    gameLevel += 1;
+    flow.gameLevel += 1;
     departingLook();
     if (paddlescript) paddlescript->setInactiveIndicator();
     setAllBallinPlay();
-    processLoadLevel = true;
+    flow.processLoadLevel = true;
     invoke("GenerateLevelNew", kNextLayoutSeconds);
     invoke("LoadLevelNew", kLevelShownSeconds);
 }
@@ -90,12 +90,12 @@ void GameManager::gameOverBossDefeat() {
         invoke("waitgameOverBossDefeat", kBossWinSeconds);
         return;
     }
-    if (gameStage >= 20) {
+    if (flow.gameStage >= 20) {
         engine::logger().debug("boss dead======");
         invoke("waitgameOverBossDefeat", kBossWinSeconds);
         return;
     }
-    if (processLoadLevel) return;
+    if (flow.processLoadLevel) return;
     if (losePageShown()) {
         bossEndingHeld_ = true;
         return;
@@ -104,19 +104,19 @@ void GameManager::gameOverBossDefeat() {
 }
 
 void GameManager::endDungeonBossStage() {
-    currentLevelIndex = 0;
-    gameStage += 1;
-    gameLevel = 1;
+    flow.currentLevelIndex = 0;
+    flow.gameStage += 1;
+    flow.gameLevel = 1;
     setAllBallinPlay();
-    processLoadLevel = true;
-    gameEnable = false;
+    flow.processLoadLevel = true;
+    flow.gameEnable = false;
     destroyStageLevel();
     numberFire = 0;
     departingLook();
     invoke("LoadLevelDungeonNextStage", kNextLayoutSeconds);
     invoke("LoadLevelNew", kLevelShownSeconds);
     showBaseCards();
-    gameMission = "brick";
+    flow.gameMission = "brick";
     if (ballScript) ballScript->checkBreakBallActive();
     stopMusic();
     startMusic();
@@ -135,7 +135,7 @@ void GameManager::destroyStageLevel() {
 
 void GameManager::GenerateLevelNew() {
     destroyStageLevel();
-    currentLevelIndex += 1;
+    flow.currentLevelIndex += 1;
     placeLayout();
     // A level that lacks a marker loses only that placement: its bricks are still counted and
     // its cards still dealt.
@@ -146,14 +146,14 @@ void GameManager::GenerateLevelNew() {
 }
 
 void GameManager::dressLevelForHalloween() {
-    const BattleLocation* location = findBattleLocation(gameLocation);
+    const BattleLocation* location = findBattleLocation(flow.gameLocation);
     if (!halloweenMonths() || !location || location->kind != LocationKind::World ||
         tutorialStep() <= TutorialStep::GemChestOpened) {
         return;
     }
-    if (gameLevel == 3) {
+    if (flow.gameLevel == 3) {
         placeHalloweenCopy(halloweenObj, Tags::eventObjectPos);
-    } else if (gameLevel == 2) {
+    } else if (flow.gameLevel == 2) {
         const int roll = percentRoll();
         if (roll <= kHalloweenMonsterChance) placeHalloweenCopy(halloweenMonster, Tags::rareMonPos);
     }
@@ -161,15 +161,15 @@ void GameManager::dressLevelForHalloween() {
 
 void GameManager::LoadLevelDungeonNextStage() {
     placeLayout();
-    processLoadLevel = false;
+    flow.processLoadLevel = false;
     numberOfBricks = static_cast<int>(scene().countWithTag(Tags::brick));
 }
 
 void GameManager::LoadLevelNew() {
-    gameOver = false;
-    processLoadLevel = false;
+    flow.gameOver = false;
+    flow.processLoadLevel = false;
     arrivingLook();
-    if (isBossStageLevel()) gameMission = "monster";
+    if (isBossStageLevel()) flow.gameMission = "monster";
     // The music is chosen for every level, so a boss tune never carries over into the next
     // stage and a tune that already fits plays on.
     startMusic();
@@ -178,8 +178,8 @@ void GameManager::LoadLevelNew() {
 
     if (dungeon) {
         screen.dungeonProgress.popupDungeonProgress->setActive(true);
-        screen.dungeonProgress.dungeonProgressMoveAnimator->setInteger("tolevel", gameStage);
-        engine::logger().debug("progress animator to stage:{}", gameStage);
+        screen.dungeonProgress.dungeonProgressMoveAnimator->setInteger("tolevel", flow.gameStage);
+        engine::logger().debug("progress animator to stage:{}", flow.gameStage);
         invoke("hideStartLoadProgressDungeonPanel", kPopupSeconds);
         return;
     }
@@ -234,6 +234,6 @@ void GameManager::showBaseCards() {
 }
 
 bool GameManager::losePageShown() const {
-    return gameOver && screen.result.losePanel->activeSelf() &&
+    return flow.gameOver && screen.result.losePanel->activeSelf() &&
            !screen.result.winPanel->activeSelf();
 }

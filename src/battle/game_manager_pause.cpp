@@ -16,21 +16,21 @@ constexpr int kQuitsBeforeInterstitial = 3;
 
 void GameManager::pause() {
     screen.exit.popupBacktoMenu->setActive(true);
-    gameEnable = false;
+    flow.gameEnable = false;
     if (ballScript) ballScript->isPause = true;
     if (paddlescript) paddlescript->isControlable = false;
-    popup = "exit";
+    flow.popup = "exit";
 }
 
 void GameManager::resume() {
     screen.exit.popupBacktoMenu->setActive(false);
-    gameEnable = true;
+    flow.gameEnable = true;
     if (ballScript) {
         ballScript->isPause = false;
         ballScript->returnFromPause();
     }
     if (paddlescript) paddlescript->isControlable = true;
-    popup = "no";
+    flow.popup = "no";
 }
 
 void GameManager::ButtonBackToQuestMenu() {

@@ -36,7 +36,7 @@ void GameManager::ButtonDoubleReward() {
 
 void GameManager::ButtonRetry() {
     const bool freeEnergy = SaveSystem::LoadPlayer().isFreeEnergy;
-    if (payEnergy(retryCost(gameLocation, gameStage, freeEnergy))) {
+    if (payEnergy(retryCost(flow.gameLocation, flow.gameStage, freeEnergy))) {
         loadBattle();
         return;
     }
@@ -45,10 +45,10 @@ void GameManager::ButtonRetry() {
 }
 
 void GameManager::ButtonNextStage() {
-    const std::optional<StagePick> next = nextStageAfter(gameLocation, gameStage);
+    const std::optional<StagePick> next = nextStageAfter(flow.gameLocation, flow.gameStage);
     if (!next) return;
     const bool freeEnergy = SaveSystem::LoadPlayer().isFreeEnergy;
-    if (payEnergy(nextStageCost(gameStage, freeEnergy))) {
+    if (payEnergy(nextStageCost(flow.gameStage, freeEnergy))) {
         selectStage(*next);
         loadBattle();
         return;
@@ -73,11 +73,11 @@ void GameManager::ButtonClosePopupEnergyNotEnough() {
 void GameManager::ButtonCloseLevelUP() {
     screen.levelUp.popupLvUp->setActive(false);
     playEffect(sounds.audioButtonClick);
-    popup = "gameover";
+    flow.popup = "gameover";
 }
 
 void GameManager::closePopupWaitAds() {
     screen.waitAds.popupWaitAds->setActive(false);
     playEffect(sounds.audioButtonClick);
-    popup = "gameover";
+    flow.popup = "gameover";
 }

@@ -41,22 +41,22 @@ void GameManager::onStart() {
     screen.hud.goldText->setText(std::to_string(earnings.gold));
     readSelection();
 
-    const BattleLocation* location = findBattleLocation(gameLocation);
+    const BattleLocation* location = findBattleLocation(flow.gameLocation);
     const bool dungeon = location && location->kind == LocationKind::Dungeon;
     const bool metal = location && location->kind == LocationKind::Metal;
     showStageLabel(!dungeon && !metal);
 
     stageDamage = 2;
-    if (dungeon || metal || gameLocation == "river") houses->setActive(false);
+    if (dungeon || metal || flow.gameLocation == "river") houses->setActive(false);
     if (dungeon) stageDamage = 5;
-    if (gameLocation == "leviathan") bubble->setActive(true);
+    if (flow.gameLocation == "leviathan") bubble->setActive(true);
 
     if (tutorialStep() < TutorialStep::FirstBattleWon) {
         startTutorialPath();
     } else if (dungeon) {
         startDungeonPath();
     } else if (metal) {
-        gameStage = 1;
+        flow.gameStage = 1;
         dressFieldAndPlaceFirstLayout();
         levelStartBlock();
     } else {
@@ -81,25 +81,25 @@ void GameManager::findSceneActors() {
 }
 
 void GameManager::readSelection() {
-    isEnterbattle = true;
-    gameMission = "brick";
-    gameLocation = prefs().getString(PrefKeys::selLocation);
-    gameStage = prefs().getInt(PrefKeys::selStage);
+    flow.isEnterbattle = true;
+    flow.gameMission = "brick";
+    flow.gameLocation = prefs().getString(PrefKeys::selLocation);
+    flow.gameStage = prefs().getInt(PrefKeys::selStage);
     itemIDGet.fill(-1);
-    gameLevel = 1;
+    flow.gameLevel = 1;
     freeAds = SaveSystem::LoadPlayer().isFreeAds;
-    popup = "no";
+    flow.popup = "no";
 }
 
 void GameManager::showStageLabel(bool withLevel) {
     std::string label = std::to_string(globalStageNumber());
-    if (withLevel) label += "-" + std::to_string(gameLevel);
+    if (withLevel) label += "-" + std::to_string(flow.gameLevel);
     screen.hud.stageLevelText->setText(label);
 }
 
 void GameManager::startTutorialPath() {
-    gameLocation = "grassland";
-    gameStage = 1;
+    flow.gameLocation = "grassland";
+    flow.gameStage = 1;
     stageDamage = 2;
     dressFieldAndPlaceFirstLayout();
     countBricksAndMonsters();
@@ -109,11 +109,11 @@ void GameManager::startTutorialPath() {
 }
 
 void GameManager::startDungeonPath() {
-    gameStage = 1;
+    flow.gameStage = 1;
     dressFieldAndPlaceFirstLayout();
     countBricksAndMonsters();
     screen.dungeonProgress.textPopUpProgressDungeonName->setText(
-        LocalizationData::getText(dungeonNameKey(gameLocation)));
+        LocalizationData::getText(dungeonNameKey(flow.gameLocation)));
     screen.transition.transitionLevelPanel->setActive(true);
     screen.transition.animatorTransitionLevel->setBool("isStart", true);
     animatorPaddleChar->setBool("isEnter", true);
@@ -130,12 +130,13 @@ void GameManager::levelStartBlock() {
 }
 
 void GameManager::dressFieldAndPlaceFirstLayout() {
-    gl->setTerrainWall(gameLocation);
+    gl->setTerrainWall(flow.gameLocation);
     placeLayout();
 }
 
 void GameManager::placeLayout() {
-    engine::GameObject& layout = gl->getLevelStage(gameLocation, gameStage, currentLevelIndex);
+    engine::GameObject& layout =
+        gl->getLevelStage(flow.gameLocation, flow.gameStage, flow.currentLevelIndex);
     engine::GameObject& copy = scene().instantiate(layout, {0, -1, 0});
     copy.transform().setRotation(0);
 }

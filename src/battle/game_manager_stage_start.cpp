@@ -42,15 +42,15 @@ void GameManager::hideStartLoadTransitionLevelPanelShowChooseWeapon() {
 
 void GameManager::hideStartLoadProgressDungeonPanel() {
     screen.dungeonProgress.popupDungeonProgress->setActive(false);
-    if (isGearDraftStage(gameStage)) {
+    if (isGearDraftStage(flow.gameStage)) {
         setDungeonRandomEquip();
         screen.gearDraft.loadLevelRandomEquip->setActive(true);
-    } else if (isCardStage(gameStage)) {
+    } else if (isCardStage(flow.gameStage)) {
         screen.cards.popupSelectAbility->setActive(true);
         setAnimationAbility();
     } else {
-        gameEnable = true;
+        flow.gameEnable = true;
         if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-        isEnterbattle = false;
+        flow.isEnterbattle = false;
     }
 }

@@ -39,7 +39,7 @@ void GameManager::setCurrentdata() {
     showPicture(*equipedArmor, ItemMasterData::getSetArmorSprite(armorKey));
     showPicture(*screen.levelUp.panelEquipedArmorLvup, ItemMasterData::getSetArmorSprite(armorKey));
 
-    const bool fullHeal = !dungeon || (gameStage == 1 && gameLevel == 1);
+    const bool fullHeal = !dungeon || (flow.gameStage == 1 && flow.gameLevel == 1);
     stats.hp = fullHeal ? computed.maxhp : carriedOverHp(computed.maxhp, stats.maxhp, stats.hp);
     stats.maxhp = computed.maxhp;
     if (skipRandom) {

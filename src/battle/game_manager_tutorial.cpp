@@ -114,9 +114,9 @@ void GameManager::showPopupTutorialThrowBall() {
 }
 
 void GameManager::giveTutorialControl() {
-    gameEnable = true;
+    flow.gameEnable = true;
     if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-    isEnterbattle = false;
+    flow.isEnterbattle = false;
 }
 
 void GameManager::hideTutorialThrowBall() {

@@ -48,7 +48,7 @@ void GameManager::askForVideo(const char* category, Action action) {
         engine::logger().warn("The battle has no ad engines to show a {} video", category);
     }
     screen.waitAds.popupWaitAds->setActive(true);
-    popup = "ads";
+    flow.popup = "ads";
 }
 
 void GameManager::sendAdsClick(const char* type) const {
@@ -69,11 +69,11 @@ void GameManager::ExecuteRevive() {
     stats.hp = stats.maxhp;
     screen.hud.hpText->setText(std::to_string(stats.hp));
     screen.result.losePanel->setActive(false);
-    gameOver = false;
-    gameEnable = true;
+    flow.gameOver = false;
+    flow.gameEnable = true;
     screen.result.gameOverPanel->setActive(false);
     isRevive = true;
-    popup = "no";
+    flow.popup = "no";
     showPicture(*screen.result.buttonRevive, buttonDisabled);
     raise(PrefKeys::countRevive);
     sendAdsClick("revive");
@@ -99,10 +99,10 @@ void GameManager::ExecuteDoubleReward() {
 }
 
 void GameManager::ExecuteFreeNextStage() {
-    const std::optional<StagePick> next = nextStageAfter(gameLocation, gameStage);
+    const std::optional<StagePick> next = nextStageAfter(flow.gameLocation, flow.gameStage);
     if (!next) {
         engine::logger().warn("No stage follows {} stage {}; the free next stage is not played",
-                              gameLocation, gameStage);
+                              flow.gameLocation, flow.gameStage);
         return;
     }
     selectStage(*next);

@@ -151,7 +151,7 @@ TEST_F(CardsFixture, CardsTurnOnlyOnceTheDealsAnimationHasRun) {
         GameManager& g = gm();
         g.screen.gearDraft.loadLevelRandomEquip->setActive(false);
         g.screen.cards.popupSelectAbility->setActive(true);
-        g.gameLevel = c.gameLevel;
+        g.flow.gameLevel = c.gameLevel;
         g.isRareMonster = c.rareMonster;
         prefs().setInt(PrefKeys::tutorialSeq, c.tutorialSeq);
         g.animatorPaddleChar->setBool("isEnter", true);
@@ -247,7 +247,7 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
         startDealt({c.firstDraw, 0, 0, c.firstShuffle, 0, 0, 0});
         GameManager& g = gm();
         const int damage = g.stats.damage;
-        ASSERT_TRUE(g.isEnterbattle);
+        ASSERT_TRUE(g.flow.isEnterbattle);
         turn(1);
         stepSeconds(1);
         EXPECT_EQ(g.screen.cards.selectedCardAbility->text(), c.text);
@@ -263,8 +263,8 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
         EXPECT_EQ(chosenScale(), 0);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
         EXPECT_FALSE(g.screen.cards.popupSelectAbility->activeSelf());
-        EXPECT_TRUE(g.gameEnable);
-        EXPECT_FALSE(g.isEnterbattle);
+        EXPECT_TRUE(g.flow.gameEnable);
+        EXPECT_FALSE(g.flow.isEnterbattle);
         EXPECT_EQ(paddle().controllableWithDelay, 1);
     }
 }
@@ -272,7 +272,7 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
 TEST_F(CardsFixture, ACardTakenOnALaterLevelFillsThatLevelsSlot) {
     startDealt({0, 0, 0, 0, 0, 0, 0});
     GameManager& g = gm();
-    g.currentLevelIndex = 2;
+    g.flow.currentLevelIndex = 2;
     turn(2);  // heal
     stepSeconds(1);
     g.openedCard = "goldUP";
@@ -297,7 +297,7 @@ TEST_F(CardsFixture, AttackCardsRaiseTheDamageByTheStageDamageForTheRestOfTheBat
         if (g.isDungeonBattle()) g.screen.gearDraft.loadLevelRandomEquip->setActive(false);
         const int damage = g.stats.damage;
         for (int i = 0; i < c.cards; ++i) {
-            g.currentLevelIndex = g.isDungeonBattle() ? 0 : i;
+            g.flow.currentLevelIndex = g.isDungeonBattle() ? 0 : i;
             g.openedCard = "atkUP";
             g.CardSupportSelectOK();
         }
@@ -340,7 +340,7 @@ TEST_P(RedrawFixture, TheRedrawIsPaidByAVideoAndOfferedOncePerDeal) {
 
     EXPECT_EQ(g.reDraw, !c.redrawn);
     EXPECT_EQ(g.screen.waitAds.popupWaitAds->activeSelf(), c.notice);
-    EXPECT_EQ(g.popup, c.notice ? "ads" : "no");
+    EXPECT_EQ(g.flow.popup, c.notice ? "ads" : "no");
     EXPECT_EQ(shownPicture(*g.screen.cards.buttonRedraw),
               c.redrawn ? g.buttonDisabled : g.buttonEnabledGreen);
     EXPECT_EQ(g.ability1, "") << "the refused card is not taken";
@@ -360,7 +360,7 @@ TEST_P(RedrawFixture, TheRedrawIsPaidByAVideoAndOfferedOncePerDeal) {
     EXPECT_EQ(chosenScale(), 1);
     pressOk();
     EXPECT_EQ(g.ability1, "fire");
-    EXPECT_TRUE(g.gameEnable);
+    EXPECT_TRUE(g.flow.gameEnable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -417,11 +417,11 @@ TEST_F(CardsFixture, TheHealCardHealsATenthAndDoublesOnTheThirdOfThreeHeals) {
     for (const HealCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameManager& g = gm();
-        g.gameEnable = false;
+        g.flow.gameEnable = false;
         g.isHeal = false;
         g.stats.maxhp = c.maxhp;
         g.stats.hp = c.hp;
-        g.currentLevelIndex = c.levelIndex;
+        g.flow.currentLevelIndex = c.levelIndex;
         g.ability1 = c.ability1;
         g.ability2 = c.ability2;
         g.openedCard = "heal";
@@ -454,19 +454,19 @@ TEST_F(CardsFixture, ADungeonsSecondStageDealsCardsAfterTheFirstStagesGearPick) 
     stepSeconds(3.5);
     ASSERT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
     host.tap("PopupCanvas/LoadLevelRandomEquip/Box/ButtonSkip");
-    ASSERT_TRUE(gm().gameEnable);
+    ASSERT_TRUE(gm().flow.gameEnable);
     queueDraws({1, 0, 0, 0, 0, 0, 0});  // heal first, to place 1
     clearLevel();
     stepSeconds(4.5);  // the clear check, the next stage, its progress popup
     GameManager& g = gm();
-    ASSERT_EQ(g.gameStage, 2);
+    ASSERT_EQ(g.flow.gameStage, 2);
     ASSERT_TRUE(g.screen.cards.popupSelectAbility->activeSelf());
-    EXPECT_FALSE(g.gameEnable);
+    EXPECT_FALSE(g.flow.gameEnable);
     stepSeconds(1.5 + 1.44 + 0.04);
     turn(1);
     stepSeconds(1);
     pressOk();
     EXPECT_EQ(g.ability1, "heal");
-    EXPECT_TRUE(g.gameEnable);
+    EXPECT_TRUE(g.flow.gameEnable);
     EXPECT_FALSE(g.screen.cards.popupSelectAbility->activeSelf());
 }

@@ -84,7 +84,7 @@ TEST_F(BattleEndTest, EveryWinCountsForTheQuestsButOnlyWorldStagesKeepStars) {
         SCOPED_TRACE(c.name);
         const StageData before = SaveSystem::LoadStage();
         enter(c.location, c.stage);
-        gm().gameStage = c.stage;
+        gm().flow.gameStage = c.stage;
         if (c.bossAsLastPiece) {
             clearAndPlayNextLevel();
             clearAndPlayNextLevel();
@@ -131,7 +131,7 @@ TEST_F(BattleEndTest, AThreeStarWinPastStageTenAsksForARating) {
         prefs().setInt(PrefKeys::showRate, 0);
         enter(c.location, c.stage);
         // A dungeon always starts at its stage 1 and reaches the others in a row.
-        gm().gameStage = c.stage;
+        gm().flow.gameStage = c.stage;
         gm().stats.maxhp = 20;
         gm().stats.hp = c.hp;
         gm().waitgameOverBossDefeat();
@@ -296,7 +296,7 @@ TEST_F(BattleEndTest, AtLevel99NoExperienceIsCommittedButGoldGemsAndPetsStillCou
         EXPECT_EQ(after.gold, before.gold + 9);
         EXPECT_EQ(after.gem, before.gem + 4);
         EXPECT_FALSE(gm().screen.levelUp.popupLvUp->activeSelf());
-        EXPECT_EQ(gm().popup, "gameover");
+        EXPECT_EQ(gm().flow.popup, "gameover");
         EXPECT_EQ(SaveSystem::LoadPetOwn().petOwn[2].currentExp, 43);
     }
 }
@@ -349,7 +349,7 @@ TEST_F(BattleEndTest, ALevelUpOpensItsPopupOnceForTheLevelsReached) {
     gm().UpdateExp(17);
     loseByHit();
     EXPECT_TRUE(gm().screen.levelUp.popupLvUp->activeSelf());
-    EXPECT_EQ(gm().popup, "levelup");
+    EXPECT_EQ(gm().flow.popup, "levelup");
     EXPECT_EQ(gm().screen.levelUp.levelUpCurrentText->text(), "1");
     EXPECT_EQ(gm().screen.levelUp.levelUpNewText->text(), "3");
     EXPECT_EQ(gm().level, 3);
@@ -361,7 +361,7 @@ TEST_F(BattleEndTest, ALevelUpOpensItsPopupOnceForTheLevelsReached) {
     gm().UpdateExp(5);
     loseByHit();
     EXPECT_FALSE(gm().screen.levelUp.popupLvUp->activeSelf());
-    EXPECT_EQ(gm().popup, "gameover");
+    EXPECT_EQ(gm().flow.popup, "gameover");
     EXPECT_EQ(gm().level, 3);
 
     revive();

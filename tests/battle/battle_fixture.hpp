@@ -108,8 +108,8 @@ struct BattleFixture : testing::Test {
     // What taking a card gives back: the card popup closes and the player has control.
     void takeCard() {
         gm().screen.cards.popupSelectAbility->setActive(false);
-        gm().gameEnable = true;
-        gm().isEnterbattle = false;
+        gm().flow.gameEnable = true;
+        gm().flow.isEnterbattle = false;
     }
 
     // What the video revive does to the battle before the flow takes over again.
@@ -117,11 +117,11 @@ struct BattleFixture : testing::Test {
         GameManager& g = gm();
         g.stats.hp = g.stats.maxhp;
         g.screen.result.losePanel->setActive(false);
-        g.gameOver = false;
-        g.gameEnable = true;
+        g.flow.gameOver = false;
+        g.flow.gameEnable = true;
         g.screen.result.gameOverPanel->setActive(false);
         g.isRevive = true;
-        g.popup = "no";
+        g.flow.popup = "no";
         g.battleRevived();
     }
 
@@ -143,7 +143,7 @@ struct BattleFixture : testing::Test {
     void playFirstDungeonStage() {
         stepSeconds(3.5);
         gm().screen.gearDraft.loadLevelRandomEquip->setActive(false);
-        gm().gameEnable = true;
+        gm().flow.gameEnable = true;
     }
 
     std::vector<engine::AudioEvent> audio() { return engine::Audio::current().recorder().events(); }

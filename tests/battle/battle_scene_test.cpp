@@ -123,7 +123,7 @@ TEST_F(BattleSceneTest, TheHudAndPauseMenuAreOnThePortraitCanvas) {
     }
     host.stepSeconds(1.5);
     gm().screen.cards.popupSelectAbility->setActive(false);
-    gm().gameEnable = true;
+    gm().flow.gameEnable = true;
     host.tap("HudCanvas/TopBar/PauseButton");
     EXPECT_TRUE(gm().screen.exit.popupBacktoMenu->activeSelf());
     shoot("battle_grassland_5_pause.png");
@@ -133,7 +133,7 @@ TEST_F(BattleSceneTest, TheResultPagesCoverTheWholeScreen) {
     start("grassland", 3);
     host.stepSeconds(1.5);
     gm().screen.cards.popupSelectAbility->setActive(false);
-    gm().gameEnable = true;
+    gm().flow.gameEnable = true;
     gm().declareLoss();
     host.step();
     shoot("battle_grassland_3_lose.png");
@@ -144,7 +144,7 @@ TEST_F(BattleSceneTest, TheResultPagesCoverTheWholeScreen) {
     // The pause button lies under the result panel's shade.
     host.tap("HudCanvas/TopBar/PauseButton");
     EXPECT_FALSE(gm().screen.exit.popupBacktoMenu->activeSelf());
-    EXPECT_EQ(gm().popup, "gameover");
+    EXPECT_EQ(gm().flow.popup, "gameover");
 }
 
 TEST_F(BattleSceneTest, ADungeonShowsItsProgressAndGearDraftOverItsField) {

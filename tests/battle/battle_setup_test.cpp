@@ -36,11 +36,11 @@ TEST_F(BattleFixture, EachPathStartsWithItsLabelStageDamageAndDressing) {
         EXPECT_EQ(gm().stageDamage, c.stageDamage);
         EXPECT_EQ(gm().houses->activeSelf(), c.houses);
         EXPECT_EQ(gm().bubble->activeSelf(), c.bubble);
-        EXPECT_EQ(gm().gameLocation, c.location);
-        EXPECT_EQ(gm().gameStage, c.playedStage);
-        EXPECT_EQ(gm().gameLevel, 1);
-        EXPECT_EQ(gm().gameMission, "brick");
-        EXPECT_EQ(gm().popup, "no");
+        EXPECT_EQ(gm().flow.gameLocation, c.location);
+        EXPECT_EQ(gm().flow.gameStage, c.playedStage);
+        EXPECT_EQ(gm().flow.gameLevel, 1);
+        EXPECT_EQ(gm().flow.gameMission, "brick");
+        EXPECT_EQ(gm().flow.popup, "no");
         EXPECT_EQ(gm().numberOfBricks, 2);
         EXPECT_EQ(bricks().size(), 2u);
         EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
@@ -51,8 +51,8 @@ TEST_F(BattleFixture, EachPathStartsWithItsLabelStageDamageAndDressing) {
 TEST_F(BattleFixture, TheFirstBattlePlaysGrasslandStageOneUnderTheStoredLabel) {
     layouts[{"grassland", 1}] = {{3, 1, {}}, {}, {}};
     start("forest", 5, 0);
-    EXPECT_EQ(gm().gameLocation, "grassland");
-    EXPECT_EQ(gm().gameStage, 1);
+    EXPECT_EQ(gm().flow.gameLocation, "grassland");
+    EXPECT_EQ(gm().flow.gameStage, 1);
     EXPECT_EQ(gm().stageDamage, 2);
     EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "25-1");
     EXPECT_TRUE(gm().houses->activeSelf());
@@ -92,7 +92,7 @@ TEST_F(BattleFixture, AWorldOrMetalBattleOpensTheCardChoiceOneAndAHalfSecondsIn)
         EXPECT_FALSE(gm().screen.transition.animatorTransitionLevel->getBool("isStart"));
         EXPECT_FALSE(gm().animatorPaddleChar->getBool("isEnter"));
         EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
-        EXPECT_FALSE(gm().gameEnable);
+        EXPECT_FALSE(gm().flow.gameEnable);
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(BattleFixture, ADungeonOpensItsProgressAndThenTheGearDraft) {
     host.step();
     EXPECT_FALSE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
     EXPECT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_FALSE(gm().flow.gameEnable);
 }
 
 TEST_F(BattleFixture, DungeonNamesComeFromTheTextTable) {
@@ -166,7 +166,7 @@ TEST_F(BattleFixture, TheNoAdsFlagIsTakenFromThePlayerRecord) {
     SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, true, false);
     start("grassland", 2);
     EXPECT_TRUE(gm().freeAds);
-    EXPECT_TRUE(gm().isEnterbattle);
+    EXPECT_TRUE(gm().flow.isEnterbattle);
     EXPECT_EQ(gm().itemIDGet[0], -1);
     EXPECT_EQ(gm().itemIDGet[3], -1);
 }

@@ -275,7 +275,7 @@ TEST_F(BattleFixture, ADungeonRecomputationKeepsTheHpThatWasMissing) {
     EXPECT_EQ(g.stats.hp, 22);
     EXPECT_EQ(g.animatorChar->getInteger("armorSet"), 1);
 
-    g.gameStage = 6;
+    g.flow.gameStage = 6;
     g.stats.maxhp = 30;
     g.stats.hp = 25;
     g.dungeonEquipShield = 3;  // Saphire Shield: 20 HP

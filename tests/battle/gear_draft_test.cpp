@@ -104,7 +104,7 @@ TEST_F(DraftFixture, TheDraftShowsTheSlotsAndFourOffersOfAnyType) {
         EXPECT_EQ(stat->text(), "-");
     }
     EXPECT_EQ(shownPicture(*g.screen.gearDraft.buttonRerandomItem), g.buttonEnabledGreen);
-    EXPECT_FALSE(g.gameEnable);
+    EXPECT_FALSE(g.flow.gameEnable);
 
     std::filesystem::create_directories("screenshots");
     host.screenshot("screenshots/battle_gear_draft_offers.png");
@@ -162,8 +162,8 @@ TEST_F(DraftFixture, ATakenOfferGoesIntoTheSlotOfItsType) {
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
         EXPECT_EQ(g.screen.gearDraft.popupSelectRandomSoul->activeSelf(), c.soulChoice);
         EXPECT_EQ(g.screen.gearDraft.loadLevelRandomEquip->activeSelf(), c.soulChoice);
-        EXPECT_EQ(g.gameEnable, !c.soulChoice);
-        EXPECT_EQ(g.isEnterbattle, c.soulChoice);
+        EXPECT_EQ(g.flow.gameEnable, !c.soulChoice);
+        EXPECT_EQ(g.flow.isEnterbattle, c.soulChoice);
         EXPECT_EQ(g.stats.maxhp, c.maxhp);
         if (c.soulChoice) {
             EXPECT_EQ(g.selectedRandomSoul, c.offer);
@@ -201,8 +201,8 @@ TEST_F(DraftFixture, TheSoulChoiceReplacesTheChosenSoulAndKeepsTheOther) {
         EXPECT_EQ(slots(), c.after);
         EXPECT_FALSE(gm().screen.gearDraft.popupSelectRandomSoul->activeSelf());
         EXPECT_FALSE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
-        EXPECT_TRUE(gm().gameEnable);
-        EXPECT_FALSE(gm().isEnterbattle);
+        EXPECT_TRUE(gm().flow.gameEnable);
+        EXPECT_FALSE(gm().flow.isEnterbattle);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
         EXPECT_EQ(gm().stats.maxhp,
                   20 + 2 + (c.after[2] == 11 ? 5 : 4) + (c.after[3] == 11 ? 5 : 2));
@@ -239,7 +239,7 @@ TEST_F(DraftFixture, SkippingKeepsTheSlotsAndHealsATenthOfTheMaximum) {
         openFirstDraft({0, 0, 0, 0});
         GameManager& g = gm();
         setSlots(c.slots);
-        g.gameStage = c.stage;
+        g.flow.gameStage = c.stage;
         g.stats.maxhp = c.previousMaxhp;
         g.stats.hp = c.previousHp;
         engine::Audio::current().recorder().clear();
@@ -249,8 +249,8 @@ TEST_F(DraftFixture, SkippingKeepsTheSlotsAndHealsATenthOfTheMaximum) {
         EXPECT_TRUE(g.skipRandom);
         EXPECT_EQ(g.stats.hp, c.hpAfter);
         EXPECT_FALSE(g.screen.gearDraft.loadLevelRandomEquip->activeSelf());
-        EXPECT_TRUE(g.gameEnable);
-        EXPECT_FALSE(g.isEnterbattle);
+        EXPECT_TRUE(g.flow.gameEnable);
+        EXPECT_FALSE(g.flow.isEnterbattle);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
     }
 }
@@ -291,7 +291,7 @@ TEST_P(RerollFixture, NewOffersArePaidByAVideoOncePerBattle) {
               c.rerolled ? (std::array<int, 4>{40, 41, 42, 43}) : (std::array<int, 4>{0, 1, 2, 3}));
     EXPECT_EQ(g.isRandomItem, c.rerolled);
     EXPECT_EQ(g.screen.waitAds.popupWaitAds->activeSelf(), c.notice);
-    EXPECT_EQ(g.popup, c.notice ? "ads" : "no");
+    EXPECT_EQ(g.flow.popup, c.notice ? "ads" : "no");
     EXPECT_TRUE(g.screen.gearDraft.loadLevelRandomEquip->activeSelf())
         << "the offers stay open to a pick or a skip";
     if (!c.rerolled) {
@@ -335,13 +335,13 @@ TEST_F(DraftFixture, AGearChangeThatLowersTheMaximumLeavesTheCharacterStanding) 
         openFirstDraft({0, 0, 0, 0});
         GameManager& g = gm();
         setSlots({4, 3, -9, -9});
-        g.gameStage = 6;
+        g.flow.gameStage = 6;
         g.stats.maxhp = c.previousMaxhp;
         g.stats.hp = c.previousHp;
         press("ButtonSelectRandom1");
         EXPECT_EQ(g.stats.maxhp, 22);
         EXPECT_EQ(g.stats.hp, c.hpAfter);
         EXPECT_EQ(g.screen.hud.hpText->text(), std::to_string(c.hpAfter));
-        EXPECT_TRUE(g.gameEnable);
+        EXPECT_TRUE(g.flow.gameEnable);
     }
 }

@@ -35,7 +35,7 @@ struct HpChangeTest : BattleEndFixture {
         g.stats.hp = c.hp;
         g.screen.hud.hpText->setText(std::to_string(c.hp));
         g.isInvincible = c.invincible;
-        if (c.control != Control::Playing) g.gameEnable = false;
+        if (c.control != Control::Playing) g.flow.gameEnable = false;
     }
 };
 
@@ -175,7 +175,7 @@ TEST_F(HpChangeTest, ChangesDamageHealReviveAndLose) {
             EXPECT_EQ(gm().screen.hud.hpText->text(), std::to_string(c.hpAfter[i]));
             EXPECT_FALSE(gm().isHeal);
         }
-        EXPECT_EQ(gm().gameOver, c.lost);
+        EXPECT_EQ(gm().flow.gameOver, c.lost);
         EXPECT_EQ(gm().screen.result.losePanel->activeSelf(), c.lost);
         EXPECT_EQ(host.runtime().analytics().eventsNamed("battle").size() - eventsBefore,
                   c.lost ? 1u : 0u);

@@ -70,7 +70,7 @@ TEST_F(QuitFixture, AQuitConfirmedBeforeTheFirstCardIsCarriedOutWhenItsInterstit
     start("forest", 3);
     stepSeconds(kAdLoadSeconds);
     ASSERT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
-    ASSERT_TRUE(gm().isEnterbattle);
+    ASSERT_TRUE(gm().flow.isEnterbattle);
     quitFromThePauseMenu();
     ASSERT_TRUE(videoShown());
     closeTheAdvertisement();
@@ -99,7 +99,7 @@ TEST_F(QuitFixture, AnInterstitialEndingWithoutAQuitNeverEndsTheBattle) {
         gm().QuitBattleAfterInterstitial();  // a late report of either
         stepSeconds(2);
         EXPECT_EQ(sceneName(), kBattleSceneName);
-        EXPECT_TRUE(gm().gameEnable);
+        EXPECT_TRUE(gm().flow.gameEnable);
         EXPECT_EQ(quits(), 5);
     }
 }

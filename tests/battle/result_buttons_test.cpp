@@ -29,7 +29,7 @@ struct ResultFixture : ChoiceFixture {
         stepSeconds(kAdLoadSeconds);
         gm().screen.cards.popupSelectAbility->setActive(false);
         gm().screen.gearDraft.loadLevelRandomEquip->setActive(false);
-        gm().gameEnable = true;
+        gm().flow.gameEnable = true;
         if (page == Page::Win) {
             gm().winAfterLastLevel();
         } else {
@@ -37,7 +37,7 @@ struct ResultFixture : ChoiceFixture {
         }
         // The player has seen the level-up the battle's experience brought.
         gm().screen.levelUp.popupLvUp->setActive(false);
-        gm().popup = "gameover";
+        gm().flow.popup = "gameover";
         gm().totalShard = kMark;
         host.runtime().analytics().clear();
         engine::Audio::current().recorder().clear();
@@ -127,7 +127,7 @@ TEST_F(ResultFixture, TheEnergyPopupsOkClosesItAndLeavesTheResultPage) {
     host.tap(std::string(kEnergyPopup) + "ButtonOK");
     EXPECT_FALSE(gm().screen.energy.popupEnergyNotEnough->activeSelf());
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
-    EXPECT_EQ(gm().popup, "gameover");
+    EXPECT_EQ(gm().flow.popup, "gameover");
     EXPECT_TRUE(gm().screen.result.losePanel->activeSelf());
     EXPECT_FALSE(reloaded());
 }
@@ -209,10 +209,10 @@ TEST_F(ResultFixture, AWatchedReviveContinuesTheLostBattleWithFullHp) {
     EXPECT_EQ(g.screen.hud.hpText->text(), std::to_string(g.stats.maxhp));
     EXPECT_FALSE(g.screen.result.losePanel->activeSelf());
     EXPECT_FALSE(g.screen.result.gameOverPanel->activeSelf());
-    EXPECT_FALSE(g.gameOver);
-    EXPECT_TRUE(g.gameEnable);
+    EXPECT_FALSE(g.flow.gameOver);
+    EXPECT_TRUE(g.flow.gameEnable);
     EXPECT_TRUE(g.isRevive);
-    EXPECT_EQ(g.popup, "no");
+    EXPECT_EQ(g.flow.popup, "no");
     EXPECT_EQ(shownPicture(*g.screen.result.buttonRevive), g.buttonDisabled);
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 1);
     EXPECT_EQ(adsClicks(), std::vector<engine::AnalyticsEvent>{adsClick("revive", false)});
@@ -227,8 +227,8 @@ TEST_F(ResultFixture, AReviveEarnedAfterAPendingWinTookOverLeavesTheWonBattleAlo
     ASSERT_TRUE(videoShown());
     gm().winAfterLastLevel();  // the last level's clear check came due under the video
     watchToTheEnd();
-    EXPECT_TRUE(gm().gameOver);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_TRUE(gm().flow.gameOver);
+    EXPECT_FALSE(gm().flow.gameEnable);
     EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
     EXPECT_TRUE(gm().screen.result.gameOverPanel->activeSelf());
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 0);
@@ -326,27 +326,27 @@ TEST_F(ResultFixture, WithNoVideoReadyTheNoticeOpensAndItsCloseLeavesTheBackKeyI
     GameManager& g = gm();
     EXPECT_FALSE(videoShown());
     EXPECT_TRUE(g.screen.waitAds.popupWaitAds->activeSelf());
-    EXPECT_EQ(g.popup, "ads");
+    EXPECT_EQ(g.flow.popup, "ads");
     EXPECT_EQ(g.screen.waitAds.textTitleAdsNotReady->text(), "The ads is not ready yet.");
     EXPECT_FALSE(g.isRevive);
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 0);
 
     host.tap("PopupCanvas/PopupWaitAds/Box/ButtonOK");
     EXPECT_FALSE(g.screen.waitAds.popupWaitAds->activeSelf());
-    EXPECT_EQ(g.popup, "gameover");
+    EXPECT_EQ(g.flow.popup, "gameover");
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
     host.pressBack();
-    EXPECT_EQ(g.popup, "gameover");
+    EXPECT_EQ(g.flow.popup, "gameover");
     EXPECT_FALSE(g.screen.exit.popupBacktoMenu->activeSelf());
 }
 
 TEST_F(ResultFixture, TheLevelUpPopupsOkClosesIt) {
     endOn(Page::Win, "forest", 4);
     gm().screen.levelUp.popupLvUp->setActive(true);
-    gm().popup = "levelup";
+    gm().flow.popup = "levelup";
     host.tap("PopupCanvas/PopupLvUp/Box/ButtonOK");
     EXPECT_FALSE(gm().screen.levelUp.popupLvUp->activeSelf());
-    EXPECT_EQ(gm().popup, "gameover");
+    EXPECT_EQ(gm().flow.popup, "gameover");
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
 }
 

@@ -55,7 +55,7 @@ struct TutorialBattle : BattleFixture {
 
 TEST_F(TutorialBattle, TheFirstLevelTeachesTheFieldAndGivesControlAfterTheThrowHint) {
     startTutorial();
-    EXPECT_EQ(gm().gameLocation, "grassland");
+    EXPECT_EQ(gm().flow.gameLocation, "grassland");
     EXPECT_TRUE(shown(gm().screen.tutorial.popupTutorial));
     EXPECT_FALSE(shown(gm().screen.transition.transitionLevelPanel));
     EXPECT_EQ(gm().screen.tutorial.dialogName->text(), "Fairy");
@@ -83,12 +83,12 @@ TEST_F(TutorialBattle, TheFirstLevelTeachesTheFieldAndGivesControlAfterTheThrowH
     EXPECT_FALSE(gm().animatorPaddleChar->getBool("isExit"));
     EXPECT_EQ(playsOn("audioButtonClick"), 2);
     EXPECT_EQ(tutorialSteps().size(), 2u);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_FALSE(gm().flow.gameEnable);
     EXPECT_EQ(gm().stats.maxhp, 0);
     stepSeconds(0.5);
     EXPECT_TRUE(shown(gm().screen.tutorial.tutorialSlideHand));
-    EXPECT_TRUE(gm().gameEnable);
-    EXPECT_FALSE(gm().isEnterbattle);
+    EXPECT_TRUE(gm().flow.gameEnable);
+    EXPECT_FALSE(gm().flow.isEnterbattle);
     EXPECT_EQ(paddle().controllableWithDelay, 1);
     EXPECT_GT(gm().stats.maxhp, 0);
     EXPECT_EQ(gm().stats.hp, gm().stats.maxhp);
@@ -128,7 +128,7 @@ TEST_F(TutorialBattle, TheSecondLevelOpensWithItsDialogAndHandsControlBack) {
     EXPECT_TRUE(shown(gm().screen.tutorial.popupTutorial));
     EXPECT_TRUE(shown(gm().screen.tutorial.tutorial3Monster));
     EXPECT_EQ(gm().chatSeq, 5);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_FALSE(gm().flow.gameEnable);
     waitForLine();
     EXPECT_EQ(line(), "Beat the monster on each level.");
     const int clicks = playsOn("audioButtonClick");
@@ -141,7 +141,7 @@ TEST_F(TutorialBattle, TheSecondLevelOpensWithItsDialogAndHandsControlBack) {
     EXPECT_EQ(gm().chatSeq, 7);
     EXPECT_FALSE(shown(gm().screen.tutorial.tutorial3Monster));
     EXPECT_FALSE(shown(gm().screen.tutorial.popupTutorial));
-    EXPECT_TRUE(gm().gameEnable);
+    EXPECT_TRUE(gm().flow.gameEnable);
     EXPECT_EQ(paddle().controllableWithDelay, 2);
     EXPECT_EQ(playsOn("audioButtonClick"), clicks + 2);
     EXPECT_EQ(tutorialSteps(), (std::vector<std::string>{"1", "2", "3", "4"}));
@@ -152,7 +152,7 @@ TEST_F(TutorialBattle, TheSecondLevelOpensWithItsDialogAndHandsControlBack) {
 TEST_F(TutorialBattle, TheThirdLevelsFirstTapKeepsTheLineAndTheSecondOpensTheCards) {
     playToLevelTwoControl();
     clearToNextLevel();
-    EXPECT_EQ(gm().currentLevelIndex, 2);
+    EXPECT_EQ(gm().flow.currentLevelIndex, 2);
     EXPECT_TRUE(shown(gm().screen.tutorial.tutorial4Drop));
     waitForLine();
     const std::string s15 = "Try to catch drop item to gain it's effect.";
@@ -229,7 +229,7 @@ TEST_F(TutorialBattle, WinningTheLastLevelEndsTheTutorialOnce) {
         start("grassland", 2, c.tutorialSeq);
         stepSeconds(2);
         host.runtime().analytics().clear();
-        gm().currentLevelIndex = 2;
+        gm().flow.currentLevelIndex = 2;
         clearLevel();
         stepSeconds(1);
         ASSERT_TRUE(gm().screen.result.winPanel->activeSelf());
@@ -250,8 +250,8 @@ TEST_F(TutorialBattle, ALostTutorialLeavesTheStepAndTheNextBattleTeachesAgain) {
     host.load(kBattleSceneName);
     host.step();
     stepSeconds(1.9);
-    EXPECT_EQ(gm().gameLocation, "grassland");
-    EXPECT_EQ(gm().gameLevel, 1);
+    EXPECT_EQ(gm().flow.gameLocation, "grassland");
+    EXPECT_EQ(gm().flow.gameLevel, 1);
     EXPECT_EQ(gm().chatSeq, 2);
     EXPECT_TRUE(shown(gm().screen.tutorial.tutorial1Object));
 }

@@ -46,7 +46,7 @@ ReviveOutcome playLossReviveWin() {
     run.host.tap(std::string(AdOverlay::kObjectName) + "/Close");
     run.host.step();
     out.revived =
-        !run.gm().gameOver && run.gm().stats.hp == run.gm().stats.maxhp && run.gm().isRevive;
+        !run.gm().flow.gameOver && run.gm().stats.hp == run.gm().stats.maxhp && run.gm().isRevive;
     run.player.setCareless(false);
     run.player.playBattle(kBattleLimitSeconds);
     play_test::noteAfter(out.battle, run);

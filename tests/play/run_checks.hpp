@@ -50,8 +50,8 @@ inline void noteAfter(BattleOutcome& out, PlayRun& run) {
     out.earnedGem = gm.earnings.gem;
     out.hp = gm.stats.hp;
     out.maxhp = gm.stats.maxhp;
-    out.stage = gm.gameStage;
-    out.level = gm.gameLevel;
+    out.stage = gm.flow.gameStage;
+    out.level = gm.flow.gameLevel;
     out.charLevel = gm.level;
     out.rareMonster = gm.isRareMonster;
     for (int id : gm.itemIDGet) {

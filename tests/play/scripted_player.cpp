@@ -85,7 +85,7 @@ void ScriptedPlayer::step() {
 
 // The popups a player answers; true when it tapped one (the frames are stepped then).
 bool ScriptedPlayer::popupStep(GameManager& gm) {
-    if (gm.popup == "levelup" && shown(gm.screen.levelUp.popupLvUp)) {
+    if (gm.flow.popup == "levelup" && shown(gm.screen.levelUp.popupLvUp)) {
         tap(kLevelUpOk);
         return true;
     }
@@ -120,7 +120,7 @@ bool ScriptedPlayer::popupStep(GameManager& gm) {
 void ScriptedPlayer::fieldStep(GameManager& gm) {
     const engine::Ref<PaddleScript>& paddle = paddle_;
     const engine::Ref<BallScript>& ball = ball_;
-    if (!paddle || !ball || gm.gameOver || !gm.gameEnable || !paddle->isControlable) {
+    if (!paddle || !ball || gm.flow.gameOver || !gm.flow.gameEnable || !paddle->isControlable) {
         lift();
         wasInPlay_ = false;
         return;
@@ -211,7 +211,7 @@ bool ScriptedPlayer::playBattle(double limitSeconds) {
     const bool ended = playUntil(
         [this] {
             GameManager* gm = battle();
-            return gm && resultShown(*gm) && gm->popup != "levelup";
+            return gm && resultShown(*gm) && gm->flow.popup != "levelup";
         },
         limitSeconds);
     if (!ended) return false;

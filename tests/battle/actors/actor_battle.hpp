@@ -94,8 +94,8 @@ struct ActorBattle : testing::Test {
         host.step();
         host.stepSeconds(1.5);
         gm().screen.cards.popupSelectAbility->setActive(false);
-        gm().gameEnable = true;
-        gm().isEnterbattle = false;
+        gm().flow.gameEnable = true;
+        gm().flow.isEnterbattle = false;
         paddle().isControlable = true;
     }
 

@@ -25,7 +25,7 @@ TEST_F(PlayerSideFixture, TheLaunchButtonLaunchesDuringTheCardChoiceAndTheFinger
     startWithoutControl();
     host.stepSeconds(1.5);
     ASSERT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
-    ASSERT_FALSE(gm().gameEnable);
+    ASSERT_FALSE(gm().flow.gameEnable);
 
     paddle().isControlable = true;  // even a paddle that takes the lift cannot launch now
     ball().touchLaunchBall();
@@ -187,7 +187,7 @@ TEST_F(PlayerSideFixture, ABallLostOutsideThePlayersControlPlaysNoHouseAnimation
     holdAim(0);
     launch();
     host.step(2);
-    gm().gameEnable = false;
+    gm().flow.gameEnable = false;
     paddle().transform().setPosition({2.5f, -4.2f, 0});
     ballBody().setPosition({-1.5f, -3});
     ballBody().setVelocity({0, -6});

@@ -70,7 +70,7 @@ struct EveryKindVolleys : testing::Test {
         for (const auto& level : host.scene().findObjectsWithTag("stageLevel")) {
             host.scene().destroy(*level);
         }
-        gm().gameEnable = false;
+        gm().flow.gameEnable = false;
         host.step();
     }
 
@@ -144,13 +144,13 @@ struct EveryKindVolleys : testing::Test {
         auto* monster = copy.getComponent<MonsterScript>();
         ASSERT_NE(monster, nullptr);
         const bool battleWide = location == "rare" || location == "halloween";
-        gm().gameLocation = battleWide ? "grassland" : location;
-        gm().gameStage = stage > 0 ? stage : 1;
+        gm().flow.gameLocation = battleWide ? "grassland" : location;
+        gm().flow.gameStage = stage > 0 ? stage : 1;
 
         engine::LogCapture log;
         const int before = attackSounds();
         const std::optional<MonsterAttack> attack =
-            monsterAttackOf(id, gm().gameLocation, gm().gameStage);
+            monsterAttackOf(id, gm().flow.gameLocation, gm().flow.gameStage);
         EXPECT_NO_THROW(monster->monsterAttackFire());
         if (attack) {
             expectVolley(*monster, attack->volley);

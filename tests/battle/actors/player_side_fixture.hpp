@@ -65,8 +65,8 @@ struct PlayerSideFixture : testing::Test {
         host.stepSeconds(1.5);
         GameManager& g = gm();
         g.screen.cards.popupSelectAbility->setActive(false);
-        g.gameEnable = true;
-        g.isEnterbattle = false;
+        g.flow.gameEnable = true;
+        g.flow.isEnterbattle = false;
         paddle().isControlable = true;
         paddle().setActiveIndicator();
     }
