@@ -15,9 +15,9 @@
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/card_slots.hpp"
+#include "battle/actors/field_aim.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/object_tags.hpp"
-#include "battle/actors/paddle_script.hpp"
 #include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
@@ -53,7 +53,7 @@ void BallScript::onStart() {
     events = s.findObjectOfType<BattleEvents>();
     if (!laser) laser = s.findObjectOfType<AbilityLaser>();
     if (!ballShadowScript) ballShadowScript = s.findObjectOfType<BallShadowScript>();
-    if (!paddlescript) paddlescript = s.findObjectOfType<PaddleScript>();
+    if (!paddlescript) paddlescript = s.findObjectOfType<FieldAim>();
     rb = gameObject().component<engine::Rigidbody2D>();
     setShown(trail, false);
     skillCount1 = 0;

@@ -19,7 +19,7 @@ class BattleEvents;
 class BattleRules;
 class AbilityLaser;
 class BallShadowScript;
-class PaddleScript;
+class FieldAim;
 
 // The main ball: rests on the paddle until launched along the aim, then flies at a constant
 // speed, spinning, damages bricks and monsters with the player's ball skills, rolls the drops of
@@ -52,7 +52,7 @@ class BallScript : public engine::Cloneable<BallScript, FieldBall>, public engin
     int countSamePos = 0;
     engine::Ref<engine::Animator> houseAnimator;
     engine::Ref<AbilityLaser> laser;
-    engine::Ref<PaddleScript> paddlescript;
+    engine::Ref<FieldAim> paddlescript;
     engine::Ref<BattleRules> rules;
     engine::Ref<BattleEvents> events;
     bool touchLaunch = false;

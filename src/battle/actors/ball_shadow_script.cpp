@@ -4,16 +4,15 @@
 #include <numbers>
 
 #include "battle/actors/ball_contact_target.hpp"
-#include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_skills.hpp"
 #include "battle/actors/ball_vertical_track.hpp"
 #include "battle/actors/battle_events.hpp"
 #include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
+#include "battle/actors/field_aim.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/object_tags.hpp"
-#include "battle/actors/paddle_script.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -37,8 +36,7 @@ void BallShadowScript::onStart() {
     rules = s.findObjectOfType<BattleRules>();
     events = s.findObjectOfType<BattleEvents>();
     rb = gameObject().component<engine::Rigidbody2D>();
-    if (!ballScript) ballScript = s.findObjectOfType<BallScript>();
-    if (!paddlescript) paddlescript = s.findObjectOfType<PaddleScript>();
+    if (!paddlescript) paddlescript = s.findObjectOfType<FieldAim>();
     setShown(trail, false);
     ShadowStandby = true;
     const int level = SaveSystem::LoadSkill().skillSPD4;

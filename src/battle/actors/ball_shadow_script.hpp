@@ -13,9 +13,8 @@ class Rigidbody2D;
 
 class BattleEvents;
 class BattleRules;
-class BallScript;
 class BrickScript;
-class PaddleScript;
+class FieldAim;
 
 // The shadow ball of the Shadow Ball skill: rests beside the main ball, leaves with each of its
 // launches along the same aim and hits with a share of the hero's attack, without the main
@@ -24,8 +23,7 @@ class BallShadowScript : public engine::Cloneable<BallShadowScript, FieldShadowB
                          public engine::ContactHandler {
   public:
     // ---- Fields, in the order the battle knows them ----
-    engine::Ref<PaddleScript> paddlescript;
-    engine::Ref<BallScript> ballScript;
+    engine::Ref<FieldAim> paddlescript;
     engine::Ref<BattleRules> rules;
     engine::Ref<BattleEvents> events;
     bool ShadowStandby = false;

@@ -2,7 +2,6 @@
 #include "battle/actors/card_slots.hpp"
 
 #include "battle/actors/ball_contact_target.hpp"
-#include "battle/actors/ball_script.hpp"
 #include "battle/actors/battle_events.hpp"
 #include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_script.hpp"
@@ -39,7 +38,6 @@ void ExtraBallScript::onStart() {
     rules = s.findObjectOfType<BattleRules>();
     events = s.findObjectOfType<BattleEvents>();
     rb = gameObject().component<engine::Rigidbody2D>();
-    if (!ballScript) ballScript = s.findObjectOfType<BallScript>();
 }
 
 void ExtraBallScript::onUpdate() {

@@ -14,7 +14,6 @@ class Rigidbody2D;
 
 class BattleEvents;
 class BattleRules;
-class BallScript;
 class BrickScript;
 
 // One extra ball of a multi-ball throw: it rests at its own offset beside the paddle, leaves
@@ -34,7 +33,6 @@ class ExtraBallScript : public engine::Behaviour, public engine::ContactHandler 
     engine::Ref<BattleEvents> events;
     bool touchLaunch = false;
     engine::Ref<engine::AudioSource> audio;
-    engine::Ref<BallScript> ballScript;
 
     void touchLaunchBall();
     void initiateMulti2();
