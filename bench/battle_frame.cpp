@@ -49,9 +49,9 @@ struct BusiestBattle {
     GameManager& gm() { return *host.scene().findObjectOfType<GameManager>(); }
 
     void takeCard() {
-        gm().popupSelectAbility->setActive(false);
-        gm().gameEnable = true;
-        gm().isEnterbattle = false;
+        gm().screen.cards.popupSelectAbility->setActive(false);
+        gm().flow.gameEnable = true;
+        gm().flow.isEnterbattle = false;
     }
 
     void clearLevel() {

@@ -36,8 +36,8 @@ struct MonsterBattle {
         host.step();
         host.stepSeconds(1.5);
         GameManager& gm = *host.scene().findObjectOfType<GameManager>();
-        gm.popupSelectAbility->setActive(false);
-        gm.gameEnable = true;
+        gm.screen.cards.popupSelectAbility->setActive(false);
+        gm.flow.gameEnable = true;
         for (int i = 0; i < count; ++i) monsters.push_back(&add(i));
         host.step();
     }

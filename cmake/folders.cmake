@@ -40,16 +40,6 @@ function(clatter_game_library name dir)
   endif()
 endfunction()
 
-# clatter_allow_cycle(LOWER UPPER): lets LOWER name UPPER as well. The one pair allowed is the
-# battle's actors and the battle's GameManager, which still call each other until the actors
-# reach the battle through interfaces of their own.
-function(clatter_allow_cycle lower upper)
-  if(NOT (lower STREQUAL "game_battle_actors" AND upper STREQUAL "game_battle"))
-    message(FATAL_ERROR "only the battle's actors and the battle may name each other")
-  endif()
-  target_link_libraries(${lower} PUBLIC ${upper})
-endfunction()
-
 # clatter_test(DIR LIBS...): one test program of every .cpp directly inside tests/DIR.
 function(clatter_test dir)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")

@@ -80,8 +80,8 @@ void completeCardChoice(engine::Scene& scene, GameManager& gm) {
         &GameManager::CardSupportSelect1, &GameManager::CardSupportSelect2,
         &GameManager::CardSupportSelect3, &GameManager::CardSupportSelect4,
         &GameManager::CardSupportSelect5};
-    for (std::size_t i = 0; i < gm.cardPlaces.size(); ++i) {
-        GameManager::CardPlace& place = gm.cardPlaces[i];
+    for (std::size_t i = 0; i < gm.screen.cards.cardPlaces.size(); ++i) {
+        CardPlace& place = gm.screen.cards.cardPlaces[i];
         const std::string path = std::string(kCardChoice) + "/randomCard" + std::to_string(i + 1);
         GameObject& card = at(scene, path);
         place.image = imageRef(card);
@@ -94,20 +94,21 @@ void completeCardChoice(engine::Scene& scene, GameManager& gm) {
         place.back = selectionAnimator(back, bp::kTransparent, bp::kCardBack);
         bindButton(scene, path, gm, handlers[i]);
     }
-    gm.tutorial5Card = at(scene, std::string(kCardChoice) + "/tutorial5Card").ref();
+    gm.screen.cards.tutorial5Card = at(scene, std::string(kCardChoice) + "/tutorial5Card").ref();
 
     GameObject& chosen = at(scene, kChosenCard);
-    gm.PopupChoosenCard = chosen.parent()->ref();
+    gm.screen.cards.PopupChoosenCard = chosen.parent()->ref();
     GameObject& view = at(scene, std::string(kChosenCard) + "/ChoosenCardView");
     GameObject& shine =
         ui::picture(scene, chosen, "Shine", {0, 110}, {330, 330}, bp::kTransparent).gameObject();
     // The card is drawn over the shine that lights it.
     view.setAsLastSibling();
-    gm.popupCardChoosenAnimator = selectionAnimator(shine, cp::kCardShine, bp::kTransparent);
-    gm.ChoosenCardView = imageRef(view);
-    gm.selectedCardAbility =
+    gm.screen.cards.popupCardChoosenAnimator =
+        selectionAnimator(shine, cp::kCardShine, bp::kTransparent);
+    gm.screen.cards.ChoosenCardView = imageRef(view);
+    gm.screen.cards.selectedCardAbility =
         at(scene, std::string(kChosenCard) + "/selectedCardAbility").component<Text>();
-    gm.buttonRedraw = at(scene, std::string(kChosenCard) + "/buttonRedraw").ref();
+    gm.screen.cards.buttonRedraw = at(scene, std::string(kChosenCard) + "/buttonRedraw").ref();
     bindButton(scene, std::string(kChosenCard) + "/ButtonOK", gm,
                &GameManager::CardSupportSelectOK);
     bindButton(scene, std::string(kChosenCard) + "/buttonRedraw", gm,
@@ -138,41 +139,43 @@ Vec2 localPosition(const GameObject& object) {
 }
 
 void completeGearDraft(engine::Scene& scene, GameManager& gm) {
-    using ImageField = Ref<Image> GameManager::*;
-    using TextField = Ref<Text> GameManager::*;
+    using ImageField = Ref<Image> GearDraftScreen::*;
+    using TextField = Ref<Text> GearDraftScreen::*;
     const std::array<ImageField, 4> slotImages{
-        &GameManager::equipedItemImage1, &GameManager::equipedItemImage2,
-        &GameManager::equipedItemImage3, &GameManager::equipedItemImage4};
+        &GearDraftScreen::equipedItemImage1, &GearDraftScreen::equipedItemImage2,
+        &GearDraftScreen::equipedItemImage3, &GearDraftScreen::equipedItemImage4};
     const std::array<ImageField, 4> slotGrades{
-        &GameManager::equipedItemGrade1, &GameManager::equipedItemGrade2,
-        &GameManager::equipedItemGrade3, &GameManager::equipedItemGrade4};
-    const std::array<TextField, 4> slotStats{&GameManager::equipedStat1, &GameManager::equipedStat2,
-                                             &GameManager::equipedStat3,
-                                             &GameManager::equipedStat4};
+        &GearDraftScreen::equipedItemGrade1, &GearDraftScreen::equipedItemGrade2,
+        &GearDraftScreen::equipedItemGrade3, &GearDraftScreen::equipedItemGrade4};
+    const std::array<TextField, 4> slotStats{
+        &GearDraftScreen::equipedStat1, &GearDraftScreen::equipedStat2,
+        &GearDraftScreen::equipedStat3, &GearDraftScreen::equipedStat4};
     for (std::size_t i = 0; i < slotImages.size(); ++i) {
         GameObject& frame =
             at(scene, std::string(kGearDraft) + "/equipedItemGrade" + std::to_string(i + 1));
         frame.getComponent<Image>()->setPicture(cp::kGradeBlank);
         const Vec2 p = localPosition(frame);
         ItemCardParts parts = itemCard(scene, frame, 80, {p.x, p.y - 100}, {146, 88}, 19);
-        gm.*slotImages[i] = parts.image;
-        gm.*slotGrades[i] = parts.grade;
-        gm.*slotStats[i] = parts.stat;
+        gm.screen.gearDraft.*slotImages[i] = parts.image;
+        gm.screen.gearDraft.*slotGrades[i] = parts.grade;
+        gm.screen.gearDraft.*slotStats[i] = parts.stat;
     }
 
     const std::array<ImageField, 4> offerImages{
-        &GameManager::randomItemImage1, &GameManager::randomItemImage2,
-        &GameManager::randomItemImage3, &GameManager::randomItemImage4};
+        &GearDraftScreen::randomItemImage1, &GearDraftScreen::randomItemImage2,
+        &GearDraftScreen::randomItemImage3, &GearDraftScreen::randomItemImage4};
     const std::array<ImageField, 4> offerGrades{
-        &GameManager::randomItemGrade1, &GameManager::randomItemGrade2,
-        &GameManager::randomItemGrade3, &GameManager::randomItemGrade4};
-    const std::array<TextField, 4> offerStats{&GameManager::randomStat1, &GameManager::randomStat2,
-                                              &GameManager::randomStat3, &GameManager::randomStat4};
-    const std::array<TextField, 4> offerSets{&GameManager::randomSet1, &GameManager::randomSet2,
-                                             &GameManager::randomSet3, &GameManager::randomSet4};
-    const std::array<ImageField, 3> offerTypes{&GameManager::randomItemType1,
-                                               &GameManager::randomItemType2,
-                                               &GameManager::randomItemType3};
+        &GearDraftScreen::randomItemGrade1, &GearDraftScreen::randomItemGrade2,
+        &GearDraftScreen::randomItemGrade3, &GearDraftScreen::randomItemGrade4};
+    const std::array<TextField, 4> offerStats{
+        &GearDraftScreen::randomStat1, &GearDraftScreen::randomStat2, &GearDraftScreen::randomStat3,
+        &GearDraftScreen::randomStat4};
+    const std::array<TextField, 4> offerSets{
+        &GearDraftScreen::randomSet1, &GearDraftScreen::randomSet2, &GearDraftScreen::randomSet3,
+        &GearDraftScreen::randomSet4};
+    const std::array<ImageField, 3> offerTypes{&GearDraftScreen::randomItemType1,
+                                               &GearDraftScreen::randomItemType2,
+                                               &GearDraftScreen::randomItemType3};
     const std::array<Handler, 4> picks{
         &GameManager::ButtonSelectRandom1, &GameManager::ButtonSelectRandom2,
         &GameManager::ButtonSelectRandom3, &GameManager::ButtonSelectRandom4};
@@ -182,11 +185,11 @@ void completeGearDraft(engine::Scene& scene, GameManager& gm) {
         frame.getComponent<Image>()->setPicture(cp::kGradeBlank);
         const Vec2 p = localPosition(frame);
         ItemCardParts parts = itemCard(scene, frame, 92, {p.x, p.y - 105}, {146, 88}, 19);
-        gm.*offerImages[i] = parts.image;
-        gm.*offerGrades[i] = parts.grade;
-        gm.*offerStats[i] = parts.stat;
+        gm.screen.gearDraft.*offerImages[i] = parts.image;
+        gm.screen.gearDraft.*offerGrades[i] = parts.grade;
+        gm.screen.gearDraft.*offerStats[i] = parts.stat;
         if (i < offerTypes.size()) {
-            gm.*offerTypes[i] =
+            gm.screen.gearDraft.*offerTypes[i] =
                 ui::picture(scene, frame, "Type", {-46, 46}, {40, 40}, bp::kTransparent)
                     .refAs<Image>();
         }
@@ -194,23 +197,24 @@ void completeGearDraft(engine::Scene& scene, GameManager& gm) {
                               17, ui::kTextDark, false);
         set.setAlignment(engine::TextAlign::UpperCenter);
         set.setWrap(false);
-        gm.*offerSets[i] = textRef(set);
+        gm.screen.gearDraft.*offerSets[i] = textRef(set);
         bindButton(scene, std::string(kGearDraft) + "/ButtonSelectRandom" + n, gm, picks[i]);
     }
     bindButton(scene, std::string(kGearDraft) + "/ButtonSkip", gm,
                &GameManager::ButtonRandomDungeonItemSkip);
-    gm.buttonRerandomItem = at(scene, std::string(kGearDraft) + "/buttonRerandomItem").ref();
+    gm.screen.gearDraft.buttonRerandomItem =
+        at(scene, std::string(kGearDraft) + "/buttonRerandomItem").ref();
     bindButton(scene, std::string(kGearDraft) + "/buttonRerandomItem", gm,
                &GameManager::ButtonRandomDungeonItem);
 
     GameObject& soulBox = at(scene, kSoulChoice);
-    gm.popupSelectRandomSoul = soulBox.parent()->ref();
-    const std::array<ImageField, 2> soulImages{&GameManager::randomEqSoulImage1,
-                                               &GameManager::randomEqSoulImage2};
-    const std::array<ImageField, 2> soulGrades{&GameManager::randomEqSoulGrade1,
-                                               &GameManager::randomEqSoulGrade2};
-    const std::array<TextField, 2> soulStats{&GameManager::randomEqSoulStat1,
-                                             &GameManager::randomEqSoulStat2};
+    gm.screen.gearDraft.popupSelectRandomSoul = soulBox.parent()->ref();
+    const std::array<ImageField, 2> soulImages{&GearDraftScreen::randomEqSoulImage1,
+                                               &GearDraftScreen::randomEqSoulImage2};
+    const std::array<ImageField, 2> soulGrades{&GearDraftScreen::randomEqSoulGrade1,
+                                               &GearDraftScreen::randomEqSoulGrade2};
+    const std::array<TextField, 2> soulStats{&GearDraftScreen::randomEqSoulStat1,
+                                             &GearDraftScreen::randomEqSoulStat2};
     const std::array<Handler, 2> replaces{&GameManager::ButtonSelectRandomSoul1,
                                           &GameManager::ButtonSelectRandomSoul2};
     for (std::size_t i = 0; i < soulImages.size(); ++i) {
@@ -219,9 +223,9 @@ void completeGearDraft(engine::Scene& scene, GameManager& gm) {
         frame.getComponent<Image>()->setPicture(cp::kGradeBlank);
         const Vec2 p = localPosition(frame);
         ItemCardParts parts = itemCard(scene, frame, 110, {p.x, p.y - 115}, {200, 88}, 21);
-        gm.*soulImages[i] = parts.image;
-        gm.*soulGrades[i] = parts.grade;
-        gm.*soulStats[i] = parts.stat;
+        gm.screen.gearDraft.*soulImages[i] = parts.image;
+        gm.screen.gearDraft.*soulGrades[i] = parts.grade;
+        gm.screen.gearDraft.*soulStats[i] = parts.stat;
         bindButton(scene, std::string(kSoulChoice) + "/ButtonSelectRandomSoul" + n, gm,
                    replaces[i]);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/actors/battle_field.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 
 namespace {
@@ -33,11 +34,11 @@ void buildFieldBounds(engine::Scene& scene) {
     engine::GameObject& frame = scene.createObject("FieldBounds");
     const float height = 2 * bf::kHalfHeight;
     const float innerWidth = 2 * (bf::kHalfWidth - bf::kWallThickness);
-    bound(scene, frame, "wallMainLeft", {-bf::kSideWallX, 0}, {bf::kWallThickness, height}, "wall",
-          false);
-    bound(scene, frame, "wallMainRight", {bf::kSideWallX, 0}, {bf::kWallThickness, height}, "wall",
-          false);
-    bound(scene, frame, "wallMainUpper", {0, bf::kTopWallY},
+    bound(scene, frame, Tags::wallMainLeft, {-bf::kSideWallX, 0}, {bf::kWallThickness, height},
+          "wall", false);
+    bound(scene, frame, Tags::wallMainRight, {bf::kSideWallX, 0}, {bf::kWallThickness, height},
+          "wall", false);
+    bound(scene, frame, Tags::wallMainUpper, {0, bf::kTopWallY},
           {2 * bf::kHalfWidth, bf::kWallThickness}, "wall", false);
-    bound(scene, frame, "bottom", {0, kBottomY}, {innerWidth, kBottomHeight}, "floor", true);
+    bound(scene, frame, Tags::bottom, {0, kBottomY}, {innerWidth, kBottomHeight}, "floor", true);
 }

@@ -31,10 +31,11 @@ void buildTransition(engine::Scene& scene, GameObject& canvas, GameManager& gm) 
     GameObject& panel =
         ui::panel(scene, canvas, "TransitionLevel", {0, 0},
                   {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kCurtain);
-    gm.animatorTransitionLevel = panel.addComponent<engine::Animator>().refAs<engine::Animator>();
+    gm.screen.transition.animatorTransitionLevel =
+        panel.addComponent<engine::Animator>().refAs<engine::Animator>();
     ui::picture(scene, panel, "Star", {0, 0}, {140, 140}, bp::kStar);
     panel.setActive(false);
-    gm.transitionLevelPanel = panel.ref();
+    gm.screen.transition.transitionLevelPanel = panel.ref();
 }
 
 void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
@@ -42,7 +43,8 @@ void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) 
         ui::popup(scene, canvas, "PopupSelectAbility", {660, 700}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 330}, {520, 90}, bp::kRibbon);
-    gm.textTitleSelectCard = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {440, 60}, 32));
+    gm.screen.cards.textTitleSelectCard =
+        textRef(ui::label(scene, ribbon, "Label", {0, 4}, {440, 60}, 32));
     for (int i = 0; i < 5; ++i) {
         const Vec2 at{-220.0f + 110.0f * static_cast<float>(i), 60};
         ui::button(scene, b, "randomCard" + std::to_string(i + 1), at, {100, 137}, bp::kCardBack)
@@ -50,8 +52,9 @@ void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) 
             ->setActive(false);
     }
     GameObject& hint = ui::panel(scene, b, "tutorial5Card", {0, -200}, {560, 110}, bp::kDialogBox);
-    gm.textTutorialSelectCard = textRef(ui::label(scene, hint, "Label", {0, 0}, {520, 90}, 26));
-    gm.textTutorialSelectCard->setWrap(true);
+    gm.screen.cards.textTutorialSelectCard =
+        textRef(ui::label(scene, hint, "Label", {0, 0}, {520, 90}, 26));
+    gm.screen.cards.textTutorialSelectCard->setWrap(true);
     hint.setActive(false);
 
     GameObject& chosen =
@@ -61,11 +64,11 @@ void buildCardChoice(engine::Scene& scene, GameObject& canvas, GameManager& gm) 
     ui::picture(scene, c, "ChoosenCardView", {0, 110}, {200, 274}, bp::kCardBack);
     ui::label(scene, c, "selectedCardAbility", {0, -80}, {460, 60}, 28, ui::kTextDark);
     auto ok = ui::button(scene, c, "ButtonOK", {-110, -220}, {190, 86}, bp::kButtonGreen);
-    gm.textButtonOK = textRef(ok.caption);
+    gm.screen.cards.textButtonOK = textRef(ok.caption);
     auto redraw =
         ui::button(scene, c, "buttonRedraw", {110, -220}, {190, 86}, bp::kButtonGreen, 28);
-    gm.textButtonAbilityReSelect = textRef(redraw.caption);
-    gm.popupSelectAbility = popup.ref();
+    gm.screen.cards.textButtonAbilityReSelect = textRef(redraw.caption);
+    gm.screen.cards.popupSelectAbility = popup.ref();
 }
 
 void buildRareMonster(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
@@ -73,11 +76,12 @@ void buildRareMonster(engine::Scene& scene, GameObject& canvas, GameManager& gm)
         ui::popup(scene, canvas, "PopupRareMonster", {600, 520}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 240}, {540, 90}, bp::kRibbon);
-    gm.textRareMonsterTitle = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {460, 60}, 32));
+    gm.screen.rareMonster.textRareMonsterTitle =
+        textRef(ui::label(scene, ribbon, "Label", {0, 4}, {460, 60}, 32));
     ui::picture(scene, b, "imageRareMonster", {0, 30}, {240, 240}, bp::kStar);
-    gm.textRareMonsterDesc =
+    gm.screen.rareMonster.textRareMonsterDesc =
         textRef(ui::label(scene, b, "Desc", {0, -170}, {520, 80}, 28, ui::kTextDark));
-    gm.popupRareMonster = popup.ref();
+    gm.screen.rareMonster.popupRareMonster = popup.ref();
 }
 
 void buildDungeonProgress(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
@@ -85,15 +89,15 @@ void buildDungeonProgress(engine::Scene& scene, GameObject& canvas, GameManager&
         ui::popup(scene, canvas, "PopupDungeonProgress", {620, 360}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 160}, {520, 90}, bp::kRibbon);
-    gm.textPopUpProgressDungeonName =
+    gm.screen.dungeonProgress.textPopUpProgressDungeonName =
         textRef(ui::label(scene, ribbon, "Label", {0, 4}, {440, 60}, 32));
     GameObject& track = ui::panel(scene, b, "Track", {0, -20}, {540, 60}, bp::kBottomBar);
-    gm.dungeonProgressMoveAnimator =
+    gm.screen.dungeonProgress.dungeonProgressMoveAnimator =
         ui::picture(scene, track, "Marker", {0, 0}, {54, 54}, bp::kStar)
             .gameObject()
             .addComponent<engine::Animator>()
             .refAs<engine::Animator>();
-    gm.popupDungeonProgress = popup.ref();
+    gm.screen.dungeonProgress.popupDungeonProgress = popup.ref();
 }
 
 void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
@@ -101,7 +105,7 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
         ui::popup(scene, canvas, "LoadLevelRandomEquip", {680, 1080}, ui::Shade::BelowTopBar);
     GameObject& b = box(popup);
     GameObject& equipped = ui::panel(scene, b, "TitleEquiped", {0, 480}, {520, 84}, bp::kRibbon);
-    gm.textDungeonTitleEquipedItem =
+    gm.screen.gearDraft.textDungeonTitleEquipedItem =
         textRef(ui::label(scene, equipped, "Label", {0, 4}, {440, 56}, 30));
     for (int i = 0; i < 4; ++i) {
         const Vec2 at{-228.0f + 152.0f * static_cast<float>(i), 380};
@@ -109,13 +113,15 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
                     bp::kItemSlot);
     }
     GameObject& select = ui::panel(scene, b, "TitleSelect", {0, 185}, {560, 84}, bp::kRibbon);
-    gm.textDungeonTitleSelectItem =
+    gm.screen.gearDraft.textDungeonTitleSelectItem =
         textRef(ui::label(scene, select, "Label", {0, 4}, {480, 56}, 30));
 
-    Ref<Text>* setTexts[] = {&gm.textDungeonInfoSetItem1, &gm.textDungeonInfoSetItem2,
-                             &gm.textDungeonInfoSetItem3};
-    Ref<Text>* selectTexts[] = {&gm.textButtonDungeonSelectItem1, &gm.textButtonDungeonSelectItem2,
-                                &gm.textButtonDungeonSelectItem3};
+    Ref<Text>* setTexts[] = {&gm.screen.gearDraft.textDungeonInfoSetItem1,
+                             &gm.screen.gearDraft.textDungeonInfoSetItem2,
+                             &gm.screen.gearDraft.textDungeonInfoSetItem3};
+    Ref<Text>* selectTexts[] = {&gm.screen.gearDraft.textButtonDungeonSelectItem1,
+                                &gm.screen.gearDraft.textButtonDungeonSelectItem2,
+                                &gm.screen.gearDraft.textButtonDungeonSelectItem3};
     for (int i = 0; i < 4; ++i) {
         const float x = -228.0f + 152.0f * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);
@@ -132,20 +138,21 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
             pick.caption.setText(LocalizationData::getText("select"));
         }
     }
-    gm.textDungeonDescRecoverInfo =
+    gm.screen.gearDraft.textDungeonDescRecoverInfo =
         textRef(ui::label(scene, b, "DescRecover", {0, -340}, {560, 40}, 24, ui::kTextDark));
     auto skip = ui::button(scene, b, "ButtonSkip", {-130, -430}, {220, 86}, bp::kButtonYellow);
-    gm.textButtonDungeonSkip = textRef(skip.caption);
+    gm.screen.gearDraft.textButtonDungeonSkip = textRef(skip.caption);
     auto reroll =
         ui::button(scene, b, "buttonRerandomItem", {130, -430}, {220, 86}, bp::kButtonGreen, 28);
-    gm.textButtonDungeonReSelect = textRef(reroll.caption);
+    gm.screen.gearDraft.textButtonDungeonReSelect = textRef(reroll.caption);
 
     GameObject& soul =
         ui::popup(scene, popup, "popupSelectRandomSoul", {600, 520}, ui::Shade::BelowTopBar);
     GameObject& s = box(soul);
-    gm.textTitleReplaceSoul =
+    gm.screen.gearDraft.textTitleReplaceSoul =
         textRef(ui::label(scene, s, "Title", {0, 200}, {540, 60}, 30, ui::kTextDark));
-    Ref<Text>* soulTexts[] = {&gm.textButtonDungeonReplaceSoul1, &gm.textButtonDungeonReplaceSoul2};
+    Ref<Text>* soulTexts[] = {&gm.screen.gearDraft.textButtonDungeonReplaceSoul1,
+                              &gm.screen.gearDraft.textButtonDungeonReplaceSoul2};
     for (int i = 0; i < 2; ++i) {
         const float x = -140.0f + 280.0f * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);
@@ -154,7 +161,7 @@ void buildGearDraft(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
                                            {200, 80}, bp::kButtonGreen)
                                     .caption);
     }
-    gm.loadLevelRandomEquip = popup.ref();
+    gm.screen.gearDraft.loadLevelRandomEquip = popup.ref();
 }
 
 void buildTutorial(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
@@ -164,7 +171,7 @@ void buildTutorial(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
         ui::panel(scene, canvas, "LoadTutorial", {0, 0},
                   {engine::Screen::kCanvasWidth, engine::Screen::kCanvasHeight}, bp::kCurtain);
     loading.setActive(false);
-    gm.loadTutorialPanel = loading.ref();
+    gm.screen.transition.loadTutorialPanel = loading.ref();
 }
 
 }  // namespace

@@ -1,9 +1,29 @@
 #pragma once
+#include <string>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/ref.hpp"
 
 // The plain parts of the battle's state that GameManager holds; the actors and the screens read
 // them by these names.
+
+// Where the battle stands and how it goes on: the location, stage and level, the layout of the
+// level, its mission and the flags of its state.
+struct BattleFlow {
+    std::string gameMission;    // "brick", or "monster" on a boss level
+    std::string gameLocation;   // location key of the battle
+    int gameStage = 0;          // stage 1 to 20 within the location
+    int gameLevel = 0;          // level 1 to 3 within the stage
+    int currentLevelIndex = 0;  // layout index 0 to 2 of the current level
+    // Level index whose experience reward was already added; -1 so that the level where the
+    // battle first ends is paid, whichever index it has.
+    int passedLevel = -1;
+    bool gameOver = false;          // the battle has ended, won or lost
+    bool gameEnable = false;        // the player controls the battle
+    bool processLoadLevel = false;  // a level or stage load is pending
+    bool isEnterbattle = true;      // the player has not yet had control
+    std::string popup;              // the open popup: "no", "exit", "levelup", "ads", "gameover"
+};
 
 // The character's stats in the running battle.
 struct CharacterStats {

@@ -49,8 +49,9 @@ GameObject& resultPage(engine::Scene& scene, GameObject& parent, const std::stri
 
 // The win page's headline pictures are its stars: lit by "isShow", unlit before.
 void lightStarsByAnimators(GameObject& winPage, GameManager& gm) {
-    Ref<engine::Animator>* stars[] = {&gm.starCompletion1, &gm.starCompletion2,
-                                      &gm.starCompletion3};
+    Ref<engine::Animator>* stars[] = {&gm.screen.result.starCompletion1,
+                                      &gm.screen.result.starCompletion2,
+                                      &gm.screen.result.starCompletion3};
     for (int i = 0; i < 3; ++i) {
         GameObject& star = *winPage.findChild("Headline" + std::to_string(i + 1));
         showPicture(star, rp::kStarUnlit);
@@ -66,8 +67,9 @@ void lightStarsByAnimators(GameObject& winPage, GameManager& gm) {
 void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
     GameObject& results = engine::createUiObject(scene, "Results", panel, {0, 0}, {640, 860});
     const char* rows[] = {bp::kExp, bp::kCoin, bp::kGem};
-    Ref<Text>* values[] = {&gm.EarnedBattleResultExpText, &gm.EarnedBattleResultGoldText,
-                           &gm.EarnedBattleResultGemText};
+    Ref<Text>* values[] = {&gm.screen.result.EarnedBattleResultExpText,
+                           &gm.screen.result.EarnedBattleResultGoldText,
+                           &gm.screen.result.EarnedBattleResultGemText};
     for (int i = 0; i < 3; ++i) {
         const float y = 190.0f - 60.0f * static_cast<float>(i);
         ui::picture(scene, results, "RowIcon" + std::to_string(i + 1), {-150, y}, {52, 52},
@@ -82,14 +84,14 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
     // units out.
     GameObject& items = engine::createUiObject(scene, "ItemsGot", results, {0, -30}, {880, 120});
     items.transform().setLocalScale(0.72f);
-    gm.itemGetBoxStart = {0, 0, 0};
+    gm.screen.result.itemGetBoxStart = {0, 0, 0};
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         GameObject& frame =
             ui::picture(scene, items, "itemGetBox" + n, {0, 0}, {120, 120}, bp::kItemSlot)
                 .gameObject();
         frame.transform().setLocalScale(0);
-        GameManager::ItemGotBox& slot = gm.itemGetBoxes[static_cast<std::size_t>(i)];
+        ItemGotBox& slot = gm.screen.result.itemGetBoxes[static_cast<std::size_t>(i)];
         slot.box = frame.ref();
         slot.equip = ui::picture(scene, frame, "itemGetEquip" + n, {0, 2}, {92, 92},
                                  ItemMasterData::kPlaceholder)
@@ -114,9 +116,9 @@ void buildResults(engine::Scene& scene, GameObject& panel, GameManager& gm) {
     ui::picture(scene, shards, "Shard", {-60, 0}, {40, 40}, rp::kShard);
     Text& count = ui::label(scene, shards, "totalGetShard", {24, 0}, {120, 44}, 30);
     count.setAlignment(engine::TextAlign::MiddleLeft);
-    gm.totalGetShard = textRef(count);
+    gm.screen.result.totalGetShard = textRef(count);
     shards.setActive(false);
-    gm.imageBGShard = shards.ref();
+    gm.screen.result.imageBGShard = shards.ref();
 }
 
 void buildGameOver(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
@@ -130,58 +132,59 @@ void buildGameOver(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     lightStarsByAnimators(win, gm);
     auto doubled =
         ui::button(scene, win, "ButtonDoubleReward", {0, -200}, {300, 90}, bp::kButtonGreen);
-    gm.textButton2xReward = textRef(doubled.caption);
-    gm.buttonDoubleReward = doubled.object.ref();
+    gm.screen.result.textButton2xReward = textRef(doubled.caption);
+    gm.screen.result.buttonDoubleReward = doubled.object.ref();
     auto next =
         ui::button(scene, win, "ButtonNextStage", {140, -320}, {240, 90}, bp::kButtonYellow);
-    gm.textButtonNextStage = textRef(next.caption);
-    gm.buttonNextStage = next.object.ref();
+    gm.screen.result.textButtonNextStage = textRef(next.caption);
+    gm.screen.result.buttonNextStage = next.object.ref();
     auto winHome = ui::button(scene, win, "ButtonHome", {-140, -320}, {240, 90}, bp::kButtonBlue);
-    gm.textButtonWinHome = textRef(winHome.caption);
+    gm.screen.result.textButtonWinHome = textRef(winHome.caption);
     winHome.button.bind(controller, &GameManager::ExecuteQuitBattle);
     win.setActive(false);
-    gm.winPanel = win.ref();
+    gm.screen.result.winPanel = win.ref();
 
     GameObject& lose = resultPage(scene, panel, "LosePanel", bp::kHeart, kLostHeart);
     auto revive = ui::button(scene, lose, "ButtonRevive", {0, -200}, {300, 90}, bp::kButtonGreen);
-    gm.textButtonRevive = textRef(revive.caption);
-    gm.buttonRevive = revive.object.ref();
+    gm.screen.result.textButtonRevive = textRef(revive.caption);
+    gm.screen.result.buttonRevive = revive.object.ref();
     auto retry = ui::button(scene, lose, "ButtonRetry", {140, -320}, {240, 90}, bp::kButtonYellow);
-    gm.textButtonRetry = textRef(retry.caption);
+    gm.screen.result.textButtonRetry = textRef(retry.caption);
     auto loseHome = ui::button(scene, lose, "ButtonHome", {-140, -320}, {240, 90}, bp::kButtonBlue);
-    gm.textButtonLoseHome = textRef(loseHome.caption);
+    gm.screen.result.textButtonLoseHome = textRef(loseHome.caption);
     loseHome.button.bind(controller, &GameManager::ExecuteQuitBattle);
     lose.setActive(false);
-    gm.losePanel = lose.ref();
+    gm.screen.result.losePanel = lose.ref();
 
     buildResults(scene, panel, gm);
 
-    gm.gameOverPanel = panel.ref();
+    gm.screen.result.gameOverPanel = panel.ref();
 }
 
 void buildEnergyNotice(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& popup = ui::popup(scene, canvas, "PopupEnergyNotEnough", {600, 460});
     GameObject& b = box(popup);
-    gm.textTitleNotEnoughtEnergy =
+    gm.screen.energy.textTitleNotEnoughtEnergy =
         textRef(ui::label(scene, b, "Title", {0, 120}, {520, 100}, 32, ui::kTextDark));
-    gm.textTitleNotEnoughtEnergy->setWrap(true);
+    gm.screen.energy.textTitleNotEnoughtEnergy->setWrap(true);
     auto free = ui::button(scene, b, "ButtonFree", {0, -30}, {260, 90}, bp::kButtonGreen);
-    gm.textButtonFree = textRef(free.caption);
-    gm.buttonFreeRetryNext = free.object.ref();
+    gm.screen.result.textButtonFree = textRef(free.caption);
+    gm.screen.result.buttonFreeRetryNext = free.object.ref();
     auto ok = ui::button(scene, b, "ButtonOK", {0, -150}, {220, 84}, bp::kButtonYellow);
-    gm.textButtonNotEnoughOk = textRef(ok.caption);
-    gm.popupEnergyNotEnough = popup.ref();
+    gm.screen.energy.textButtonNotEnoughOk = textRef(ok.caption);
+    gm.screen.energy.popupEnergyNotEnough = popup.ref();
 }
 
 void buildLevelUp(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& popup = ui::popup(scene, canvas, "PopupLvUp", {600, 640});
     GameObject& b = box(popup);
     GameObject& ribbon = ui::panel(scene, b, "Title", {0, 300}, {500, 90}, bp::kRibbon);
-    gm.textTitleLevelUp = textRef(ui::label(scene, ribbon, "Label", {0, 4}, {420, 60}, 34));
-    gm.panelEquipedArmorLvup = ui::picture(scene, b, "Armor", {0, 135}, {190, 190},
-                                           ItemMasterData::getSetArmorSprite("base"))
-                                   .gameObject()
-                                   .ref();
+    gm.screen.levelUp.textTitleLevelUp =
+        textRef(ui::label(scene, ribbon, "Label", {0, 4}, {420, 60}, 34));
+    gm.screen.levelUp.panelEquipedArmorLvup = ui::picture(scene, b, "Armor", {0, 135}, {190, 190},
+                                                          ItemMasterData::getSetArmorSprite("base"))
+                                                  .gameObject()
+                                                  .ref();
     Text* levels[2] = {};
     for (int i = 0; i < 2; ++i) {
         const char* name = i == 0 ? "LevelCurrent" : "LevelNew";
@@ -192,42 +195,42 @@ void buildLevelUp(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
         levels[i] = &ui::label(scene, badge, name, {0, 2}, {160, 48}, 32);
     }
     ui::picture(scene, b, "LevelArrow", {0, -15}, {80, 56}, rp::kLevelArrow);
-    gm.levelUpCurrentText = textRef(*levels[0]);
-    gm.levelUpNewText = textRef(*levels[1]);
-    gm.textDescLevelUp =
+    gm.screen.levelUp.levelUpCurrentText = textRef(*levels[0]);
+    gm.screen.levelUp.levelUpNewText = textRef(*levels[1]);
+    gm.screen.levelUp.textDescLevelUp =
         textRef(ui::label(scene, b, "Desc", {0, -115}, {520, 60}, 28, ui::kTextDark));
     auto ok = ui::button(scene, b, "ButtonOK", {0, -230}, {220, 86}, bp::kButtonGreen);
-    gm.textButtonLevelUpOk = textRef(ok.caption);
-    gm.popupLvUp = popup.ref();
+    gm.screen.levelUp.textButtonLevelUpOk = textRef(ok.caption);
+    gm.screen.levelUp.popupLvUp = popup.ref();
 }
 
 void buildWaitAds(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& popup = ui::popup(scene, canvas, "PopupWaitAds", {600, 420});
     GameObject& b = box(popup);
-    gm.textTitleAdsNotReady =
+    gm.screen.waitAds.textTitleAdsNotReady =
         textRef(ui::label(scene, b, "Title", {0, 110}, {520, 60}, 32, ui::kTextDark));
-    gm.textDescAdsNotReady =
+    gm.screen.waitAds.textDescAdsNotReady =
         textRef(ui::label(scene, b, "Desc", {0, 20}, {520, 80}, 26, ui::kTextDark, false));
-    gm.textDescAdsNotReady->setWrap(true);
+    gm.screen.waitAds.textDescAdsNotReady->setWrap(true);
     auto ok = ui::button(scene, b, "ButtonOK", {0, -120}, {220, 86}, bp::kButtonGreen);
-    gm.textButtonAdsNotReady = textRef(ok.caption);
-    gm.popupWaitAds = popup.ref();
+    gm.screen.waitAds.textButtonAdsNotReady = textRef(ok.caption);
+    gm.screen.waitAds.popupWaitAds = popup.ref();
 }
 
 void buildPauseMenu(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& popup = ui::popup(scene, canvas, "PopupBacktoMenu", {600, 420});
     GameObject& b = box(popup);
-    gm.textTitleConfirmExit =
+    gm.screen.exit.textTitleConfirmExit =
         textRef(ui::label(scene, b, "Title", {0, 90}, {520, 120}, 32, ui::kTextDark));
-    gm.textTitleConfirmExit->setWrap(true);
+    gm.screen.exit.textTitleConfirmExit->setWrap(true);
     const Ref<GameManager> controller = gm.refAs<GameManager>();
     auto ok = ui::button(scene, b, "ButtonOK", {-130, -110}, {220, 86}, bp::kButtonRed);
-    gm.textButtonExitOK = textRef(ok.caption);
+    gm.screen.exit.textButtonExitOK = textRef(ok.caption);
     ok.button.bind(controller, &GameManager::ExecuteQuitBattle);
     auto back = ui::button(scene, b, "ButtonBack", {130, -110}, {220, 86}, bp::kButtonGreen);
-    gm.textButtonExitBack = textRef(back.caption);
+    gm.screen.exit.textButtonExitBack = textRef(back.caption);
     back.button.bind(controller, &GameManager::ButtonCloseQuitMenu);
-    gm.popupBacktoMenu = popup.ref();
+    gm.screen.exit.popupBacktoMenu = popup.ref();
 }
 
 }  // namespace

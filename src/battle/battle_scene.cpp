@@ -95,7 +95,7 @@ void buildLoadingCurtain(engine::Scene& scene, GameManager& gm) {
     auto& animator = curtain.addComponent<engine::Animator>();
     animator.addState("open", {bp::kTransparent}).whenTrue("isOpen");
     animator.addState("closed", {bp::kCurtain});
-    gm.loadingWindowAnimator = animator.refAs<engine::Animator>();
+    gm.screen.transition.loadingWindowAnimator = animator.refAs<engine::Animator>();
 }
 
 }  // namespace

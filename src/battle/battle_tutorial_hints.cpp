@@ -108,31 +108,31 @@ void buildDialog(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     desc.setWrap(true);
     ui::label(scene, dialog, "More", {270, -95}, {80, 30}, 28, ui::kTextGold).setText("...");
     popup.setActive(false);
-    gm.popupTutorial = popup.ref();
-    gm.dialogName = name.refAs<engine::Text>();
-    gm.dialogDesc = desc.refAs<engine::Text>();
+    gm.screen.tutorial.popupTutorial = popup.ref();
+    gm.screen.tutorial.dialogName = name.refAs<engine::Text>();
+    gm.screen.tutorial.dialogDesc = desc.refAs<engine::Text>();
 }
 
 void buildSlideHint(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     GameObject& slide =
         ui::panel(scene, canvas, "tutorialSlideHand", {0, -200}, {600, 130}, bp::kDialogBox);
     noTouch(slide);
-    gm.textTutorialSwipe =
+    gm.screen.tutorial.textTutorialSwipe =
         ui::label(scene, slide, "Label", {0, 0}, {560, 110}, 28).refAs<engine::Text>();
     ui::picture(scene, slide, "Arrows", {0, 150}, {260, 90}, tp::kArrowSides);
     ui::picture(scene, slide, "Hand", {0, 130}, {96, 120}, tp::kHand);
     slide.setActive(false);
-    gm.tutorialSlideHand = slide.ref();
+    gm.screen.tutorial.tutorialSlideHand = slide.ref();
 }
 
 }  // namespace
 
 void buildTutorialPopups(engine::Scene& scene, GameObject& canvas, GameManager& gm) {
     tp::defineTutorialPictures();
-    gm.tutorial1Object = bricksHint(scene, canvas).ref();
-    gm.tutorial2Ball = ballHint(scene, canvas).ref();
-    gm.tutorial3Monster = monsterHint(scene, canvas).ref();
-    gm.tutorial4Drop = dropHint(scene, canvas).ref();
+    gm.screen.tutorial.tutorial1Object = bricksHint(scene, canvas).ref();
+    gm.screen.tutorial.tutorial2Ball = ballHint(scene, canvas).ref();
+    gm.screen.tutorial.tutorial3Monster = monsterHint(scene, canvas).ref();
+    gm.screen.tutorial.tutorial4Drop = dropHint(scene, canvas).ref();
     buildDialog(scene, canvas, gm);
     buildSlideHint(scene, canvas, gm);
 }

@@ -39,21 +39,21 @@ MusicScript* GameManager::menuMusic() const {
 
 void GameManager::onUpdate() {
     if (!engine::Input::of(manager()).backPressed()) return;
-    if (popup == "no") {
-        if (gameEnable) pause();
-    } else if (popup == "exit") {
+    if (flow.popup == "no") {
+        if (flow.gameEnable) pause();
+    } else if (flow.popup == "exit") {
         resume();
-    } else if (popup == "levelup") {
-        popupLvUp->setActive(false);
-        popup = "gameover";
-    } else if (popup == "ads") {
-        popupWaitAds->setActive(false);
-        popup = "gameover";
+    } else if (flow.popup == "levelup") {
+        screen.levelUp.popupLvUp->setActive(false);
+        flow.popup = "gameover";
+    } else if (flow.popup == "ads") {
+        screen.waitAds.popupWaitAds->setActive(false);
+        flow.popup = "gameover";
     }
 }
 
 bool GameManager::isDungeonBattle() const {
-    const BattleLocation* location = findBattleLocation(gameLocation);
+    const BattleLocation* location = findBattleLocation(flow.gameLocation);
     return location && location->kind == LocationKind::Dungeon;
 }
 
@@ -62,12 +62,12 @@ int GameManager::globalStageNumber() const {
                                                                {"desert", 60},     {"snow", 80},
                                                                {"graveyard", 100}, {"cave", 120}};
     for (const auto& [key, offset] : kOffsets) {
-        if (gameLocation == key) return gameStage + offset;
+        if (flow.gameLocation == key) return flow.gameStage + offset;
     }
-    return gameStage;
+    return flow.gameStage;
 }
 
 bool GameManager::isBossStageLevel() const {
-    if (!isBossStage(gameStage)) return false;
-    return isDungeonBattle() ? gameLevel == 1 : gameLevel == 3;
+    if (!isBossStage(flow.gameStage)) return false;
+    return isDungeonBattle() ? flow.gameLevel == 1 : flow.gameLevel == 3;
 }

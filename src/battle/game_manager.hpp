@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
+#include "battle/actors/battle_scene_slots.hpp"
 #include "battle/actors/game_level_engine.hpp"
 #include "battle/battle_parts.hpp"
+#include "battle/battle_screen.hpp"
 #include "battle/field_ball.hpp"
 #include "battle/field_paddle.hpp"
 #include "battle/field_shadow_ball.hpp"
@@ -28,25 +32,23 @@ class FallbackAdEngine;
 // The controller of the battle scene, one per scene: it sets the battle up from the chosen
 // location and stage, computes the character's battle stats, runs the chain of levels (and
 // dungeon stages) to the win or the loss, plays the battle's music and sounds and answers the
-// back key. The actors on the field find it by type, read its state and report to its methods.
-// Its operations are spread over several files by family (set-up, stats, level flow, battle end,
-// back key, sounds); the fields keep the names the actors and the scene data know them by.
+// back key. The actors on the field see it only through BattleRules, BattleEvents and
+// BattleSceneSlots (game_manager_actors.cpp). Its operations are spread over several files by
+// family (set-up, stats, level flow, battle end, back key, sounds); the fields keep the names the
+// scene data and the tests know them by.
 class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
-                    public BattleVideoActions {
+                    public BattleVideoActions,
+                    public BattleRules,
+                    public BattleEvents,
+                    public BattleSceneSlots {
   public:
     GameManager();
 
     // ---- Battle state -------------------------------------------------------------------------
-    std::string gameMission;   // "brick", or "monster" on a boss level
-    std::string gameLocation;  // location key of the battle
-    int gameStage = 0;         // stage 1 to 20 within the location
-    int gameLevel = 0;         // level 1 to 3 within the stage
+    BattleFlow flow;
     CharacterStats stats;
     int level = 0;  // the character level
     BattleEarnings earnings;
-    // Level index whose experience reward was already added; -1 so that the level where the
-    // battle first ends is paid, whichever index it has.
-    int passedLevel = -1;
     int stageDamage = 0;  // HP lost per fallen ball: 2, or 5 in the four dungeons
     float posDamage = 0.1f;
     float posSkill = 0.1f;
@@ -54,15 +56,11 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     bool isDoubleReward = false;
     bool isRandomItem = false;
     bool skillRevive = true;
-    bool gameOver = false;    // the battle has ended, won or lost
-    bool gameEnable = false;  // the player controls the battle
     bool freeAds = false;
     bool isHeal = false;
-    std::string popup;  // the open popup: "no", "exit", "levelup", "ads", "gameover"
     int numberOfBricks = 0;
     int numberOfMonsters = 0;
     bool isRareMonster = false;
-    int currentLevelIndex = 0;  // layout index 0 to 2 of the current level
     std::string ability1;
     std::string ability2;
     std::string ability3;
@@ -71,10 +69,8 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     int numberFire = 0;  // ball launches in the current level
     float speed = 100;   // launch force of every ball
     int ballInPlay = 1;
-    bool processLoadLevel = false;  // a level or stage load is pending
     // The catalogue ids of the last four items got, oldest first; -1 = none.
     std::array<int, 4> itemIDGet{-1, -1, -1, -1};
-    bool isEnterbattle = true;  // the player has not yet had control
     bool reDraw = true;
     std::vector<std::string> listChoiceCard;
     int dungeonEquipBall = 0;  // the dungeon's own slots as catalogue ids, -9 = empty
@@ -106,88 +102,18 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     engine::Ref<FallbackAdEngine> fallbackAdEngine;
 
     // ---- Scene data ---------------------------------------------------------------------------
-    // Texts of the battle screen.
-    engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> hpText;
-    engine::Ref<engine::Text> goldText;
-    engine::Ref<engine::Text> stageLevelText;
-    engine::Ref<engine::Text> textPopUpProgressDungeonName;
+    // The screen's texts, panels and popups, a part a popup (battle_screen.hpp); the label texts
+    // among them are filled from the text table when the scene loads (game_manager_labels.cpp).
+    BattleScreen screen;
 
-    // The label texts, filled from the text table when the scene loads (game_manager_labels.cpp).
-    engine::Ref<engine::Text> textButton2xReward;
-    engine::Ref<engine::Text> textButtonNextStage;
-    engine::Ref<engine::Text> textButtonLoseHome;
-    engine::Ref<engine::Text> textButtonRevive;
-    engine::Ref<engine::Text> textButtonRetry;
-    engine::Ref<engine::Text> textButtonWinHome;
-    engine::Ref<engine::Text> textTitleNotEnoughtEnergy;
-    engine::Ref<engine::Text> textButtonFree;
-    engine::Ref<engine::Text> textButtonNotEnoughOk;
-    engine::Ref<engine::Text> textTitleLevelUp;
-    engine::Ref<engine::Text> textDescLevelUp;
-    engine::Ref<engine::Text> textButtonLevelUpOk;
-    engine::Ref<engine::Text> textRareMonsterTitle;
-    engine::Ref<engine::Text> textRareMonsterDesc;
-    engine::Ref<engine::Text> textTitleSelectCard;
-    engine::Ref<engine::Text> textButtonAbilityReSelect;
-    engine::Ref<engine::Text> textButtonOK;
-    engine::Ref<engine::Text> textDungeonTitleEquipedItem;
-    engine::Ref<engine::Text> textDungeonTitleSelectItem;
-    engine::Ref<engine::Text> textDungeonDescRecoverInfo;
-    engine::Ref<engine::Text> textDungeonInfoSetItem1;
-    engine::Ref<engine::Text> textDungeonInfoSetItem2;
-    engine::Ref<engine::Text> textDungeonInfoSetItem3;
-    engine::Ref<engine::Text> textButtonDungeonSelectItem1;
-    engine::Ref<engine::Text> textButtonDungeonSelectItem2;
-    engine::Ref<engine::Text> textButtonDungeonSelectItem3;
-    engine::Ref<engine::Text> textButtonDungeonSkip;
-    engine::Ref<engine::Text> textButtonDungeonReSelect;
-    engine::Ref<engine::Text> textTitleReplaceSoul;
-    engine::Ref<engine::Text> textButtonDungeonReplaceSoul1;
-    engine::Ref<engine::Text> textButtonDungeonReplaceSoul2;
-    engine::Ref<engine::Text> textTitleAdsNotReady;
-    engine::Ref<engine::Text> textDescAdsNotReady;
-    engine::Ref<engine::Text> textButtonAdsNotReady;
-    engine::Ref<engine::Text> textTitleConfirmExit;
-    engine::Ref<engine::Text> textButtonExitOK;
-    engine::Ref<engine::Text> textButtonExitBack;
-    engine::Ref<engine::Text> textTutorialSwipe;
-    engine::Ref<engine::Text> textTutorialSelectCard;
-
-    // Panels and objects.
-    engine::ObjectRef gameOverPanel;
-    engine::ObjectRef winPanel;
-    engine::ObjectRef losePanel;
-    engine::ObjectRef popupLvUp;
-    engine::ObjectRef popupBacktoMenu;
-    engine::ObjectRef popupWaitAds;
-    engine::ObjectRef popupSelectAbility;
-    engine::ObjectRef popupEnergyNotEnough;
-    engine::ObjectRef popupRareMonster;
-    engine::ObjectRef popupDungeonProgress;
-    engine::ObjectRef popupTutorial;
-    engine::ObjectRef transitionLevelPanel;
-    engine::ObjectRef loadTutorialPanel;
-    engine::ObjectRef loadLevelRandomEquip;
-    engine::ObjectRef buttonRevive;
-    engine::ObjectRef buttonDoubleReward;
-    engine::ObjectRef buttonNextStage;
-    engine::ObjectRef buttonFreeRetryNext;
+    // The character, its worn gear and the field's dressing.
     engine::ObjectRef equipedArmor;
-    engine::ObjectRef panelEquipedArmorLvup;
     engine::ObjectRef equipedShield;
     engine::ObjectRef equipedBall;
     engine::ObjectRef equipedBallShadow;
-    engine::ObjectRef showEquipedShield;
-    engine::ObjectRef showEquipedBall;
     engine::ObjectRef mainChar;
     engine::ObjectRef houses;
     engine::ObjectRef bubble;
-    engine::ObjectRef tutorialSlideHand;
-    // The three card slots on the battle screen.
-    engine::Ref<engine::Image> selectedAbility1;
-    engine::Ref<engine::Image> selectedAbility2;
-    engine::Ref<engine::Image> selectedAbility3;
 
     // Templates.
     engine::ObjectRef halloweenObj;
@@ -204,9 +130,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     // Animators.
     engine::Ref<engine::Animator> animatorChar;
     engine::Ref<engine::Animator> animatorPaddleChar;
-    engine::Ref<engine::Animator> animatorTransitionLevel;
-    engine::Ref<engine::Animator> loadingWindowAnimator;
-    engine::Ref<engine::Animator> dungeonProgressMoveAnimator;
 
     // The battle's music and effect sources, played by the sound operations below.
     BattleSounds sounds;
@@ -235,23 +158,7 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string skillIconSPD2;
     std::string skillIconSPD3;
     std::string skillIconSPD4;
-    // The result page: the earnings, the level-up numbers, the event shards.
-    engine::Ref<engine::Text> EarnedBattleResultExpText;
-    engine::Ref<engine::Text> EarnedBattleResultGoldText;
-    engine::Ref<engine::Text> EarnedBattleResultGemText;
-    engine::Ref<engine::Text> levelUpCurrentText;
-    engine::Ref<engine::Text> levelUpNewText;
-    engine::Ref<engine::Text> totalGetShard;
-    engine::ObjectRef imageBGShard;
-    // The four boxes of the items got: frame, item picture, type picture. The boxes start at
-    // one point, itemGetBoxStart, and spread from it by how many items were got.
-    struct ItemGotBox {
-        engine::ObjectRef box;
-        engine::ObjectRef equip;
-        engine::ObjectRef type;
-    };
-    std::array<ItemGotBox, 4> itemGetBoxes;
-    engine::Vec3 itemGetBoxStart;
+    // The pictures of the result page's boxes of the items got.
     std::string boxGradeGreen;
     std::string boxGradeBlue;
     std::string boxGradeRed;
@@ -260,10 +167,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string itemTypeBall;
     std::string itemTypeShield;
     std::string itemTypeSoul;
-    // The stars of the win page, each with the bool "isShow".
-    engine::Ref<engine::Animator> starCompletion1;
-    engine::Ref<engine::Animator> starCompletion2;
-    engine::Ref<engine::Animator> starCompletion3;
 
     // Computes the stars of the ending battle from the HP left, shows them and stores them.
     void setSaveStageProgress();
@@ -309,7 +212,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string mandrakeBigImage;
     std::string metalSlimeBigImage;
     std::string metalSlimeImage;
-    engine::Ref<engine::Image> imageRareMonster;  // the picture inside the rare-monster popup
 
     // ---- Scene load, scene start, every frame (game_manager.cpp, game_manager_setup.cpp) ------
     // The label step: label texts from the text table, the menu music stopped, effect volumes.
@@ -324,10 +226,10 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
 
     // ---- Level and stage flow (game_manager_level_flow.cpp, game_manager_stage_start.cpp) ----
     // Called once per destroyed brick or monster: the clear check follows 1 s later.
-    void UpdateNumberOfBricks();
+    void UpdateNumberOfBricks() override;
     void waitUpdateNumberOfBricks();
     // Called when a boss dies.
-    void gameOverBossDefeat();
+    void gameOverBossDefeat() override;
     void setAllBallinPlay();
     void destroyStageLevel();
     void GenerateLevelNew();
@@ -367,13 +269,13 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void stopMusic();
     engine::Routine playWINMusic();
     void normalVolumeMusic();
-    void playBounceBrick();
-    void playBounceMonster();
-    void playDestroyBrick();
-    void playDestroyMonster();
-    void playBurn();
-    void playGetItemSoul();
-    void playMonsterAttack();
+    void playBounceBrick() override;
+    void playBounceMonster() override;
+    void playDestroyBrick() override;
+    void playDestroyMonster() override;
+    void playBurn() override;
+    void playGetItemSoul() override;
+    void playMonsterAttack() override;
     void playGetCoin();
     void playGetHeart();
     void playGetDamage();
@@ -382,31 +284,31 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
 
     // ---- HP and earnings counters (game_manager_lives.cpp, game_manager_counters.cpp) --------
     // Adds a signed HP change: the revive skill, invincibility, the loss.
-    void UpdateLives(int changeInLives);
+    void UpdateLives(int changeInLives) override;
     // A floating number over the character: damage, or a green heal.
     void showDamageReceived(int damage, bool isDamage);
     // A floating icon of a skill that has just acted, with the skill sound.
-    void respawnSkillIcon(const std::string& skilltype);
+    void respawnSkillIcon(const std::string& skilltype) override;
     // The miss picture over the character, for a dodged projectile.
-    void showDamageMiss();
+    void showDamageMiss() override;
     // Shakes the battle camera; the character calls it on every hit it takes.
-    void cameraShaked();
-    void UpdateGold(int golds);
-    void UpdateExp(int exp);
-    void UpdateGem(int gem);
+    void cameraShaked() override;
+    void UpdateGold(int golds) override;
+    void UpdateExp(int exp) override;
+    void UpdateGem(int gem) override;
     // Records the catalogue id of an item got in this battle; the last four are kept in order.
-    void updateGetItemID(int itemID);
+    void updateGetItemID(int itemID) override;
 
     // ---- Look-ups for the actors ---------------------------------------------------------------
     // Rolls the chest kind's drop table, grants the item and returns its tier 1 to 5
     // (game_manager_drops.cpp).
-    int getDropItemfromChest(const std::string& brickID);
+    int getDropItemfromChest(const std::string& brickID) override;
     // The projectile picture of a monster kind (projectile_pictures.cpp).
-    std::string getAttackMonster(const std::string& monster) const;
+    std::string getAttackMonster(const std::string& monster) const override;
     // The colour of a brick kind's break particles (game_manager_explode_colors.cpp).
-    engine::Color getBrickExplodeColor(const std::string& brickID) const;
+    engine::Color getBrickExplodeColor(const std::string& brickID) const override;
     // Hides the tutorial's throwing hand; the ball calls it on every aimed launch.
-    void hideTutorialThrowBall();
+    void hideTutorialThrowBall() override;
 
     // ---- Steps of other families that the flow starts ----------------------------------------
     // Deals a new set of ability cards and starts their animation (game_manager_cards.cpp).
@@ -421,15 +323,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void buttonDialogClick();
 
     // ---- Tutorial battle (game_manager_tutorial.cpp) ------------------------------------------
-    // The dialog's texts: the speaker, fixed by the scene, and the typed line.
-    engine::Ref<engine::Text> dialogName;
-    engine::Ref<engine::Text> dialogDesc;
-    // The hints shown beside the lines: the bricks to clear, the ball and shield, the monster
-    // and the falling pickups.
-    engine::ObjectRef tutorial1Object;
-    engine::ObjectRef tutorial2Ball;
-    engine::ObjectRef tutorial3Monster;
-    engine::ObjectRef tutorial4Drop;
     // Types one line into dialogDesc, a character a frame; taps wait while it runs.
     engine::Routine TypeSentence(std::string sentence);
     // After the first lines: the throwing hint, the battle stats and the player's first control.
@@ -447,64 +340,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     std::string abilityCardEXPUP;
     std::string abilityCardGOLDUP;
     std::string abilityCardNO;
-    // The five places of a deal: the card id lying there, its face-down image, and its front
-    // and back animators ("isSelected").
-    struct CardPlace {
-        std::string card;
-        engine::Ref<engine::Image> image;
-        engine::Ref<engine::Animator> front;
-        engine::Ref<engine::Animator> back;
-    };
-    std::array<CardPlace, 5> cardPlaces;
-    // The chosen-card popup, shown and hidden by its scale.
-    engine::ObjectRef PopupChoosenCard;
-    engine::Ref<engine::Image> ChoosenCardView;
-    engine::Ref<engine::Text> selectedCardAbility;
-    engine::Ref<engine::Animator> popupCardChoosenAnimator;
-    engine::ObjectRef buttonRedraw;
-    engine::ObjectRef tutorial5Card;
-
-    // The gear draft: the current slots (1 ball, 2 shield, 3 and 4 souls) and the four offers.
-    engine::Ref<engine::Image> equipedItemImage1;
-    engine::Ref<engine::Image> equipedItemImage2;
-    engine::Ref<engine::Image> equipedItemImage3;
-    engine::Ref<engine::Image> equipedItemImage4;
-    engine::Ref<engine::Image> equipedItemGrade1;
-    engine::Ref<engine::Image> equipedItemGrade2;
-    engine::Ref<engine::Image> equipedItemGrade3;
-    engine::Ref<engine::Image> equipedItemGrade4;
-    engine::Ref<engine::Text> equipedStat1;
-    engine::Ref<engine::Text> equipedStat2;
-    engine::Ref<engine::Text> equipedStat3;
-    engine::Ref<engine::Text> equipedStat4;
-    engine::Ref<engine::Image> randomItemImage1;
-    engine::Ref<engine::Image> randomItemImage2;
-    engine::Ref<engine::Image> randomItemImage3;
-    engine::Ref<engine::Image> randomItemImage4;
-    engine::Ref<engine::Image> randomItemGrade1;
-    engine::Ref<engine::Image> randomItemGrade2;
-    engine::Ref<engine::Image> randomItemGrade3;
-    engine::Ref<engine::Image> randomItemGrade4;
-    engine::Ref<engine::Text> randomStat1;
-    engine::Ref<engine::Text> randomStat2;
-    engine::Ref<engine::Text> randomStat3;
-    engine::Ref<engine::Text> randomStat4;
-    engine::Ref<engine::Text> randomSet1;
-    engine::Ref<engine::Text> randomSet2;
-    engine::Ref<engine::Text> randomSet3;
-    engine::Ref<engine::Text> randomSet4;
-    // Only the first three offers show their type.
-    engine::Ref<engine::Image> randomItemType1;
-    engine::Ref<engine::Image> randomItemType2;
-    engine::Ref<engine::Image> randomItemType3;
-    engine::ObjectRef popupSelectRandomSoul;
-    engine::Ref<engine::Image> randomEqSoulImage1;
-    engine::Ref<engine::Image> randomEqSoulImage2;
-    engine::Ref<engine::Image> randomEqSoulGrade1;
-    engine::Ref<engine::Image> randomEqSoulGrade2;
-    engine::Ref<engine::Text> randomEqSoulStat1;
-    engine::Ref<engine::Text> randomEqSoulStat2;
-    engine::ObjectRef buttonRerandomItem;
     // Gear-draft pictures beside the grade frames and type icons it shares with the result page.
     std::string boxBlankColor;
     std::string blank;
@@ -560,6 +395,35 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void ButtonRandomDungeonItemSkip();
     void ButtonRandomDungeonItem();
     void loadStatAfterRandomItem();
+
+    // ---- What the actors read, report and hand over (game_manager_actors.cpp) -----------------
+    bool battleOver() const override;
+    bool playerInControl() const override;
+    int ballDamage() const override;
+    int speedStat() const override;
+    int defenceStat() const override;
+    float launchForce() const override;
+    int stageDamagePoints() const override;
+    const std::string& battleLocation() const override;
+    int battleStage() const override;
+    int battleLevel() const override;
+    const std::string& cardInSlot(int slot) const override;
+    int launchesThisLevel() const override;
+    void countLaunch() override;
+    bool shadowBallActive() const override;
+    void activateShadowBall() override;
+    bool invincibleNow() const override;
+    void setInvincible(bool on) override;
+    const std::string& killPicture() const override;
+    void bossDefeatAfter(double seconds) override;
+    int ballLeftPlay() override;
+    void allBallsBackInPlay(int count) override;
+    void addEventShards(int shards) override;
+    engine::ObjectRef housesFigure() const override;
+    engine::Ref<engine::Animator> characterAnimator() const override;
+    engine::ObjectRef armourFigure() const override;
+    void keepBrickSideTemplates(const BrickSideTemplates& templates) override;
+    void keepKillPicture(const std::string& picture) override;
 
     // ---- Queries ------------------------------------------------------------------------------
     bool isDungeonBattle() const;

@@ -9,6 +9,7 @@
 #include "data/item_master_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/platform/log.hpp"
@@ -73,21 +74,21 @@ std::vector<std::int32_t>* worldStageStars(StageData& stages, const std::string&
 }  // namespace
 
 void GameManager::GameOver() {
-    gameOver = true;
-    gameOverPanel->setActive(true);
-    popup = "gameover";
+    flow.gameOver = true;
+    screen.result.gameOverPanel->setActive(true);
+    flow.popup = "gameover";
     stopMusic();
 
     payLevelAndCardBonuses();
-    EarnedBattleResultExpText->setText(std::to_string(earnings.exp));
-    EarnedBattleResultGoldText->setText(std::to_string(earnings.gold));
-    EarnedBattleResultGemText->setText(std::to_string(earnings.gem));
+    screen.result.EarnedBattleResultExpText->setText(std::to_string(earnings.exp));
+    screen.result.EarnedBattleResultGoldText->setText(std::to_string(earnings.gold));
+    screen.result.EarnedBattleResultGemText->setText(std::to_string(earnings.gem));
     commitEarnings();
     commitPetExperience();
     earnings.goldSaved = earnings.gold;
     earnings.gemSaved = earnings.gem;
     earnings.expSaved = earnings.exp;
-    passedLevel = currentLevelIndex;
+    flow.passedLevel = flow.currentLevelIndex;
 
     showItemsGot();
     showEndButtonsAndShards();
@@ -95,14 +96,16 @@ void GameManager::GameOver() {
 }
 
 void GameManager::layOutResultPage() {
-    ::layOutResultPage(winPanel->activeSelf() ? *winPanel : *losePanel, *imageBGShard->parent());
+    ::layOutResultPage(
+        screen.result.winPanel->activeSelf() ? *screen.result.winPanel : *screen.result.losePanel,
+        *screen.result.imageBGShard->parent());
 }
 
 // Only the level where the battle ends pays its experience, once per level index; the card
 // bonus then grows the whole running total, also what an earlier ending already grew.
 void GameManager::payLevelAndCardBonuses() {
-    if (passedLevel != currentLevelIndex) {
-        earnings.exp += gl->getExpLevel(gameLocation, gameStage, currentLevelIndex);
+    if (flow.passedLevel != flow.currentLevelIndex) {
+        earnings.exp += gl->getExpLevel(flow.gameLocation, flow.gameStage, flow.currentLevelIndex);
     }
     const double divisor = isDungeonBattle() ? kDungeonCardDivisor : kCardDivisor;
     if (abilityExp > 0) earnings.exp += cardBonus(earnings.exp, divisor, abilityExp);
@@ -115,10 +118,10 @@ void GameManager::commitEarnings() {
     const int exp = level >= kLevelWithoutExperience ? 0 : earnings.exp - earnings.expSaved;
     const int newLevels = SaveSystem::getCountNewLevel(exp);
     if (newLevels > 0) {
-        popupLvUp->setActive(true);
-        popup = "levelup";
-        levelUpCurrentText->setText(std::to_string(level));
-        levelUpNewText->setText(std::to_string(level + newLevels));
+        screen.levelUp.popupLvUp->setActive(true);
+        flow.popup = "levelup";
+        screen.levelUp.levelUpCurrentText->setText(std::to_string(level));
+        screen.levelUp.levelUpNewText->setText(std::to_string(level + newLevels));
         level += newLevels;
     }
     SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, earnings.gold - earnings.goldSaved,
@@ -153,7 +156,7 @@ void GameManager::showItemsGot() {
     int filled = 0;
     for (std::size_t n = 0; n < itemIDGet.size(); ++n) {
         const int id = itemIDGet[n];
-        const ItemGotBox& slot = itemGetBoxes[n];
+        const ItemGotBox& slot = screen.result.itemGetBoxes[n];
         if (id < 0) continue;
         ++filled;
         if (id >= static_cast<int>(catalogue.size())) {
@@ -171,11 +174,12 @@ void GameManager::showItemsGot() {
     }
 
     const BoxLayout& layout = kBoxLayouts[static_cast<std::size_t>(filled)];
-    for (std::size_t n = 0; n < itemGetBoxes.size(); ++n) {
-        engine::Transform& box = itemGetBoxes[n].box->transform();
+    for (std::size_t n = 0; n < screen.result.itemGetBoxes.size(); ++n) {
+        engine::Transform& box = screen.result.itemGetBoxes[n].box->transform();
         if (static_cast<int>(n) < layout.shown) {
-            box.setLocalPosition(
-                {itemGetBoxStart.x + layout.offsets[n], itemGetBoxStart.y, itemGetBoxStart.z});
+            box.setLocalPosition({screen.result.itemGetBoxStart.x + layout.offsets[n],
+                                  screen.result.itemGetBoxStart.y,
+                                  screen.result.itemGetBoxStart.z});
             box.setLocalScale(1);
         } else {
             box.setLocalScale(0);
@@ -184,15 +188,15 @@ void GameManager::showItemsGot() {
 }
 
 void GameManager::showEndButtonsAndShards() {
-    const bool noNextStage =
-        isDungeonBattle() || gameLocation == "metal" || (gameLocation == "cave" && gameStage == 20);
-    showPicture(*buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
+    const bool noNextStage = isDungeonBattle() || flow.gameLocation == "metal" ||
+                             (flow.gameLocation == "cave" && flow.gameStage == 20);
+    showPicture(*screen.result.buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
 
     if (halloweenMonths()) {
-        imageBGShard->setActive(true);
-        totalGetShard->setText("x" + std::to_string(totalShard));
+        screen.result.imageBGShard->setActive(true);
+        screen.result.totalGetShard->setText("x" + std::to_string(totalShard));
     } else {
-        imageBGShard->setActive(false);
+        screen.result.imageBGShard->setActive(false);
     }
 }
 
@@ -211,29 +215,29 @@ void GameManager::waitgameOverBossDefeat() {
 
 // A battle is won at most once, and never under its lose page (the callers hold that win).
 void GameManager::winSequence(bool afterLastLevel) {
-    if (winPanel->activeSelf()) return;
+    if (screen.result.winPanel->activeSelf()) return;
     GameOver();
-    winPanel->setActive(true);
-    losePanel->setActive(false);
+    screen.result.winPanel->setActive(true);
+    screen.result.losePanel->setActive(false);
     layOutResultPage();
     startRoutine("GameManager.playWINMusic", playWINMusic());
     setAllBallinPlay();
     ballHold_ = {};
 
     engine::Analytics& analytics = engine::Runtime::current().analytics();
-    if (afterLastLevel && prefs().getInt(PrefKeys::tutorialSeq) <= 1) {
-        buttonNextStage->setActive(false);
+    if (afterLastLevel && tutorialStep() < TutorialStep::FirstBattleWon) {
+        screen.result.buttonNextStage->setActive(false);
         layOutResultPage();
-        prefs().setInt(PrefKeys::tutorialSeq, 2);
+        setTutorialStep(TutorialStep::FirstBattleWon);
         analytics.send("tutorial", {{"step", "6"}});
     }
     prefs().setInt(PrefKeys::dailyTotalWIN, prefs().getInt(PrefKeys::dailyTotalWIN) + 1);
     prefs().setInt(PrefKeys::weeklyTotalWIN, prefs().getInt(PrefKeys::weeklyTotalWIN) + 1);
     setSaveStageProgress();
     analytics.send("battle", {{"condition", "win"},
-                              {"location", gameLocation},
-                              {"stage", gameStage},
-                              {"level", gameLevel},
+                              {"location", flow.gameLocation},
+                              {"stage", flow.gameStage},
+                              {"level", flow.gameLevel},
                               {"star", starCount()},
                               {"charLv", level}});
 }
@@ -248,15 +252,16 @@ int GameManager::starCount() const {
 void GameManager::setSaveStageProgress() {
     StageData stages = SaveSystem::LoadStage();
     const int stars = starCount();
-    starCompletion1->setBool("isShow", true);
-    starCompletion2->setBool("isShow", stars >= 2);
-    starCompletion3->setBool("isShow", stars >= 3);
+    screen.result.starCompletion1->setBool("isShow", true);
+    screen.result.starCompletion2->setBool("isShow", stars >= 2);
+    screen.result.starCompletion3->setBool("isShow", stars >= 3);
 
     // Stars are kept for the world stages only, and never lowered.
-    if (std::vector<std::int32_t>* row = worldStageStars(stages, gameLocation)) {
-        const auto index = static_cast<std::size_t>(gameStage - 1);
-        if (gameStage < 1 || index >= row->size()) {
-            engine::logger().error("no star place for {} stage {}", gameLocation, gameStage);
+    if (std::vector<std::int32_t>* row = worldStageStars(stages, flow.gameLocation)) {
+        const auto index = static_cast<std::size_t>(flow.gameStage - 1);
+        if (flow.gameStage < 1 || index >= row->size()) {
+            engine::logger().error("no star place for {} stage {}", flow.gameLocation,
+                                   flow.gameStage);
         } else if (stars > (*row)[index]) {
             (*row)[index] = stars;
         }
@@ -268,20 +273,20 @@ void GameManager::setSaveStageProgress() {
         stages.stage18, stages.stage19, stages.stage20, stages.stageEvent1, stages.stageEvent2,
         stages.stageEvent3, stages.stageEvent4, stages.stageEvent5);
 
-    if (stars == 3 && gameStage > kRateAfterStage) prefs().setInt(PrefKeys::showRate, 1);
+    if (stars == 3 && flow.gameStage > kRateAfterStage) prefs().setInt(PrefKeys::showRate, 1);
 }
 
 void GameManager::declareLoss() {
     stats.hp = 0;
-    winPanel->setActive(false);
-    losePanel->setActive(true);
+    screen.result.winPanel->setActive(false);
+    screen.result.losePanel->setActive(true);
     playEffect(sounds.audioBattleLOSE);
     GameOver();
-    gameEnable = false;
+    flow.gameEnable = false;
     engine::Runtime::current().analytics().send("battle", {{"condition", "lose"},
-                                                           {"location", gameLocation},
-                                                           {"stage", gameStage},
-                                                           {"level", gameLevel},
+                                                           {"location", flow.gameLocation},
+                                                           {"stage", flow.gameStage},
+                                                           {"level", flow.gameLevel},
                                                            {"star", 0},
                                                            {"charLv", level}});
     holdBalls();

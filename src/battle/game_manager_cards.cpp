@@ -7,7 +7,7 @@
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/localization_data.hpp"
-#include "data/pref_keys.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/platform/runtime.hpp"
 
@@ -52,10 +52,6 @@ constexpr double kHintSeconds = 0.5;
 // A turned card shows in the chosen-card popup this long after the press.
 constexpr double kChosenCardSeconds = 1;
 
-int tutorialSeq() {
-    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-}
-
 std::string takeAt(std::vector<std::string>& list, int index) {
     std::string entry = list[static_cast<std::size_t>(index)];
     list.erase(list.begin() + index);
@@ -78,7 +74,7 @@ void GameManager::setAnimationAbility() {
     stopRoutine(dealRoutine_);
     dealRoutine_ = startRoutine("GameManager.dealAnimation", dealAnimation());
 
-    showPicture(*buttonRedraw, buttonEnabledGreen);
+    showPicture(*screen.cards.buttonRedraw, buttonEnabledGreen);
     reDraw = true;
 
     std::vector<std::string> abilities(kAbilities.begin(), kAbilities.end());
@@ -94,18 +90,18 @@ void GameManager::setAnimationAbility() {
     const std::array<const std::string*, 5> unshuffled{&listChoiceCard[0], &listChoiceCard[1],
                                                        &listChoiceCard[3], &listChoiceCard[2],
                                                        &listChoiceCard[4]};
-    for (std::size_t i = 0; i < cardPlaces.size(); ++i) {
-        cardPlaces[i].image->setPicture(getImageAbility(*unshuffled[i]));
-        cardPlaces[i].front->setBool("isSelected", false);
-        cardPlaces[i].back->setBool("isSelected", false);
+    for (std::size_t i = 0; i < screen.cards.cardPlaces.size(); ++i) {
+        screen.cards.cardPlaces[i].image->setPicture(getImageAbility(*unshuffled[i]));
+        screen.cards.cardPlaces[i].front->setBool("isSelected", false);
+        screen.cards.cardPlaces[i].back->setBool("isSelected", false);
     }
-    popupCardChoosenAnimator->setBool("isSelected", false);
+    screen.cards.popupCardChoosenAnimator->setBool("isSelected", false);
 
     std::vector<std::string> deck = listChoiceCard;
-    for (std::size_t i = 0; i + 1 < cardPlaces.size(); ++i) {
-        cardPlaces[i].card = takeAt(deck, randomIndexBelow(deck.size()));
+    for (std::size_t i = 0; i + 1 < screen.cards.cardPlaces.size(); ++i) {
+        screen.cards.cardPlaces[i].card = takeAt(deck, randomIndexBelow(deck.size()));
     }
-    cardPlaces.back().card = deck.front();
+    screen.cards.cardPlaces.back().card = deck.front();
 }
 
 engine::Routine GameManager::dealAnimation() {
@@ -113,11 +109,11 @@ engine::Routine GameManager::dealAnimation() {
     canSelectCard = false;
     const bool dungeon = isDungeonBattle();
     double firstWait = 1.5;
-    if (gameLevel == 1 && !dungeon) {
+    if (flow.gameLevel == 1 && !dungeon) {
         firstWait = 3;
     } else if (isRareMonster) {
         firstWait = 5;
-    } else if (tutorialSeq() >= 2) {
+    } else if (tutorialStep() >= TutorialStep::FirstBattleWon) {
         firstWait = dungeon ? 1.5 : 3;
     }
     co_await engine::seconds(firstWait);
@@ -127,7 +123,8 @@ engine::Routine GameManager::dealAnimation() {
     co_await engine::seconds(kFlipSeconds);
 
     playEffect(sounds.audioCardShuffle);
-    for (const CardPlace& place : cardPlaces) place.image->setPicture(getImageAbility(place.card));
+    for (const CardPlace& place : screen.cards.cardPlaces)
+        place.image->setPicture(getImageAbility(place.card));
     co_await engine::seconds(kShuffleSeconds);
 
     playEffect(sounds.audioCardFlip);
@@ -137,7 +134,7 @@ engine::Routine GameManager::dealAnimation() {
     canSelectCard = true;
     co_await engine::seconds(kHintSeconds);
 
-    if (tutorialSeq() <= 1) tutorial5Card->setActive(true);
+    if (tutorialStep() < TutorialStep::FirstBattleWon) screen.cards.tutorial5Card->setActive(true);
 }
 
 void GameManager::CardSupportSelect1() {
@@ -161,28 +158,28 @@ void GameManager::turnCard(int place) {
         playEffect(sounds.audioCardFlip);
         firstTakeCard = place;
         const auto index = static_cast<std::size_t>(place - 1);
-        const CardPlace& turned = cardPlaces.at(index);
+        const CardPlace& turned = screen.cards.cardPlaces.at(index);
         openedCard = turned.card;
         turned.front->setBool("isSelected", true);
         turned.back->setBool("isSelected", true);
         invoke("setAndShowPopupChosenCard", kChosenCardSeconds);
-        tutorial5Card->setActive(false);
+        screen.cards.tutorial5Card->setActive(false);
     }
     playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::setAndShowPopupChosenCard() {
-    PopupChoosenCard->transform().setLocalScale(1);
-    ChoosenCardView->setPicture(getImageAbility(openedCard));
+    screen.cards.PopupChoosenCard->transform().setLocalScale(1);
+    screen.cards.ChoosenCardView->setPicture(getImageAbility(openedCard));
     if (const AbilityCard* card = findCard(openedCard)) {
-        selectedCardAbility->setText(LocalizationData::getText(card->textKey));
+        screen.cards.selectedCardAbility->setText(LocalizationData::getText(card->textKey));
     }
-    popupCardChoosenAnimator->setBool("isSelected", true);
+    screen.cards.popupCardChoosenAnimator->setBool("isSelected", true);
 }
 
 void GameManager::CardSupportSelectOK() {
     if (const AbilityCard* card = findCard(openedCard)) (this->*card->handler)();
-    PopupChoosenCard->transform().setLocalScale(0);
+    screen.cards.PopupChoosenCard->transform().setLocalScale(0);
     playEffect(sounds.audioButtonClick);
 }
 
@@ -213,7 +210,7 @@ void GameManager::ButtonAbility5() {
 void GameManager::ButtonAbility6() {
     takeCard("heal");
     int amount = static_cast<int>(std::ceil(static_cast<double>(stats.maxhp) / 10));
-    if (currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
+    if (flow.currentLevelIndex == 2 && ability1 == "heal" && ability2 == "heal") amount *= 2;
     isHeal = true;
     UpdateLives(amount);
     closeCardChoice();
@@ -226,21 +223,22 @@ void GameManager::NoAbilitySelected() {
 // Puts the card into the slot of the current level and shows it there.
 void GameManager::takeCard(const std::string& id) {
     std::string* slots[] = {&ability1, &ability2, &ability3};
-    engine::Ref<engine::Image>* images[] = {&selectedAbility1, &selectedAbility2,
-                                            &selectedAbility3};
-    if (currentLevelIndex < 0 || currentLevelIndex > 2) {
-        throw std::logic_error("no card slot for level index " + std::to_string(currentLevelIndex));
+    engine::Ref<engine::Image>* images[] = {
+        &screen.hud.selectedAbility1, &screen.hud.selectedAbility2, &screen.hud.selectedAbility3};
+    if (flow.currentLevelIndex < 0 || flow.currentLevelIndex > 2) {
+        throw std::logic_error("no card slot for level index " +
+                               std::to_string(flow.currentLevelIndex));
     }
-    const auto index = static_cast<std::size_t>(currentLevelIndex);
+    const auto index = static_cast<std::size_t>(flow.currentLevelIndex);
     *slots[index] = id;
     (*images[index])->setPicture(getImageAbility(id));
 }
 
 void GameManager::closeCardChoice() {
-    popupSelectAbility->setActive(false);
-    gameEnable = true;
+    screen.cards.popupSelectAbility->setActive(false);
+    flow.gameEnable = true;
     if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-    isEnterbattle = false;
+    flow.isEnterbattle = false;
 }
 
 void GameManager::ButtonRedrawCard() {
@@ -250,8 +248,8 @@ void GameManager::ButtonRedrawCard() {
 
 void GameManager::ExecuteRedrawCard() {
     reDraw = false;
-    popupCardChoosenAnimator->setBool("isSelected", true);
-    showPicture(*buttonRedraw, buttonDisabled);
-    PopupChoosenCard->transform().setLocalScale(0);
+    screen.cards.popupCardChoosenAnimator->setBool("isSelected", true);
+    showPicture(*screen.cards.buttonRedraw, buttonDisabled);
+    screen.cards.PopupChoosenCard->transform().setLocalScale(0);
     sendAdsClick("redrawCard");
 }

@@ -5,7 +5,7 @@
 
 void GameManager::UpdateGold(int golds) {
     earnings.gold += golds;
-    goldText->setText(std::to_string(earnings.gold));
+    screen.hud.goldText->setText(std::to_string(earnings.gold));
     playGetCoin();
 }
 

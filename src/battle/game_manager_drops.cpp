@@ -4,11 +4,13 @@
 
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/brick_side_pictures.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/chest_drop_table.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/runtime.hpp"
@@ -38,36 +40,20 @@ struct LocationRares {
     RareMonster secondHalf;  // stages 11 to 19
 };
 
+// clang-format off
 const std::array<LocationRares, 7> kLocationRares = {{
-    {"grassland",
-     {&GameManager::slimeBig, &GameManager::slimeBigImage},
-     {&GameManager::batBig, &GameManager::batBigImage}},
-    {"forest",
-     {&GameManager::mushroomBig, &GameManager::mushroomBigImage},
-     {&GameManager::snakeBig, &GameManager::snakeBigImage}},
-    {"river",
-     {&GameManager::fishBig, &GameManager::fishBigImage},
-     {&GameManager::crabBig, &GameManager::crabBigImage}},
-    {"desert",
-     {&GameManager::wormBig, &GameManager::wormBigImage},
-     {&GameManager::scorpioBig, &GameManager::scorpioBigImage}},
-    {"snow",
-     {&GameManager::walrus, &GameManager::walrusImage},
-     {&GameManager::polarBig, &GameManager::polarBigImage}},
-    {"graveyard",
-     {&GameManager::ghostBig, &GameManager::ghostBigImage},
-     {&GameManager::skullBig, &GameManager::skullBigImage}},
-    {"cave",
-     {&GameManager::moleBig, &GameManager::moleBigImage},
-     {&GameManager::mandrakeBig, &GameManager::mandrakeBigImage}},
+    {"grassland", {&GameManager::slimeBig, &GameManager::slimeBigImage}, {&GameManager::batBig, &GameManager::batBigImage}},
+    {"forest", {&GameManager::mushroomBig, &GameManager::mushroomBigImage}, {&GameManager::snakeBig, &GameManager::snakeBigImage}},
+    {"river", {&GameManager::fishBig, &GameManager::fishBigImage}, {&GameManager::crabBig, &GameManager::crabBigImage}},
+    {"desert", {&GameManager::wormBig, &GameManager::wormBigImage}, {&GameManager::scorpioBig, &GameManager::scorpioBigImage}},
+    {"snow", {&GameManager::walrus, &GameManager::walrusImage}, {&GameManager::polarBig, &GameManager::polarBigImage}},
+    {"graveyard", {&GameManager::ghostBig, &GameManager::ghostBigImage}, {&GameManager::skullBig, &GameManager::skullBigImage}},
+    {"cave", {&GameManager::moleBig, &GameManager::moleBigImage}, {&GameManager::mandrakeBig, &GameManager::mandrakeBigImage}},
 }};
+// clang-format on
 
 int draw(int lo, int hi) {
     return engine::Runtime::current().logicRandom().range(lo, hi, engine::Upper::Included);
-}
-
-int tutorialSeq() {
-    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
 }
 
 LocationKind kindOf(const std::string& location) {
@@ -101,25 +87,26 @@ int chooseChestItem(const std::string& location, int tier) {
 
 void GameManager::setRareMonsterAndChest() {
     const int chestRoll = draw(1, kChanceRolls);
-    const LocationKind kind = kindOf(gameLocation);
+    const LocationKind kind = kindOf(flow.gameLocation);
     const bool dungeon = kind == LocationKind::Dungeon;
     const bool metal = kind == LocationKind::Metal;
 
-    if (gameLevel == 3 && !dungeon && !metal && tutorialSeq() >= 2) {
-        const engine::ObjectRef marker = scene().findWithTag("chestPos");
+    if (flow.gameLevel == 3 && !dungeon && !metal &&
+        tutorialStep() >= TutorialStep::FirstBattleWon) {
+        const engine::ObjectRef marker = scene().findWithTag(Tags::chestPos);
         if (!marker) {
             engine::logger().warn("a third level of {} {} has no chestPos marker: no chest",
-                                  gameLocation, gameStage);
+                                  flow.gameLocation, flow.gameStage);
         } else {
             chestPosition = marker;
-            const std::string chestKind = chestKindForRoll(gameStage, chestRoll);
+            const std::string chestKind = chestKindForRoll(flow.gameStage, chestRoll);
             if (!chestKind.empty()) {
                 const engine::ObjectRef& templ = chestKind == "chestGold"     ? chestGold
                                                  : chestKind == "chestSilver" ? chestSilver
                                                                               : chestNormal;
                 engine::GameObject& chest = placeAt(scene(), templ, chestPosition, chestKind);
-                showPicture(chest, brick_pictures::chestAt(chestKind, gameLocation));
-                if (chestKind == "chestSilver" && gameStage != 20) {
+                showPicture(chest, brick_pictures::chestAt(chestKind, flow.gameLocation));
+                if (chestKind == "chestSilver" && flow.gameStage != 20) {
                     engine::logger().debug("======SET SILVER CHEST");
                 }
                 return;
@@ -127,16 +114,16 @@ void GameManager::setRareMonsterAndChest() {
         }
     }
 
-    const bool worldOrMetalRoll =
-        gameLevel == 3 && !isBossStage(gameStage) && !dungeon && tutorialSeq() >= 2;
-    const bool dungeonRoll = dungeon && !isBossStage(gameStage);
+    const bool worldOrMetalRoll = flow.gameLevel == 3 && !isBossStage(flow.gameStage) && !dungeon &&
+                                  tutorialStep() >= TutorialStep::FirstBattleWon;
+    const bool dungeonRoll = dungeon && !isBossStage(flow.gameStage);
     if (!worldOrMetalRoll && !dungeonRoll) return;
 
     const int rareRoll = draw(1, kChanceRolls);
-    const std::vector<engine::ObjectRef> markers = scene().findObjectsWithTag("rareMonPos");
+    const std::vector<engine::ObjectRef> markers = scene().findObjectsWithTag(Tags::rareMonPos);
     if (markers.empty()) {
         engine::logger().warn("level {} of {} {} has no rareMonPos marker: no rare monster",
-                              gameLevel, gameLocation, gameStage);
+                              flow.gameLevel, flow.gameLocation, flow.gameStage);
         return;
     }
     rarePosition = markers.size() >= 2 ? markers[1] : markers[0];
@@ -145,24 +132,25 @@ void GameManager::setRareMonsterAndChest() {
     static const RareMonster kMetalBig{&GameManager::metalSlimeBig,
                                        &GameManager::metalSlimeBigImage};
     static const RareMonster kMetal{&GameManager::metalSlime, &GameManager::metalSlimeImage};
-    const bool rareStage = gameLevel == 3 && gameStage <= kLastRareStage;
+    const bool rareStage = flow.gameLevel == 3 && flow.gameStage <= kLastRareStage;
     if (rareRoll <= kWorldRareChance && kind == LocationKind::World && rareStage) {
         for (const LocationRares& row : kLocationRares) {
-            if (gameLocation == row.location) {
-                chosen = gameStage <= kFirstHalfLastStage ? &row.firstHalf : &row.secondHalf;
+            if (flow.gameLocation == row.location) {
+                chosen = flow.gameStage <= kFirstHalfLastStage ? &row.firstHalf : &row.secondHalf;
             }
         }
     } else if (rareRoll <= kMetalRareChance && metal && rareStage) {
         chosen = &kMetalBig;
     } else if (rareRoll <= kDungeonRareChance && dungeon &&
-               (gameStage == 3 || gameStage == 7 || gameStage == 13 || gameStage == 18)) {
+               (flow.gameStage == 3 || flow.gameStage == 7 || flow.gameStage == 13 ||
+                flow.gameStage == 18)) {
         chosen = &kMetal;
     }
     if (!chosen) return;
 
-    placeAt(scene(), this->*chosen->monster, rarePosition, "rare monster of " + gameLocation);
+    placeAt(scene(), this->*chosen->monster, rarePosition, "rare monster of " + flow.gameLocation);
     isRareMonster = true;
-    imageRareMonster->setPicture(this->*chosen->image);
+    screen.rareMonster.imageRareMonster->setPicture(this->*chosen->image);
 }
 
 int GameManager::getDropItemfromChest(const std::string& brickID) {
@@ -170,7 +158,7 @@ int GameManager::getDropItemfromChest(const std::string& brickID) {
     const int tierRoll = draw(1, kChanceRolls);
     int tier = 0;
     int item = 0;
-    if (const std::optional<int> setPiece = dungeonSetPiece(gameLocation)) {
+    if (const std::optional<int> setPiece = dungeonSetPiece(flow.gameLocation)) {
         if (draw(1, kChanceRolls) <= bounds.setPiece) {
             tier = kSetPieceTier;
             item = *setPiece;
@@ -178,7 +166,7 @@ int GameManager::getDropItemfromChest(const std::string& brickID) {
     }
     if (tier == 0) {
         tier = chestTierOf(bounds, tierRoll);
-        item = chooseChestItem(gameLocation, tier);
+        item = chooseChestItem(flow.gameLocation, tier);
     }
 
     // The pickup and the rest of the break go on when the inventory cannot be written; only the

@@ -13,41 +13,43 @@
 
 namespace {
 
-using ImageField = engine::Ref<engine::Image> GameManager::*;
-using TextField = engine::Ref<engine::Text> GameManager::*;
+using ImageField = engine::Ref<engine::Image> GearDraftScreen::*;
+using TextField = engine::Ref<engine::Text> GearDraftScreen::*;
 
 // The four offers on show: their catalogue ids and what shows them.
 constexpr std::array<int GameManager::*, 4> kOffers{
     &GameManager::randItem1, &GameManager::randItem2, &GameManager::randItem3,
     &GameManager::randItem4};
 constexpr std::array<ImageField, 4> kOfferImages{
-    &GameManager::randomItemImage1, &GameManager::randomItemImage2, &GameManager::randomItemImage3,
-    &GameManager::randomItemImage4};
+    &GearDraftScreen::randomItemImage1, &GearDraftScreen::randomItemImage2,
+    &GearDraftScreen::randomItemImage3, &GearDraftScreen::randomItemImage4};
 constexpr std::array<ImageField, 4> kOfferGrades{
-    &GameManager::randomItemGrade1, &GameManager::randomItemGrade2, &GameManager::randomItemGrade3,
-    &GameManager::randomItemGrade4};
-constexpr std::array<TextField, 4> kOfferStats{&GameManager::randomStat1, &GameManager::randomStat2,
-                                               &GameManager::randomStat3,
-                                               &GameManager::randomStat4};
-constexpr std::array<TextField, 4> kOfferSets{&GameManager::randomSet1, &GameManager::randomSet2,
-                                              &GameManager::randomSet3, &GameManager::randomSet4};
+    &GearDraftScreen::randomItemGrade1, &GearDraftScreen::randomItemGrade2,
+    &GearDraftScreen::randomItemGrade3, &GearDraftScreen::randomItemGrade4};
+constexpr std::array<TextField, 4> kOfferStats{
+    &GearDraftScreen::randomStat1, &GearDraftScreen::randomStat2, &GearDraftScreen::randomStat3,
+    &GearDraftScreen::randomStat4};
+constexpr std::array<TextField, 4> kOfferSets{
+    &GearDraftScreen::randomSet1, &GearDraftScreen::randomSet2, &GearDraftScreen::randomSet3,
+    &GearDraftScreen::randomSet4};
 // The fourth offer has no type icon.
-constexpr std::array<ImageField, 3> kOfferTypes{
-    &GameManager::randomItemType1, &GameManager::randomItemType2, &GameManager::randomItemType3};
+constexpr std::array<ImageField, 3> kOfferTypes{&GearDraftScreen::randomItemType1,
+                                                &GearDraftScreen::randomItemType2,
+                                                &GearDraftScreen::randomItemType3};
 
 // The dungeon's slots as the draft shows them: 1 ball, 2 shield, 3 and 4 the souls.
 constexpr std::array<int GameManager::*, 4> kSlots{
     &GameManager::dungeonEquipBall, &GameManager::dungeonEquipShield,
     &GameManager::dungeonEquipSoul1, &GameManager::dungeonEquipSoul2};
 constexpr std::array<ImageField, 4> kSlotImages{
-    &GameManager::equipedItemImage1, &GameManager::equipedItemImage2,
-    &GameManager::equipedItemImage3, &GameManager::equipedItemImage4};
+    &GearDraftScreen::equipedItemImage1, &GearDraftScreen::equipedItemImage2,
+    &GearDraftScreen::equipedItemImage3, &GearDraftScreen::equipedItemImage4};
 constexpr std::array<ImageField, 4> kSlotGrades{
-    &GameManager::equipedItemGrade1, &GameManager::equipedItemGrade2,
-    &GameManager::equipedItemGrade3, &GameManager::equipedItemGrade4};
+    &GearDraftScreen::equipedItemGrade1, &GearDraftScreen::equipedItemGrade2,
+    &GearDraftScreen::equipedItemGrade3, &GearDraftScreen::equipedItemGrade4};
 constexpr std::array<TextField, 4> kSlotStats{
-    &GameManager::equipedStat1, &GameManager::equipedStat2, &GameManager::equipedStat3,
-    &GameManager::equipedStat4};
+    &GearDraftScreen::equipedStat1, &GearDraftScreen::equipedStat2, &GearDraftScreen::equipedStat3,
+    &GearDraftScreen::equipedStat4};
 
 // The catalogue row of an id; throws std::out_of_range for an id outside the catalogue.
 const Item& row(const std::vector<Item>& catalogue, int id) {
@@ -81,9 +83,9 @@ void GameManager::showItemCard(const Item& item, engine::Image& image, engine::I
 void GameManager::setDungeonRandomEquip() {
     const std::vector<Item> catalogue = SaveSystem::getListItem();
     for (std::size_t i = 0; i < kSlots.size(); ++i) {
-        engine::Image& image = *(this->*kSlotImages[i]);
-        engine::Image& grade = *(this->*kSlotGrades[i]);
-        engine::Text& stat = *(this->*kSlotStats[i]);
+        engine::Image& image = *(screen.gearDraft.*kSlotImages[i]);
+        engine::Image& grade = *(screen.gearDraft.*kSlotGrades[i]);
+        engine::Text& stat = *(screen.gearDraft.*kSlotStats[i]);
         const int id = this->*kSlots[i];
         const bool soul = i >= 2;
         if (soul) {
@@ -105,17 +107,17 @@ void GameManager::randomDungeonItemSelection() {
     }
     for (std::size_t i = 0; i < kOffers.size(); ++i) {
         const Item& item = row(catalogue, this->*kOffers[i]);
-        showItemCard(item, *(this->*kOfferImages[i]), *(this->*kOfferGrades[i]),
-                     *(this->*kOfferStats[i]));
+        showItemCard(item, *(screen.gearDraft.*kOfferImages[i]),
+                     *(screen.gearDraft.*kOfferGrades[i]), *(screen.gearDraft.*kOfferStats[i]));
         if (i < kOfferTypes.size()) {
-            engine::Image& type = *(this->*kOfferTypes[i]);
+            engine::Image& type = *(screen.gearDraft.*kOfferTypes[i]);
             if (item.type == "ball") type.setPicture(itemTypeBall);
             if (item.type == "shield") type.setPicture(itemTypeShield);
             if (item.type == "soul") type.setPicture(itemTypeSoul);
         }
-        (this->*kOfferSets[i])->setText(item.effect);
+        (screen.gearDraft.*kOfferSets[i])->setText(item.effect);
     }
-    if (isRandomItem) showPicture(*buttonRerandomItem, buttonDisabled);
+    if (isRandomItem) showPicture(*screen.gearDraft.buttonRerandomItem, buttonDisabled);
 }
 
 void GameManager::ButtonSelectRandom1() {
@@ -145,12 +147,12 @@ void GameManager::takeOffer(int id) {
             dungeonEquipSoul2 = id;
         } else {
             // Both souls are worn: the player says which one the new soul replaces.
-            popupSelectRandomSoul->setActive(true);
+            screen.gearDraft.popupSelectRandomSoul->setActive(true);
             selectedRandomSoul = id;
-            showItemCard(row(catalogue, dungeonEquipSoul1), *randomEqSoulImage1,
-                         *randomEqSoulGrade1, *randomEqSoulStat1);
-            showItemCard(row(catalogue, dungeonEquipSoul2), *randomEqSoulImage2,
-                         *randomEqSoulGrade2, *randomEqSoulStat2);
+            showItemCard(row(catalogue, dungeonEquipSoul1), *screen.gearDraft.randomEqSoulImage1,
+                         *screen.gearDraft.randomEqSoulGrade1, *screen.gearDraft.randomEqSoulStat1);
+            showItemCard(row(catalogue, dungeonEquipSoul2), *screen.gearDraft.randomEqSoulImage2,
+                         *screen.gearDraft.randomEqSoulGrade2, *screen.gearDraft.randomEqSoulStat2);
             playEffect(sounds.audioButtonClick);
             return;
         }
@@ -169,7 +171,7 @@ void GameManager::ButtonSelectRandomSoul2() {
 
 void GameManager::replaceSoul(int& slot) {
     slot = selectedRandomSoul;
-    popupSelectRandomSoul->setActive(false);
+    screen.gearDraft.popupSelectRandomSoul->setActive(false);
     skipRandom = false;
     loadStatAfterRandomItem();
     playEffect(sounds.audioButtonClick);
@@ -182,11 +184,11 @@ void GameManager::ButtonRandomDungeonItemSkip() {
 }
 
 void GameManager::loadStatAfterRandomItem() {
-    loadLevelRandomEquip->setActive(false);
+    screen.gearDraft.loadLevelRandomEquip->setActive(false);
     setCurrentdata();
-    gameEnable = true;
+    flow.gameEnable = true;
     if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-    isEnterbattle = false;
+    flow.isEnterbattle = false;
 }
 
 void GameManager::ButtonRandomDungeonItem() {
@@ -197,6 +199,6 @@ void GameManager::ButtonRandomDungeonItem() {
 void GameManager::ExecuteRerandomItem() {
     randomDungeonItemSelection();
     isRandomItem = true;
-    showPicture(*buttonRerandomItem, buttonDisabled);
+    showPicture(*screen.gearDraft.buttonRerandomItem, buttonDisabled);
     sendAdsClick("randomItem");
 }

@@ -1,14 +1,14 @@
 #include <string>
 
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
-#include "data/pref_keys.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/random.hpp"
-#include "engine/platform/runtime.hpp"
 
 namespace {
 
@@ -23,10 +23,6 @@ constexpr double kBossWinSeconds = 1;
 // The Halloween monster comes on a second level when a roll of 1 to 100 is at most this.
 constexpr int kHalloweenMonsterChance = 30;
 
-int tutorialSeq() {
-    return engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-}
-
 }  // namespace
 
 void GameManager::UpdateNumberOfBricks() {
@@ -35,13 +31,14 @@ void GameManager::UpdateNumberOfBricks() {
 
 void GameManager::waitUpdateNumberOfBricks() {
     countBricksAndMonsters();
-    if (numberOfBricks > 0 || numberOfMonsters > 0 || processLoadLevel || winPanel->activeSelf()) {
+    if (numberOfBricks > 0 || numberOfMonsters > 0 || flow.processLoadLevel ||
+        screen.result.winPanel->activeSelf()) {
         return;
     }
     const bool dungeon = isDungeonBattle();
-    const bool lastLevel = currentLevelIndex >= 2 && !dungeon;
-    const bool nextStage = !lastLevel && dungeon && gameStage < 20;
-    const bool nextLevel = !lastLevel && !nextStage && gameMission == "brick";
+    const bool lastLevel = flow.currentLevelIndex >= 2 && !dungeon;
+    const bool nextStage = !lastLevel && dungeon && flow.gameStage < 20;
+    const bool nextLevel = !lastLevel && !nextStage && flow.gameMission == "brick";
     // A lost battle neither moves on nor turns into a win under its lose page; a revive carries
     // the change out.
     if ((lastLevel || nextStage || nextLevel) && losePageShown()) {
@@ -55,18 +52,18 @@ void GameManager::waitUpdateNumberOfBricks() {
     } else if (nextLevel) {
         moveToNextLevel();
     }
-    gameEnable = false;
+    flow.gameEnable = false;
     if (paddlescript) paddlescript->isControlable = false;
     if (ballScript) ballScript->checkBreakBallActive();
 }
 
 void GameManager::moveToNextDungeonStage() {
-    gameLevel = 1;
-    currentLevelIndex = 0;
-    processLoadLevel = true;
-    gameStage += 1;
+    flow.gameLevel = 1;
+    flow.currentLevelIndex = 0;
+    flow.processLoadLevel = true;
+    flow.gameStage += 1;
     destroyStageLevel();
-    std::vector<engine::ObjectRef> rare = scene().findObjectsWithTag("monsterRare");
+    std::vector<engine::ObjectRef> rare = scene().findObjectsWithTag(Tags::monsterRare);
     if (rare.size() == 1) scene().destroy(*rare.front());
     numberFire = 0;
     departingLook();
@@ -74,15 +71,15 @@ void GameManager::moveToNextDungeonStage() {
     invoke("LoadLevelDungeonNextStage", kNextLayoutSeconds);
     invoke("LoadLevelNew", kLevelShownSeconds);
     showBaseCards();
-    gameMission = "brick";
+    flow.gameMission = "brick";
 }
 
 void GameManager::moveToNextLevel() {
-    gameLevel += 1;
+    flow.gameLevel += 1;
     departingLook();
     if (paddlescript) paddlescript->setInactiveIndicator();
     setAllBallinPlay();
-    processLoadLevel = true;
+    flow.processLoadLevel = true;
     invoke("GenerateLevelNew", kNextLayoutSeconds);
     invoke("LoadLevelNew", kLevelShownSeconds);
 }
@@ -93,12 +90,12 @@ void GameManager::gameOverBossDefeat() {
         invoke("waitgameOverBossDefeat", kBossWinSeconds);
         return;
     }
-    if (gameStage >= 20) {
+    if (flow.gameStage >= 20) {
         engine::logger().debug("boss dead======");
         invoke("waitgameOverBossDefeat", kBossWinSeconds);
         return;
     }
-    if (processLoadLevel) return;
+    if (flow.processLoadLevel) return;
     if (losePageShown()) {
         bossEndingHeld_ = true;
         return;
@@ -107,19 +104,19 @@ void GameManager::gameOverBossDefeat() {
 }
 
 void GameManager::endDungeonBossStage() {
-    currentLevelIndex = 0;
-    gameStage += 1;
-    gameLevel = 1;
+    flow.currentLevelIndex = 0;
+    flow.gameStage += 1;
+    flow.gameLevel = 1;
     setAllBallinPlay();
-    processLoadLevel = true;
-    gameEnable = false;
+    flow.processLoadLevel = true;
+    flow.gameEnable = false;
     destroyStageLevel();
     numberFire = 0;
     departingLook();
     invoke("LoadLevelDungeonNextStage", kNextLayoutSeconds);
     invoke("LoadLevelNew", kLevelShownSeconds);
     showBaseCards();
-    gameMission = "brick";
+    flow.gameMission = "brick";
     if (ballScript) ballScript->checkBreakBallActive();
     stopMusic();
     startMusic();
@@ -131,48 +128,48 @@ void GameManager::setAllBallinPlay() {
 }
 
 void GameManager::destroyStageLevel() {
-    for (const engine::ObjectRef& object : scene().findObjectsWithTag("stageLevel")) {
+    for (const engine::ObjectRef& object : scene().findObjectsWithTag(Tags::stageLevel)) {
         scene().destroy(*object);
     }
 }
 
 void GameManager::GenerateLevelNew() {
     destroyStageLevel();
-    currentLevelIndex += 1;
+    flow.currentLevelIndex += 1;
     placeLayout();
     // A level that lacks a marker loses only that placement: its bricks are still counted and
     // its cards still dealt.
     engine::guardedCall("GameManager.setRareMonsterAndChest", [this] { setRareMonsterAndChest(); });
-    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
-    if (tutorialSeq() > 1) setAnimationAbility();
+    numberOfBricks = static_cast<int>(scene().countWithTag(Tags::brick));
+    if (tutorialStep() >= TutorialStep::FirstBattleWon) setAnimationAbility();
     engine::guardedCall("GameManager.dressLevelForHalloween", [this] { dressLevelForHalloween(); });
 }
 
 void GameManager::dressLevelForHalloween() {
-    const BattleLocation* location = findBattleLocation(gameLocation);
+    const BattleLocation* location = findBattleLocation(flow.gameLocation);
     if (!halloweenMonths() || !location || location->kind != LocationKind::World ||
-        tutorialSeq() <= 3) {
+        tutorialStep() <= TutorialStep::GemChestOpened) {
         return;
     }
-    if (gameLevel == 3) {
-        placeHalloweenCopy(halloweenObj, "eventObjectPos");
-    } else if (gameLevel == 2) {
+    if (flow.gameLevel == 3) {
+        placeHalloweenCopy(halloweenObj, Tags::eventObjectPos);
+    } else if (flow.gameLevel == 2) {
         const int roll = percentRoll();
-        if (roll <= kHalloweenMonsterChance) placeHalloweenCopy(halloweenMonster, "rareMonPos");
+        if (roll <= kHalloweenMonsterChance) placeHalloweenCopy(halloweenMonster, Tags::rareMonPos);
     }
 }
 
 void GameManager::LoadLevelDungeonNextStage() {
     placeLayout();
-    processLoadLevel = false;
-    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
+    flow.processLoadLevel = false;
+    numberOfBricks = static_cast<int>(scene().countWithTag(Tags::brick));
 }
 
 void GameManager::LoadLevelNew() {
-    gameOver = false;
-    processLoadLevel = false;
+    flow.gameOver = false;
+    flow.processLoadLevel = false;
     arrivingLook();
-    if (isBossStageLevel()) gameMission = "monster";
+    if (isBossStageLevel()) flow.gameMission = "monster";
     // The music is chosen for every level, so a boss tune never carries over into the next
     // stage and a tune that already fits plays on.
     startMusic();
@@ -180,19 +177,19 @@ void GameManager::LoadLevelNew() {
     showStageLabel(!dungeon);
 
     if (dungeon) {
-        popupDungeonProgress->setActive(true);
-        dungeonProgressMoveAnimator->setInteger("tolevel", gameStage);
-        engine::logger().debug("progress animator to stage:{}", gameStage);
+        screen.dungeonProgress.popupDungeonProgress->setActive(true);
+        screen.dungeonProgress.dungeonProgressMoveAnimator->setInteger("tolevel", flow.gameStage);
+        engine::logger().debug("progress animator to stage:{}", flow.gameStage);
         invoke("hideStartLoadProgressDungeonPanel", kPopupSeconds);
         return;
     }
-    if (tutorialSeq() < 2) {
-        popupTutorial->setActive(true);
+    if (tutorialStep() < TutorialStep::FirstBattleWon) {
+        screen.tutorial.popupTutorial->setActive(true);
         buttonDialogClick();
         return;
     }
     if (isRareMonster) {
-        popupRareMonster->setActive(true);
+        screen.rareMonster.popupRareMonster->setActive(true);
         invoke("hidePopupRareAndShowCard", kPopupSeconds);
         return;
     }
@@ -202,13 +199,13 @@ void GameManager::LoadLevelNew() {
 }
 
 void GameManager::hidePopupRareAndShowCard() {
-    popupRareMonster->setActive(false);
+    screen.rareMonster.popupRareMonster->setActive(false);
     invoke("ShowAbilityCardNew", kCardChoiceSeconds);
     invoke("ShowIndicatorThrow", kAimIndicatorSeconds);
 }
 
 void GameManager::ShowAbilityCardNew() {
-    popupSelectAbility->setActive(true);
+    screen.cards.popupSelectAbility->setActive(true);
     numberFire = 0;
 }
 
@@ -217,25 +214,26 @@ void GameManager::ShowIndicatorThrow() {
 }
 
 void GameManager::departingLook() {
-    transitionLevelPanel->setActive(true);
-    animatorTransitionLevel->setBool("isActive", true);
+    screen.transition.transitionLevelPanel->setActive(true);
+    screen.transition.animatorTransitionLevel->setBool("isActive", true);
     animatorPaddleChar->setBool("isExit", true);
     animatorPaddleChar->setBool("isEnter", false);
 }
 
 void GameManager::arrivingLook() {
-    transitionLevelPanel->setActive(false);
-    animatorTransitionLevel->setBool("isActive", false);
+    screen.transition.transitionLevelPanel->setActive(false);
+    screen.transition.animatorTransitionLevel->setBool("isActive", false);
     animatorPaddleChar->setBool("isEnter", true);
     animatorPaddleChar->setBool("isExit", false);
 }
 
 void GameManager::showBaseCards() {
-    selectedAbility1->setPicture(abilityCardBase);
-    selectedAbility2->setPicture(abilityCardBase);
-    selectedAbility3->setPicture(abilityCardBase);
+    screen.hud.selectedAbility1->setPicture(abilityCardBase);
+    screen.hud.selectedAbility2->setPicture(abilityCardBase);
+    screen.hud.selectedAbility3->setPicture(abilityCardBase);
 }
 
 bool GameManager::losePageShown() const {
-    return gameOver && losePanel->activeSelf() && !winPanel->activeSelf();
+    return flow.gameOver && screen.result.losePanel->activeSelf() &&
+           !screen.result.winPanel->activeSelf();
 }

@@ -35,7 +35,7 @@ int ceilOf(float value) {
 }  // namespace
 
 void GameManager::UpdateLives(int changeInLives) {
-    if ((!gameEnable && !isHeal) || gameOver || stats.hp <= 0) return;
+    if ((!flow.gameEnable && !isHeal) || flow.gameOver || stats.hp <= 0) return;
 
     // The revive skill is tested before invincibility: a fatal hit under the aura spends it.
     const bool fatal = stats.hp + changeInLives <= 0;
@@ -62,7 +62,7 @@ void GameManager::UpdateLives(int changeInLives) {
         }
         if (stats.hp <= 0) declareLoss();
     }
-    hpText->setText(std::to_string(stats.hp));
+    screen.hud.hpText->setText(std::to_string(stats.hp));
     isHeal = false;
 }
 

@@ -15,22 +15,22 @@ constexpr int kQuitsBeforeInterstitial = 3;
 }  // namespace
 
 void GameManager::pause() {
-    popupBacktoMenu->setActive(true);
-    gameEnable = false;
+    screen.exit.popupBacktoMenu->setActive(true);
+    flow.gameEnable = false;
     if (ballScript) ballScript->isPause = true;
     if (paddlescript) paddlescript->isControlable = false;
-    popup = "exit";
+    flow.popup = "exit";
 }
 
 void GameManager::resume() {
-    popupBacktoMenu->setActive(false);
-    gameEnable = true;
+    screen.exit.popupBacktoMenu->setActive(false);
+    flow.gameEnable = true;
     if (ballScript) {
         ballScript->isPause = false;
         ballScript->returnFromPause();
     }
     if (paddlescript) paddlescript->isControlable = true;
-    popup = "no";
+    flow.popup = "no";
 }
 
 void GameManager::ButtonBackToQuestMenu() {
@@ -68,7 +68,7 @@ void GameManager::QuitBattleAfterInterstitial() {
 }
 
 engine::Routine GameManager::leaveForWorldMap() {
-    loadingWindowAnimator->setBool("isOpen", false);
+    screen.transition.loadingWindowAnimator->setBool("isOpen", false);
     co_await engine::seconds(kCurtainSeconds);
     engine::Runtime::current().prefs().setString(PrefKeys::previousScreen, "battle");
     if (MusicScript* music = menuMusic()) music->PlayMusic();

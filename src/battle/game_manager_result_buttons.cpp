@@ -36,24 +36,24 @@ void GameManager::ButtonDoubleReward() {
 
 void GameManager::ButtonRetry() {
     const bool freeEnergy = SaveSystem::LoadPlayer().isFreeEnergy;
-    if (payEnergy(retryCost(gameLocation, gameStage, freeEnergy))) {
+    if (payEnergy(retryCost(flow.gameLocation, flow.gameStage, freeEnergy))) {
         loadBattle();
         return;
     }
-    popupEnergyNotEnough->setActive(true);
+    screen.energy.popupEnergyNotEnough->setActive(true);
     freeStageType = "retry";
 }
 
 void GameManager::ButtonNextStage() {
-    const std::optional<StagePick> next = nextStageAfter(gameLocation, gameStage);
+    const std::optional<StagePick> next = nextStageAfter(flow.gameLocation, flow.gameStage);
     if (!next) return;
     const bool freeEnergy = SaveSystem::LoadPlayer().isFreeEnergy;
-    if (payEnergy(nextStageCost(gameStage, freeEnergy))) {
+    if (payEnergy(nextStageCost(flow.gameStage, freeEnergy))) {
         selectStage(*next);
         loadBattle();
         return;
     }
-    popupEnergyNotEnough->setActive(true);
+    screen.energy.popupEnergyNotEnough->setActive(true);
     freeStageType = "next";
 }
 
@@ -66,18 +66,18 @@ void GameManager::ButtonFreeNextOrRetry() {
 }
 
 void GameManager::ButtonClosePopupEnergyNotEnough() {
-    popupEnergyNotEnough->setActive(false);
+    screen.energy.popupEnergyNotEnough->setActive(false);
     playEffect(sounds.audioButtonClick);
 }
 
 void GameManager::ButtonCloseLevelUP() {
-    popupLvUp->setActive(false);
+    screen.levelUp.popupLvUp->setActive(false);
     playEffect(sounds.audioButtonClick);
-    popup = "gameover";
+    flow.popup = "gameover";
 }
 
 void GameManager::closePopupWaitAds() {
-    popupWaitAds->setActive(false);
+    screen.waitAds.popupWaitAds->setActive(false);
     playEffect(sounds.audioButtonClick);
-    popup = "gameover";
+    flow.popup = "gameover";
 }

@@ -1,11 +1,13 @@
 #include <string>
 
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"
 #include "engine/platform/runtime.hpp"
@@ -36,25 +38,25 @@ const char* dungeonNameKey(const std::string& location) {
 // sequence has no frame rate to set.
 void GameManager::onStart() {
     findSceneActors();
-    goldText->setText(std::to_string(earnings.gold));
+    screen.hud.goldText->setText(std::to_string(earnings.gold));
     readSelection();
 
-    const BattleLocation* location = findBattleLocation(gameLocation);
+    const BattleLocation* location = findBattleLocation(flow.gameLocation);
     const bool dungeon = location && location->kind == LocationKind::Dungeon;
     const bool metal = location && location->kind == LocationKind::Metal;
     showStageLabel(!dungeon && !metal);
 
     stageDamage = 2;
-    if (dungeon || metal || gameLocation == "river") houses->setActive(false);
+    if (dungeon || metal || flow.gameLocation == "river") houses->setActive(false);
     if (dungeon) stageDamage = 5;
-    if (gameLocation == "leviathan") bubble->setActive(true);
+    if (flow.gameLocation == "leviathan") bubble->setActive(true);
 
-    if (prefs().getInt(PrefKeys::tutorialSeq) < 2) {
+    if (tutorialStep() < TutorialStep::FirstBattleWon) {
         startTutorialPath();
     } else if (dungeon) {
         startDungeonPath();
     } else if (metal) {
-        gameStage = 1;
+        flow.gameStage = 1;
         dressFieldAndPlaceFirstLayout();
         levelStartBlock();
     } else {
@@ -65,7 +67,7 @@ void GameManager::onStart() {
 
     startMusic();
     greyExhaustedVideoButtons();
-    loadingWindowAnimator->setBool("isOpen", true);
+    screen.transition.loadingWindowAnimator->setBool("isOpen", true);
 }
 
 void GameManager::findSceneActors() {
@@ -79,75 +81,77 @@ void GameManager::findSceneActors() {
 }
 
 void GameManager::readSelection() {
-    isEnterbattle = true;
-    gameMission = "brick";
-    gameLocation = prefs().getString(PrefKeys::selLocation);
-    gameStage = prefs().getInt(PrefKeys::selStage);
+    flow.isEnterbattle = true;
+    flow.gameMission = "brick";
+    flow.gameLocation = prefs().getString(PrefKeys::selLocation);
+    flow.gameStage = prefs().getInt(PrefKeys::selStage);
     itemIDGet.fill(-1);
-    gameLevel = 1;
+    flow.gameLevel = 1;
     freeAds = SaveSystem::LoadPlayer().isFreeAds;
-    popup = "no";
+    flow.popup = "no";
 }
 
 void GameManager::showStageLabel(bool withLevel) {
     std::string label = std::to_string(globalStageNumber());
-    if (withLevel) label += "-" + std::to_string(gameLevel);
-    stageLevelText->setText(label);
+    if (withLevel) label += "-" + std::to_string(flow.gameLevel);
+    screen.hud.stageLevelText->setText(label);
 }
 
 void GameManager::startTutorialPath() {
-    gameLocation = "grassland";
-    gameStage = 1;
+    flow.gameLocation = "grassland";
+    flow.gameStage = 1;
     stageDamage = 2;
     dressFieldAndPlaceFirstLayout();
     countBricksAndMonsters();
-    transitionLevelPanel->setActive(true);
+    screen.transition.transitionLevelPanel->setActive(true);
     animatorPaddleChar->setBool("isExit", true);
     invoke("hideStartTutorial", kTutorialStartSeconds);
 }
 
 void GameManager::startDungeonPath() {
-    gameStage = 1;
+    flow.gameStage = 1;
     dressFieldAndPlaceFirstLayout();
     countBricksAndMonsters();
-    textPopUpProgressDungeonName->setText(LocalizationData::getText(dungeonNameKey(gameLocation)));
-    transitionLevelPanel->setActive(true);
-    animatorTransitionLevel->setBool("isStart", true);
+    screen.dungeonProgress.textPopUpProgressDungeonName->setText(
+        LocalizationData::getText(dungeonNameKey(flow.gameLocation)));
+    screen.transition.transitionLevelPanel->setActive(true);
+    screen.transition.animatorTransitionLevel->setBool("isStart", true);
     animatorPaddleChar->setBool("isEnter", true);
     invoke("hideStartLoadTransitionLevelPanelShowChooseWeapon", kStartTransitionSeconds);
 }
 
 void GameManager::levelStartBlock() {
     countBricksAndMonsters();
-    transitionLevelPanel->setActive(true);
-    animatorTransitionLevel->setBool("isStart", true);
+    screen.transition.transitionLevelPanel->setActive(true);
+    screen.transition.animatorTransitionLevel->setBool("isStart", true);
     animatorPaddleChar->setBool("isEnter", true);
     invoke("hideStartLoadTransitionLevelPanel", kStartTransitionSeconds);
     setCurrentdata();
 }
 
 void GameManager::dressFieldAndPlaceFirstLayout() {
-    gl->setTerrainWall(gameLocation);
+    gl->setTerrainWall(flow.gameLocation);
     placeLayout();
 }
 
 void GameManager::placeLayout() {
-    engine::GameObject& layout = gl->getLevelStage(gameLocation, gameStage, currentLevelIndex);
+    engine::GameObject& layout =
+        gl->getLevelStage(flow.gameLocation, flow.gameStage, flow.currentLevelIndex);
     engine::GameObject& copy = scene().instantiate(layout, {0, -1, 0});
     copy.transform().setRotation(0);
 }
 
 void GameManager::countBricksAndMonsters() {
-    numberOfBricks = static_cast<int>(scene().countWithTag("brick"));
-    numberOfMonsters = static_cast<int>(scene().countWithTag("monster"));
+    numberOfBricks = static_cast<int>(scene().countWithTag(Tags::brick));
+    numberOfMonsters = static_cast<int>(scene().countWithTag(Tags::monster));
 }
 
 void GameManager::greyExhaustedVideoButtons() {
     auto over = [](const char* key) { return prefs().getInt(key) > 4; };
-    if (over(PrefKeys::countRevive)) showPicture(*buttonRevive, buttonDisabled);
-    if (over(PrefKeys::countReward)) showPicture(*buttonDoubleReward, buttonDisabled);
+    if (over(PrefKeys::countRevive)) showPicture(*screen.result.buttonRevive, buttonDisabled);
+    if (over(PrefKeys::countReward)) showPicture(*screen.result.buttonDoubleReward, buttonDisabled);
     if (over(PrefKeys::countPlayNext) || over(PrefKeys::countPlayRetry)) {
-        showPicture(*buttonFreeRetryNext, buttonDisabled);
+        showPicture(*screen.result.buttonFreeRetryNext, buttonDisabled);
     }
 }
 
@@ -157,8 +161,8 @@ bool GameManager::halloweenMonths() const {
 }
 
 void GameManager::halloweenAtStart() {
-    if (!halloweenMonths() || prefs().getInt(PrefKeys::tutorialSeq) <= 3) return;
-    placeHalloweenCopy(halloweenObj, "eventObjectPos");
+    if (!halloweenMonths() || tutorialStep() <= TutorialStep::GemChestOpened) return;
+    placeHalloweenCopy(halloweenObj, Tags::eventObjectPos);
 }
 
 void GameManager::placeHalloweenCopy(const engine::ObjectRef& templateRef,
@@ -167,6 +171,6 @@ void GameManager::placeHalloweenCopy(const engine::ObjectRef& templateRef,
     if (!position) return;
     engine::GameObject& copy = scene().instantiate(*templateRef, position->transform().position());
     copy.transform().setRotation(position->transform().rotation());
-    engine::ObjectRef shadow = scene().findWithTag("monsterShadow");
+    engine::ObjectRef shadow = scene().findWithTag(Tags::monsterShadow);
     if (shadow) showPicture(*shadow, shownPicture(*gl->charShadow));
 }

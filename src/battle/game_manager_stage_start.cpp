@@ -19,38 +19,38 @@ bool isCardStage(int stage) {
 }  // namespace
 
 void GameManager::hideStartLoadTransitionLevelPanel() {
-    transitionLevelPanel->setActive(false);
-    animatorTransitionLevel->setBool("isActive", false);
-    animatorTransitionLevel->setBool("isStart", false);
+    screen.transition.transitionLevelPanel->setActive(false);
+    screen.transition.animatorTransitionLevel->setBool("isActive", false);
+    screen.transition.animatorTransitionLevel->setBool("isStart", false);
     animatorPaddleChar->setBool("isEnter", false);
-    popupSelectAbility->setActive(true);
+    screen.cards.popupSelectAbility->setActive(true);
 }
 
 void GameManager::hideStartLoadTransitionLevelPanelShowChooseWeapon() {
-    transitionLevelPanel->setActive(false);
-    animatorTransitionLevel->setBool("isActive", false);
-    animatorTransitionLevel->setBool("isStart", false);
+    screen.transition.transitionLevelPanel->setActive(false);
+    screen.transition.animatorTransitionLevel->setBool("isActive", false);
+    screen.transition.animatorTransitionLevel->setBool("isStart", false);
     animatorPaddleChar->setBool("isEnter", false);
     dungeonEquipBall = 4;
     dungeonEquipShield = 0;
     dungeonEquipSoul1 = -9;
     dungeonEquipSoul2 = -9;
     skipRandom = false;
-    popupDungeonProgress->setActive(true);
+    screen.dungeonProgress.popupDungeonProgress->setActive(true);
     invoke("hideStartLoadProgressDungeonPanel", kProgressPopupSeconds);
 }
 
 void GameManager::hideStartLoadProgressDungeonPanel() {
-    popupDungeonProgress->setActive(false);
-    if (isGearDraftStage(gameStage)) {
+    screen.dungeonProgress.popupDungeonProgress->setActive(false);
+    if (isGearDraftStage(flow.gameStage)) {
         setDungeonRandomEquip();
-        loadLevelRandomEquip->setActive(true);
-    } else if (isCardStage(gameStage)) {
-        popupSelectAbility->setActive(true);
+        screen.gearDraft.loadLevelRandomEquip->setActive(true);
+    } else if (isCardStage(flow.gameStage)) {
+        screen.cards.popupSelectAbility->setActive(true);
         setAnimationAbility();
     } else {
-        gameEnable = true;
+        flow.gameEnable = true;
         if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-        isEnterbattle = false;
+        flow.isEnterbattle = false;
     }
 }

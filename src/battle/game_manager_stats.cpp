@@ -5,9 +5,8 @@
 #include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
-#include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
-#include "engine/platform/runtime.hpp"
+#include "data/tutorial_step.hpp"
 
 void GameManager::setCurrentdata() {
     BattleStatsInput input;
@@ -24,22 +23,23 @@ void GameManager::setCurrentdata() {
 
     if (computed.slots.shield) {
         showPicture(*equipedShield, ItemMasterData::getItemSprite(*computed.slots.shield, "upper"));
-        showPicture(*showEquipedShield,
+        showPicture(*screen.hud.showEquipedShield,
                     ItemMasterData::getItemSprite(*computed.slots.shield, "icon"));
     }
     if (computed.slots.ball) {
         const std::string upper = ItemMasterData::getItemSprite(*computed.slots.ball, "upper");
         showPicture(*equipedBall, upper);
         showPicture(*equipedBallShadow, upper);
-        showPicture(*showEquipedBall, ItemMasterData::getItemSprite(*computed.slots.ball, "icon"));
+        showPicture(*screen.hud.showEquipedBall,
+                    ItemMasterData::getItemSprite(*computed.slots.ball, "icon"));
     }
 
     const std::string armorKey = computed.armorSet ? computed.armorSet->key : std::string("base");
     animatorChar->setInteger("armorSet", computed.armorSet ? computed.armorSet->animationIndex : 1);
     showPicture(*equipedArmor, ItemMasterData::getSetArmorSprite(armorKey));
-    showPicture(*panelEquipedArmorLvup, ItemMasterData::getSetArmorSprite(armorKey));
+    showPicture(*screen.levelUp.panelEquipedArmorLvup, ItemMasterData::getSetArmorSprite(armorKey));
 
-    const bool fullHeal = !dungeon || (gameStage == 1 && gameLevel == 1);
+    const bool fullHeal = !dungeon || (flow.gameStage == 1 && flow.gameLevel == 1);
     stats.hp = fullHeal ? computed.maxhp : carriedOverHp(computed.maxhp, stats.maxhp, stats.hp);
     stats.maxhp = computed.maxhp;
     if (skipRandom) {
@@ -51,9 +51,8 @@ void GameManager::setCurrentdata() {
     stats.def = computed.def;
     stats.spd = computed.spd;
     level = computed.level;
-    hpText->setText(std::to_string(stats.hp));
-    levelText->setText("Level " + std::to_string(level));
+    screen.hud.hpText->setText(std::to_string(stats.hp));
+    screen.hud.levelText->setText("Level " + std::to_string(level));
 
-    const int tutorialSeq = engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-    if (!dungeon && tutorialSeq > 1) setAnimationAbility();
+    if (!dungeon && tutorialStep() >= TutorialStep::FirstBattleWon) setAnimationAbility();
 }

@@ -20,15 +20,15 @@ void sendTutorialStep(const char* step) {
 }  // namespace
 
 void GameManager::hideStartTutorial() {
-    animatorTransitionLevel->setBool("isStart", true);
+    screen.transition.animatorTransitionLevel->setBool("isStart", true);
     invoke("showPopupTutorial", kTutorialPopupSeconds);
 }
 
 void GameManager::showPopupTutorial() {
-    transitionLevelPanel->setActive(false);
-    animatorTransitionLevel->setBool("isActive", false);
-    animatorTransitionLevel->setBool("isStart", false);
-    popupTutorial->setActive(true);
+    screen.transition.transitionLevelPanel->setActive(false);
+    screen.transition.animatorTransitionLevel->setBool("isActive", false);
+    screen.transition.animatorTransitionLevel->setBool("isStart", false);
+    screen.tutorial.popupTutorial->setActive(true);
     chatSeq = 1;
     buttonDialogClick();
 }
@@ -43,27 +43,27 @@ void GameManager::buttonDialogClick() {
 void GameManager::performDialogStep(int step) {
     switch (step) {
         case 1:
-            tutorial1Object->setActive(true);
+            screen.tutorial.tutorial1Object->setActive(true);
             typeLine("tutor_s10");
             sendTutorialStep("1");
             break;
         case 2:
-            tutorial1Object->setActive(false);
-            tutorial2Ball->setActive(true);
+            screen.tutorial.tutorial1Object->setActive(false);
+            screen.tutorial.tutorial2Ball->setActive(true);
             typeLine("tutor_s11");
             playEffect(sounds.audioButtonClick);
             sendTutorialStep("2");
             break;
         case 3:
-            tutorial2Ball->setActive(false);
-            popupTutorial->setActive(false);
+            screen.tutorial.tutorial2Ball->setActive(false);
+            screen.tutorial.popupTutorial->setActive(false);
             animatorPaddleChar->setBool("isEnter", true);
             animatorPaddleChar->setBool("isExit", false);
             invoke("showPopupTutorialThrowBall", kThrowHintSeconds);
             playEffect(sounds.audioButtonClick);
             break;
         case 4:
-            tutorial3Monster->setActive(true);
+            screen.tutorial.tutorial3Monster->setActive(true);
             typeLine("tutor_s13");
             sendTutorialStep("3");
             break;
@@ -73,18 +73,18 @@ void GameManager::performDialogStep(int step) {
             sendTutorialStep("4");
             break;
         case 6:
-            tutorial3Monster->setActive(false);
+            screen.tutorial.tutorial3Monster->setActive(false);
             giveTutorialControl();
-            popupTutorial->setActive(false);
+            screen.tutorial.popupTutorial->setActive(false);
             playEffect(sounds.audioButtonClick);
             break;
         case 7:
-            tutorial4Drop->setActive(true);
+            screen.tutorial.tutorial4Drop->setActive(true);
             typeLine("tutor_s15");
             break;
         case 9:
-            tutorial4Drop->setActive(false);
-            popupTutorial->setActive(false);
+            screen.tutorial.tutorial4Drop->setActive(false);
+            screen.tutorial.popupTutorial->setActive(false);
             setAnimationAbility();
             invoke("ShowAbilityCardNew", 0);
             invoke("ShowIndicatorThrow", kAimIndicatorSeconds);
@@ -103,21 +103,22 @@ void GameManager::typeLine(const char* key) {
 
 engine::Routine GameManager::TypeSentence(std::string sentence) {
     // The battle's dialog types without a sound of its own.
-    return typeSentence({.text = dialogDesc, .typing = &isType, .sound = {}}, std::move(sentence));
+    return typeSentence({.text = screen.tutorial.dialogDesc, .typing = &isType, .sound = {}},
+                        std::move(sentence));
 }
 
 void GameManager::showPopupTutorialThrowBall() {
-    tutorialSlideHand->setActive(true);
+    screen.tutorial.tutorialSlideHand->setActive(true);
     setCurrentdata();
     giveTutorialControl();
 }
 
 void GameManager::giveTutorialControl() {
-    gameEnable = true;
+    flow.gameEnable = true;
     if (paddlescript) paddlescript->setControllableIndicatorWithDelay();
-    isEnterbattle = false;
+    flow.isEnterbattle = false;
 }
 
 void GameManager::hideTutorialThrowBall() {
-    if (tutorialSlideHand) tutorialSlideHand->setActive(false);
+    if (screen.tutorial.tutorialSlideHand) screen.tutorial.tutorialSlideHand->setActive(false);
 }

@@ -47,8 +47,8 @@ void GameManager::askForVideo(const char* category, Action action) {
     if (!primaryAdEngine || !fallbackAdEngine) {
         engine::logger().warn("The battle has no ad engines to show a {} video", category);
     }
-    popupWaitAds->setActive(true);
-    popup = "ads";
+    screen.waitAds.popupWaitAds->setActive(true);
+    flow.popup = "ads";
 }
 
 void GameManager::sendAdsClick(const char* type) const {
@@ -62,19 +62,19 @@ void GameManager::loadBattle() {
 // A won battle has nothing to continue: a revive earned while a pending win replaced the lose
 // page would hand the player an empty field.
 void GameManager::ExecuteRevive() {
-    if (winPanel->activeSelf()) {
+    if (screen.result.winPanel->activeSelf()) {
         engine::logger().warn("A revive came for a battle already won; it is not carried out");
         return;
     }
     stats.hp = stats.maxhp;
-    hpText->setText(std::to_string(stats.hp));
-    losePanel->setActive(false);
-    gameOver = false;
-    gameEnable = true;
-    gameOverPanel->setActive(false);
+    screen.hud.hpText->setText(std::to_string(stats.hp));
+    screen.result.losePanel->setActive(false);
+    flow.gameOver = false;
+    flow.gameEnable = true;
+    screen.result.gameOverPanel->setActive(false);
     isRevive = true;
-    popup = "no";
-    showPicture(*buttonRevive, buttonDisabled);
+    flow.popup = "no";
+    showPicture(*screen.result.buttonRevive, buttonDisabled);
     raise(PrefKeys::countRevive);
     sendAdsClick("revive");
     battleRevived();
@@ -84,10 +84,13 @@ void GameManager::ExecuteRevive() {
 // experience was settled by the battle end.
 void GameManager::ExecuteDoubleReward() {
     isDoubleReward = true;
-    showPicture(*buttonDoubleReward, buttonDisabled);
-    EarnedBattleResultExpText->setText(std::to_string(earnings.exp + halfUp(earnings.exp)));
-    EarnedBattleResultGoldText->setText(std::to_string(earnings.gold + halfUp(earnings.gold)));
-    EarnedBattleResultGemText->setText(std::to_string(earnings.gem + halfUp(earnings.gem)));
+    showPicture(*screen.result.buttonDoubleReward, buttonDisabled);
+    screen.result.EarnedBattleResultExpText->setText(
+        std::to_string(earnings.exp + halfUp(earnings.exp)));
+    screen.result.EarnedBattleResultGoldText->setText(
+        std::to_string(earnings.gold + halfUp(earnings.gold)));
+    screen.result.EarnedBattleResultGemText->setText(
+        std::to_string(earnings.gem + halfUp(earnings.gem)));
     const int exp = level >= kExpCapLevel ? 0 : halfUp(earnings.exp);
     SaveSystem::PlayerStatusChanges(exp, 0, 0, 0, 0, 0, 0, halfUp(earnings.gold),
                                     halfUp(earnings.gem), 0, 0, false, false);
@@ -96,10 +99,10 @@ void GameManager::ExecuteDoubleReward() {
 }
 
 void GameManager::ExecuteFreeNextStage() {
-    const std::optional<StagePick> next = nextStageAfter(gameLocation, gameStage);
+    const std::optional<StagePick> next = nextStageAfter(flow.gameLocation, flow.gameStage);
     if (!next) {
         engine::logger().warn("No stage follows {} stage {}; the free next stage is not played",
-                              gameLocation, gameStage);
+                              flow.gameLocation, flow.gameStage);
         return;
     }
     selectStage(*next);

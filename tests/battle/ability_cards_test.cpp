@@ -28,7 +28,7 @@ struct CardsFixture : ChoiceFixture {
     Deal deal() {
         GameManager& g = gm();
         Deal dealt;
-        for (std::size_t i = 0; i < dealt.size(); ++i) dealt[i] = g.cardPlaces[i].card;
+        for (std::size_t i = 0; i < dealt.size(); ++i) dealt[i] = g.screen.cards.cardPlaces[i].card;
         return dealt;
     }
     std::array<std::string, 5> faces() {
@@ -42,7 +42,7 @@ struct CardsFixture : ChoiceFixture {
     void turn(int place) { host.tap(kCards + std::to_string(place)); }
     void pressOk() { host.tap(std::string(kChosen) + "ButtonOK"); }
     void pressRedraw() { host.tap(std::string(kChosen) + "buttonRedraw"); }
-    float chosenScale() { return gm().PopupChoosenCard->transform().localScale().x; }
+    float chosenScale() { return gm().screen.cards.PopupChoosenCard->transform().localScale().x; }
     // Starts a world battle whose first deal follows the draws, and waits until it can be turned.
     void startDealt(std::initializer_list<int> draws) {
         queueDraws(draws);
@@ -149,9 +149,9 @@ TEST_F(CardsFixture, CardsTurnOnlyOnceTheDealsAnimationHasRun) {
         start(c.location, 3);
         stepSeconds(4);
         GameManager& g = gm();
-        g.loadLevelRandomEquip->setActive(false);
-        g.popupSelectAbility->setActive(true);
-        g.gameLevel = c.gameLevel;
+        g.screen.gearDraft.loadLevelRandomEquip->setActive(false);
+        g.screen.cards.popupSelectAbility->setActive(true);
+        g.flow.gameLevel = c.gameLevel;
         g.isRareMonster = c.rareMonster;
         prefs().setInt(PrefKeys::tutorialSeq, c.tutorialSeq);
         g.animatorPaddleChar->setBool("isEnter", true);
@@ -169,26 +169,26 @@ TEST_F(CardsFixture, CardsTurnOnlyOnceTheDealsAnimationHasRun) {
 
         stepSeconds(0.06);
         EXPECT_TRUE(g.canSelectCard);
-        EXPECT_FALSE(g.tutorial5Card->activeSelf());
+        EXPECT_FALSE(g.screen.cards.tutorial5Card->activeSelf());
         stepSeconds(0.5);
-        EXPECT_EQ(g.tutorial5Card->activeSelf(), c.hint);
+        EXPECT_EQ(g.screen.cards.tutorial5Card->activeSelf(), c.hint);
     }
 }
 
 TEST_F(CardsFixture, ATurnedCardShowsInTheChosenCardPopupASecondLater) {
     startDealt({2, 2, 2, 1, 1, 1, 1});  // expUP, goldUP, no, no, fire
     GameManager& g = gm();
-    g.tutorial5Card->setActive(true);
+    g.screen.cards.tutorial5Card->setActive(true);
     engine::Audio::current().recorder().clear();
     turn(2);
     EXPECT_EQ(g.firstTakeCard, 2);
     EXPECT_EQ(g.openedCard, "goldUP");
     EXPECT_EQ(playsOn("audioCardFlip"), 1);
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
-    EXPECT_FALSE(g.tutorial5Card->activeSelf());
-    EXPECT_TRUE(g.cardPlaces[1].front->getBool("isSelected"));
-    EXPECT_TRUE(g.cardPlaces[1].back->getBool("isSelected"));
-    EXPECT_FALSE(g.cardPlaces[0].back->getBool("isSelected"));
+    EXPECT_FALSE(g.screen.cards.tutorial5Card->activeSelf());
+    EXPECT_TRUE(g.screen.cards.cardPlaces[1].front->getBool("isSelected"));
+    EXPECT_TRUE(g.screen.cards.cardPlaces[1].back->getBool("isSelected"));
+    EXPECT_FALSE(g.screen.cards.cardPlaces[0].back->getBool("isSelected"));
 
     host.step();
     std::filesystem::create_directories("screenshots");
@@ -200,9 +200,9 @@ TEST_F(CardsFixture, ATurnedCardShowsInTheChosenCardPopupASecondLater) {
 
     stepSeconds(1);
     EXPECT_EQ(chosenScale(), 1);
-    EXPECT_EQ(g.ChoosenCardView->picture(), cp::kCardGoldUp);
-    EXPECT_EQ(g.selectedCardAbility->text(), "You Select \"GOLD UP\" Card!");
-    EXPECT_TRUE(g.popupCardChoosenAnimator->getBool("isSelected"));
+    EXPECT_EQ(g.screen.cards.ChoosenCardView->picture(), cp::kCardGoldUp);
+    EXPECT_EQ(g.screen.cards.selectedCardAbility->text(), "You Select \"GOLD UP\" Card!");
+    EXPECT_TRUE(g.screen.cards.popupCardChoosenAnimator->getBool("isSelected"));
     std::filesystem::create_directories("screenshots");
     host.screenshot("screenshots/battle_chosen_card.png");
 }
@@ -214,8 +214,8 @@ TEST_F(CardsFixture, ASecondCardTurnedWithinTheSecondIsTheOneShown) {
     turn(5);
     EXPECT_EQ(gm().openedCard, "fire");
     stepSeconds(1);
-    EXPECT_EQ(gm().ChoosenCardView->picture(), cp::kCardFire);
-    EXPECT_EQ(gm().selectedCardAbility->text(), "You Select \"FIRE\" Card!");
+    EXPECT_EQ(gm().screen.cards.ChoosenCardView->picture(), cp::kCardFire);
+    EXPECT_EQ(gm().screen.cards.selectedCardAbility->text(), "You Select \"FIRE\" Card!");
 }
 
 namespace {
@@ -247,24 +247,24 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
         startDealt({c.firstDraw, 0, 0, c.firstShuffle, 0, 0, 0});
         GameManager& g = gm();
         const int damage = g.stats.damage;
-        ASSERT_TRUE(g.isEnterbattle);
+        ASSERT_TRUE(g.flow.isEnterbattle);
         turn(1);
         stepSeconds(1);
-        EXPECT_EQ(g.selectedCardAbility->text(), c.text);
+        EXPECT_EQ(g.screen.cards.selectedCardAbility->text(), c.text);
         engine::Audio::current().recorder().clear();
         pressOk();
 
         EXPECT_EQ(g.ability1, c.id);
         EXPECT_EQ(g.ability2, "");
-        EXPECT_EQ(g.selectedAbility1->picture(), c.face);
+        EXPECT_EQ(g.screen.hud.selectedAbility1->picture(), c.face);
         EXPECT_EQ(g.stats.damage, damage + c.damageRaise);
         EXPECT_EQ(g.abilityExp, c.exp);
         EXPECT_EQ(g.abilityGold, c.gold);
         EXPECT_EQ(chosenScale(), 0);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
-        EXPECT_FALSE(g.popupSelectAbility->activeSelf());
-        EXPECT_TRUE(g.gameEnable);
-        EXPECT_FALSE(g.isEnterbattle);
+        EXPECT_FALSE(g.screen.cards.popupSelectAbility->activeSelf());
+        EXPECT_TRUE(g.flow.gameEnable);
+        EXPECT_FALSE(g.flow.isEnterbattle);
         EXPECT_EQ(paddle().controllableWithDelay, 1);
     }
 }
@@ -272,15 +272,15 @@ TEST_F(CardsFixture, TakingTheTurnedCardAppliesItAndHandsOverThePlay) {
 TEST_F(CardsFixture, ACardTakenOnALaterLevelFillsThatLevelsSlot) {
     startDealt({0, 0, 0, 0, 0, 0, 0});
     GameManager& g = gm();
-    g.currentLevelIndex = 2;
+    g.flow.currentLevelIndex = 2;
     turn(2);  // heal
     stepSeconds(1);
     g.openedCard = "goldUP";
     pressOk();
     EXPECT_EQ(g.ability3, "goldUP");
-    EXPECT_EQ(g.selectedAbility3->picture(), cp::kCardGoldUp);
+    EXPECT_EQ(g.screen.hud.selectedAbility3->picture(), cp::kCardGoldUp);
     EXPECT_EQ(g.ability1, "");
-    EXPECT_EQ(g.selectedAbility1->picture(), g.abilityCardBase);
+    EXPECT_EQ(g.screen.hud.selectedAbility1->picture(), g.abilityCardBase);
 }
 
 TEST_F(CardsFixture, AttackCardsRaiseTheDamageByTheStageDamageForTheRestOfTheBattle) {
@@ -294,10 +294,10 @@ TEST_F(CardsFixture, AttackCardsRaiseTheDamageByTheStageDamageForTheRestOfTheBat
         start(c.location, 3);
         stepSeconds(4);
         GameManager& g = gm();
-        if (g.isDungeonBattle()) g.loadLevelRandomEquip->setActive(false);
+        if (g.isDungeonBattle()) g.screen.gearDraft.loadLevelRandomEquip->setActive(false);
         const int damage = g.stats.damage;
         for (int i = 0; i < c.cards; ++i) {
-            g.currentLevelIndex = g.isDungeonBattle() ? 0 : i;
+            g.flow.currentLevelIndex = g.isDungeonBattle() ? 0 : i;
             g.openedCard = "atkUP";
             g.CardSupportSelectOK();
         }
@@ -339,9 +339,10 @@ TEST_P(RedrawFixture, TheRedrawIsPaidByAVideoAndOfferedOncePerDeal) {
     if (videoShown()) watchToTheEnd();
 
     EXPECT_EQ(g.reDraw, !c.redrawn);
-    EXPECT_EQ(g.popupWaitAds->activeSelf(), c.notice);
-    EXPECT_EQ(g.popup, c.notice ? "ads" : "no");
-    EXPECT_EQ(shownPicture(*g.buttonRedraw), c.redrawn ? g.buttonDisabled : g.buttonEnabledGreen);
+    EXPECT_EQ(g.screen.waitAds.popupWaitAds->activeSelf(), c.notice);
+    EXPECT_EQ(g.flow.popup, c.notice ? "ads" : "no");
+    EXPECT_EQ(shownPicture(*g.screen.cards.buttonRedraw),
+              c.redrawn ? g.buttonDisabled : g.buttonEnabledGreen);
     EXPECT_EQ(g.ability1, "") << "the refused card is not taken";
     if (!c.redrawn) return;
 
@@ -353,13 +354,13 @@ TEST_P(RedrawFixture, TheRedrawIsPaidByAVideoAndOfferedOncePerDeal) {
     turn(5);
     stepSeconds(1);
     EXPECT_EQ(chosenScale(), 1);
-    EXPECT_EQ(g.ChoosenCardView->picture(), cp::kCardFire);
+    EXPECT_EQ(g.screen.cards.ChoosenCardView->picture(), cp::kCardFire);
     pressRedraw();
     EXPECT_FALSE(videoShown()) << "one redraw per deal";
     EXPECT_EQ(chosenScale(), 1);
     pressOk();
     EXPECT_EQ(g.ability1, "fire");
-    EXPECT_TRUE(g.gameEnable);
+    EXPECT_TRUE(g.flow.gameEnable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -380,10 +381,10 @@ TEST_F(CardsFixture, TheNextDealOffersTheRedrawAgainWithItsCardsFaceDown) {
     g.ExecuteRedrawCard();
     g.setAnimationAbility();
     EXPECT_TRUE(g.reDraw);
-    EXPECT_EQ(shownPicture(*g.buttonRedraw), g.buttonEnabledGreen);
-    EXPECT_FALSE(g.cardPlaces[2].back->getBool("isSelected"));
-    EXPECT_FALSE(g.cardPlaces[2].front->getBool("isSelected"));
-    EXPECT_FALSE(g.popupCardChoosenAnimator->getBool("isSelected"));
+    EXPECT_EQ(shownPicture(*g.screen.cards.buttonRedraw), g.buttonEnabledGreen);
+    EXPECT_FALSE(g.screen.cards.cardPlaces[2].back->getBool("isSelected"));
+    EXPECT_FALSE(g.screen.cards.cardPlaces[2].front->getBool("isSelected"));
+    EXPECT_FALSE(g.screen.cards.popupCardChoosenAnimator->getBool("isSelected"));
     EXPECT_FALSE(g.canSelectCard);
 }
 
@@ -416,11 +417,11 @@ TEST_F(CardsFixture, TheHealCardHealsATenthAndDoublesOnTheThirdOfThreeHeals) {
     for (const HealCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameManager& g = gm();
-        g.gameEnable = false;
+        g.flow.gameEnable = false;
         g.isHeal = false;
         g.stats.maxhp = c.maxhp;
         g.stats.hp = c.hp;
-        g.currentLevelIndex = c.levelIndex;
+        g.flow.currentLevelIndex = c.levelIndex;
         g.ability1 = c.ability1;
         g.ability2 = c.ability2;
         g.openedCard = "heal";
@@ -435,9 +436,9 @@ TEST_F(CardsFixture, InADungeonEachPickReplacesTheFirstSlotWhileItsBonusesStay) 
     start("blaze", 1);
     stepSeconds(4);
     GameManager& g = gm();
-    g.loadLevelRandomEquip->setActive(false);
+    g.screen.gearDraft.loadLevelRandomEquip->setActive(false);
     for (const char* card : {"expUP", "goldUP", "fire"}) {
-        g.popupSelectAbility->setActive(true);
+        g.screen.cards.popupSelectAbility->setActive(true);
         g.openedCard = card;
         g.CardSupportSelectOK();
         EXPECT_EQ(g.ability1, card);
@@ -445,27 +446,27 @@ TEST_F(CardsFixture, InADungeonEachPickReplacesTheFirstSlotWhileItsBonusesStay) 
     EXPECT_EQ(g.ability2, "");
     EXPECT_EQ(g.abilityExp, 1);
     EXPECT_EQ(g.abilityGold, 1);
-    EXPECT_EQ(g.selectedAbility1->picture(), cp::kCardFire);
+    EXPECT_EQ(g.screen.hud.selectedAbility1->picture(), cp::kCardFire);
 }
 
 TEST_F(CardsFixture, ADungeonsSecondStageDealsCardsAfterTheFirstStagesGearPick) {
     start("blaze", 1);
     stepSeconds(3.5);
-    ASSERT_TRUE(gm().loadLevelRandomEquip->activeSelf());
+    ASSERT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
     host.tap("PopupCanvas/LoadLevelRandomEquip/Box/ButtonSkip");
-    ASSERT_TRUE(gm().gameEnable);
+    ASSERT_TRUE(gm().flow.gameEnable);
     queueDraws({1, 0, 0, 0, 0, 0, 0});  // heal first, to place 1
     clearLevel();
     stepSeconds(4.5);  // the clear check, the next stage, its progress popup
     GameManager& g = gm();
-    ASSERT_EQ(g.gameStage, 2);
-    ASSERT_TRUE(g.popupSelectAbility->activeSelf());
-    EXPECT_FALSE(g.gameEnable);
+    ASSERT_EQ(g.flow.gameStage, 2);
+    ASSERT_TRUE(g.screen.cards.popupSelectAbility->activeSelf());
+    EXPECT_FALSE(g.flow.gameEnable);
     stepSeconds(1.5 + 1.44 + 0.04);
     turn(1);
     stepSeconds(1);
     pressOk();
     EXPECT_EQ(g.ability1, "heal");
-    EXPECT_TRUE(g.gameEnable);
-    EXPECT_FALSE(g.popupSelectAbility->activeSelf());
+    EXPECT_TRUE(g.flow.gameEnable);
+    EXPECT_FALSE(g.screen.cards.popupSelectAbility->activeSelf());
 }

@@ -28,18 +28,18 @@ TEST_F(BattleFixture, TheBackKeyActsByTheOpenPopup) {
     playFirstLevel();
     for (const BackKeyCase& c : cases) {
         SCOPED_TRACE(std::string(c.popup) + (c.gameEnable ? " playing" : " not playing"));
-        gm().popup = c.popup;
-        gm().gameEnable = c.gameEnable;
-        gm().popupBacktoMenu->setActive(std::string(c.popup) == "exit");
-        gm().popupLvUp->setActive(true);
-        gm().popupWaitAds->setActive(true);
+        gm().flow.popup = c.popup;
+        gm().flow.gameEnable = c.gameEnable;
+        gm().screen.exit.popupBacktoMenu->setActive(std::string(c.popup) == "exit");
+        gm().screen.levelUp.popupLvUp->setActive(true);
+        gm().screen.waitAds.popupWaitAds->setActive(true);
         const int resumes = ball().resumes;
         host.pressBack();
-        EXPECT_EQ(gm().popup, c.popupAfter);
-        EXPECT_EQ(gm().gameEnable, c.gameEnableAfter);
-        EXPECT_EQ(gm().popupBacktoMenu->activeSelf(), c.pauseMenuAfter);
-        EXPECT_EQ(gm().popupLvUp->activeSelf(), std::string(c.popup) != "levelup");
-        EXPECT_EQ(gm().popupWaitAds->activeSelf(), std::string(c.popup) != "ads");
+        EXPECT_EQ(gm().flow.popup, c.popupAfter);
+        EXPECT_EQ(gm().flow.gameEnable, c.gameEnableAfter);
+        EXPECT_EQ(gm().screen.exit.popupBacktoMenu->activeSelf(), c.pauseMenuAfter);
+        EXPECT_EQ(gm().screen.levelUp.popupLvUp->activeSelf(), std::string(c.popup) != "levelup");
+        EXPECT_EQ(gm().screen.waitAds.popupWaitAds->activeSelf(), std::string(c.popup) != "ads");
         const bool paused = std::string(c.popup) == "no" && c.gameEnable;
         const bool resumed = std::string(c.popup) == "exit";
         if (paused) {
@@ -58,29 +58,29 @@ TEST_F(BattleFixture, BackTwiceResumesAndPausesAgain) {
     start("forest", 1);
     playFirstLevel();
     host.pressBack();
-    EXPECT_EQ(gm().popup, "exit");
+    EXPECT_EQ(gm().flow.popup, "exit");
     host.pressBack();
-    EXPECT_EQ(gm().popup, "no");
-    EXPECT_TRUE(gm().gameEnable);
+    EXPECT_EQ(gm().flow.popup, "no");
+    EXPECT_TRUE(gm().flow.gameEnable);
     host.pressBack();
-    EXPECT_EQ(gm().popup, "exit");
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_EQ(gm().flow.popup, "exit");
+    EXPECT_FALSE(gm().flow.gameEnable);
 }
 
 TEST_F(BattleFixture, ThePauseButtonAndThePauseMenusBackButtonPauseAndResume) {
     start("forest", 1);
     stepSeconds(1.5);  // the card choice is open: play is not enabled
-    ASSERT_FALSE(gm().gameEnable);
+    ASSERT_FALSE(gm().flow.gameEnable);
     engine::Audio::current().recorder().clear();
     host.tap("HudCanvas/TopBar/PauseButton");
-    EXPECT_TRUE(gm().popupBacktoMenu->activeSelf());
-    EXPECT_EQ(gm().popup, "exit");
+    EXPECT_TRUE(gm().screen.exit.popupBacktoMenu->activeSelf());
+    EXPECT_EQ(gm().flow.popup, "exit");
     EXPECT_TRUE(ball().isPause);
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
     host.tap("PopupCanvas/PopupBacktoMenu/Box/ButtonBack");
-    EXPECT_FALSE(gm().popupBacktoMenu->activeSelf());
-    EXPECT_EQ(gm().popup, "no");
-    EXPECT_TRUE(gm().gameEnable);
+    EXPECT_FALSE(gm().screen.exit.popupBacktoMenu->activeSelf());
+    EXPECT_EQ(gm().flow.popup, "no");
+    EXPECT_TRUE(gm().flow.gameEnable);
     EXPECT_FALSE(ball().isPause);
     EXPECT_EQ(ball().resumes, 1);
     EXPECT_EQ(playsOn("audioButtonClick"), 2);

@@ -23,7 +23,7 @@ struct BattleEndTest : BattleEndFixture {
     // The character's HP reaches 0 through a hit, as in play.
     void loseByHit() {
         gm().UpdateLives(-gm().stats.hp);
-        ASSERT_TRUE(gm().losePanel->activeSelf());
+        ASSERT_TRUE(gm().screen.result.losePanel->activeSelf());
     }
 };
 
@@ -50,9 +50,9 @@ TEST_F(BattleEndTest, StarsFollowTheHpLeftAndAreNeverLowered) {
         gm().stats.hp = c.hp;
         gm().winAfterLastLevel();
         EXPECT_EQ(storedStars("snow", 8), c.stored);
-        EXPECT_TRUE(gm().starCompletion1->getBool("isShow"));
-        EXPECT_EQ(gm().starCompletion2->getBool("isShow"), c.stars >= 2);
-        EXPECT_EQ(gm().starCompletion3->getBool("isShow"), c.stars >= 3);
+        EXPECT_TRUE(gm().screen.result.starCompletion1->getBool("isShow"));
+        EXPECT_EQ(gm().screen.result.starCompletion2->getBool("isShow"), c.stars >= 2);
+        EXPECT_EQ(gm().screen.result.starCompletion3->getBool("isShow"), c.stars >= 3);
         const auto won = events("battle");
         ASSERT_EQ(won.size(), 1u);
         const engine::AnalyticsData expected{{"condition", "win"}, {"location", "snow"},
@@ -84,7 +84,7 @@ TEST_F(BattleEndTest, EveryWinCountsForTheQuestsButOnlyWorldStagesKeepStars) {
         SCOPED_TRACE(c.name);
         const StageData before = SaveSystem::LoadStage();
         enter(c.location, c.stage);
-        gm().gameStage = c.stage;
+        gm().flow.gameStage = c.stage;
         if (c.bossAsLastPiece) {
             clearAndPlayNextLevel();
             clearAndPlayNextLevel();
@@ -95,7 +95,7 @@ TEST_F(BattleEndTest, EveryWinCountsForTheQuestsButOnlyWorldStagesKeepStars) {
             gm().waitgameOverBossDefeat();
         }
         ++wins;
-        EXPECT_TRUE(gm().winPanel->activeSelf());
+        EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
         EXPECT_EQ(pref(PrefKeys::dailyTotalWIN), wins);
         EXPECT_EQ(pref(PrefKeys::weeklyTotalWIN), wins);
         EXPECT_EQ(events("battle").size(), static_cast<std::size_t>(wins));
@@ -109,7 +109,7 @@ TEST_F(BattleEndTest, AWinOnAStageOffTheMapIsReportedAndStoresNoStars) {
     engine::LogCapture log;
     enter("grassland", 25);
     gm().waitgameOverBossDefeat();
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
     EXPECT_TRUE(log.contains("grassland stage 25"));
     EXPECT_EQ(SaveSystem::LoadStage(), before);
     EXPECT_EQ(pref(PrefKeys::dailyTotalWIN), 1);
@@ -131,7 +131,7 @@ TEST_F(BattleEndTest, AThreeStarWinPastStageTenAsksForARating) {
         prefs().setInt(PrefKeys::showRate, 0);
         enter(c.location, c.stage);
         // A dungeon always starts at its stage 1 and reaches the others in a row.
-        gm().gameStage = c.stage;
+        gm().flow.gameStage = c.stage;
         gm().stats.maxhp = 20;
         gm().stats.hp = c.hp;
         gm().waitgameOverBossDefeat();
@@ -150,9 +150,9 @@ TEST_F(BattleEndTest, ALostBattleSavesItsEarningsAndNoStars) {
     EXPECT_EQ(saved.exp, 102);
     EXPECT_EQ(saved.gold, 107);
     EXPECT_EQ(saved.gem, 2);
-    EXPECT_EQ(gm().EarnedBattleResultExpText->text(), "102");
-    EXPECT_EQ(gm().EarnedBattleResultGoldText->text(), "7");
-    EXPECT_EQ(gm().EarnedBattleResultGemText->text(), "2");
+    EXPECT_EQ(gm().screen.result.EarnedBattleResultExpText->text(), "102");
+    EXPECT_EQ(gm().screen.result.EarnedBattleResultGoldText->text(), "7");
+    EXPECT_EQ(gm().screen.result.EarnedBattleResultGemText->text(), "2");
     EXPECT_EQ(storedStars("forest", 3), 0);
     EXPECT_EQ(pref(PrefKeys::dailyTotalWIN), 0);
     EXPECT_EQ(pref(PrefKeys::weeklyTotalWIN), 0);
@@ -206,11 +206,11 @@ TEST_F(BattleEndTest, ASecondEndingSavesOnlyWhatIsNew) {
 
         if (c.second == Second::BossWinUnderTheLosePage) {
             gm().waitgameOverBossDefeat();
-            EXPECT_FALSE(gm().winPanel->activeSelf());
+            EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
             EXPECT_EQ(added().exp, first.exp);
             revive();
             stepSeconds(1.5);
-            EXPECT_TRUE(gm().winPanel->activeSelf());
+            EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
         } else {
             revive();
             if (c.second == Second::WonAfterTheLastLevel) {
@@ -223,7 +223,7 @@ TEST_F(BattleEndTest, ASecondEndingSavesOnlyWhatIsNew) {
             if (c.second == Second::WonAfterTheLastLevel) {
                 clearLevel();
                 stepSeconds(1.5);
-                ASSERT_TRUE(gm().winPanel->activeSelf());
+                ASSERT_TRUE(gm().screen.result.winPanel->activeSelf());
             } else {
                 loseByHit();
             }
@@ -232,7 +232,8 @@ TEST_F(BattleEndTest, ASecondEndingSavesOnlyWhatIsNew) {
         EXPECT_EQ(second.exp, c.saved.exp);
         EXPECT_EQ(second.gold, c.saved.gold);
         EXPECT_EQ(second.gem, c.saved.gem);
-        EXPECT_EQ(gm().EarnedBattleResultExpText->text(), std::to_string(c.saved.exp));
+        EXPECT_EQ(gm().screen.result.EarnedBattleResultExpText->text(),
+                  std::to_string(c.saved.exp));
     }
 }
 
@@ -294,8 +295,8 @@ TEST_F(BattleEndTest, AtLevel99NoExperienceIsCommittedButGoldGemsAndPetsStillCou
         EXPECT_EQ(after.exp, before.exp);
         EXPECT_EQ(after.gold, before.gold + 9);
         EXPECT_EQ(after.gem, before.gem + 4);
-        EXPECT_FALSE(gm().popupLvUp->activeSelf());
-        EXPECT_EQ(gm().popup, "gameover");
+        EXPECT_FALSE(gm().screen.levelUp.popupLvUp->activeSelf());
+        EXPECT_EQ(gm().flow.popup, "gameover");
         EXPECT_EQ(SaveSystem::LoadPetOwn().petOwn[2].currentExp, 43);
     }
 }
@@ -347,28 +348,28 @@ TEST_F(BattleEndTest, ALevelUpOpensItsPopupOnceForTheLevelsReached) {
     // 17 and the level's 3 make 20 experience: level 3, which starts at 19.
     gm().UpdateExp(17);
     loseByHit();
-    EXPECT_TRUE(gm().popupLvUp->activeSelf());
-    EXPECT_EQ(gm().popup, "levelup");
-    EXPECT_EQ(gm().levelUpCurrentText->text(), "1");
-    EXPECT_EQ(gm().levelUpNewText->text(), "3");
+    EXPECT_TRUE(gm().screen.levelUp.popupLvUp->activeSelf());
+    EXPECT_EQ(gm().flow.popup, "levelup");
+    EXPECT_EQ(gm().screen.levelUp.levelUpCurrentText->text(), "1");
+    EXPECT_EQ(gm().screen.levelUp.levelUpNewText->text(), "3");
     EXPECT_EQ(gm().level, 3);
     EXPECT_EQ(events("battle").back().data.at("charLv"), 3);
     EXPECT_EQ(player().remainingPoint, 2);
 
-    gm().popupLvUp->setActive(false);
+    gm().screen.levelUp.popupLvUp->setActive(false);
     revive();
     gm().UpdateExp(5);
     loseByHit();
-    EXPECT_FALSE(gm().popupLvUp->activeSelf());
-    EXPECT_EQ(gm().popup, "gameover");
+    EXPECT_FALSE(gm().screen.levelUp.popupLvUp->activeSelf());
+    EXPECT_EQ(gm().flow.popup, "gameover");
     EXPECT_EQ(gm().level, 3);
 
     revive();
     gm().UpdateExp(30);
     loseByHit();
-    EXPECT_TRUE(gm().popupLvUp->activeSelf());
-    EXPECT_EQ(gm().levelUpCurrentText->text(), "3");
-    EXPECT_EQ(gm().levelUpNewText->text(), "4");
+    EXPECT_TRUE(gm().screen.levelUp.popupLvUp->activeSelf());
+    EXPECT_EQ(gm().screen.levelUp.levelUpCurrentText->text(), "3");
+    EXPECT_EQ(gm().screen.levelUp.levelUpNewText->text(), "4");
     EXPECT_EQ(player().exp, 55);
 }
 

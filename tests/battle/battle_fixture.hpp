@@ -107,21 +107,21 @@ struct BattleFixture : testing::Test {
 
     // What taking a card gives back: the card popup closes and the player has control.
     void takeCard() {
-        gm().popupSelectAbility->setActive(false);
-        gm().gameEnable = true;
-        gm().isEnterbattle = false;
+        gm().screen.cards.popupSelectAbility->setActive(false);
+        gm().flow.gameEnable = true;
+        gm().flow.isEnterbattle = false;
     }
 
     // What the video revive does to the battle before the flow takes over again.
     void revive() {
         GameManager& g = gm();
         g.stats.hp = g.stats.maxhp;
-        g.losePanel->setActive(false);
-        g.gameOver = false;
-        g.gameEnable = true;
-        g.gameOverPanel->setActive(false);
+        g.screen.result.losePanel->setActive(false);
+        g.flow.gameOver = false;
+        g.flow.gameEnable = true;
+        g.screen.result.gameOverPanel->setActive(false);
         g.isRevive = true;
-        g.popup = "no";
+        g.flow.popup = "no";
         g.battleRevived();
     }
 
@@ -142,8 +142,8 @@ struct BattleFixture : testing::Test {
     // closed as a pick closes it.
     void playFirstDungeonStage() {
         stepSeconds(3.5);
-        gm().loadLevelRandomEquip->setActive(false);
-        gm().gameEnable = true;
+        gm().screen.gearDraft.loadLevelRandomEquip->setActive(false);
+        gm().flow.gameEnable = true;
     }
 
     std::vector<engine::AudioEvent> audio() { return engine::Audio::current().recorder().events(); }

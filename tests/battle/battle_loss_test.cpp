@@ -28,12 +28,12 @@ struct LossFixture : BattleFixture {
         if (dungeon(c)) {
             start(c.location, 1);
             playFirstDungeonStage();
-            gm().gameStage = c.stage - 1;
+            gm().flow.gameStage = c.stage - 1;
             clearLevel();
             stepSeconds(4.5);
-            gm().gameEnable = true;
-            gm().loadLevelRandomEquip->setActive(false);
-            gm().popupSelectAbility->setActive(false);
+            gm().flow.gameEnable = true;
+            gm().screen.gearDraft.loadLevelRandomEquip->setActive(false);
+            gm().screen.cards.popupSelectAbility->setActive(false);
             return;
         }
         start(c.location, c.stage);
@@ -79,8 +79,8 @@ TEST_F(LossFixture, ALostBattleNeitherSlidesIntoTheNextLevelNorTurnsIntoAWin) {
     for (const LossCase& c : cases) {
         SCOPED_TRACE(c.name);
         reach(c);
-        const int level = gm().gameLevel;
-        const int stage = gm().gameStage;
+        const int level = gm().flow.gameLevel;
+        const int stage = gm().flow.gameStage;
         const bool lateReport = dungeon(c) && c.ending == Ending::BossDiesAsLastPiece;
         if (c.lossFirst) {
             gm().declareLoss();
@@ -95,41 +95,41 @@ TEST_F(LossFixture, ALostBattleNeitherSlidesIntoTheNextLevelNorTurnsIntoAWin) {
         }
         if (lateReport) gm().gameOverBossDefeat();
         stepSeconds(2);
-        EXPECT_EQ(gm().gameLevel, level);
-        EXPECT_EQ(gm().gameStage, stage);
-        EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
-        EXPECT_TRUE(gm().gameOverPanel->activeSelf());
-        EXPECT_FALSE(gm().winPanel->activeSelf());
-        EXPECT_TRUE(gm().losePanel->activeSelf());
+        EXPECT_EQ(gm().flow.gameLevel, level);
+        EXPECT_EQ(gm().flow.gameStage, stage);
+        EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
+        EXPECT_TRUE(gm().screen.result.gameOverPanel->activeSelf());
+        EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
+        EXPECT_TRUE(gm().screen.result.losePanel->activeSelf());
         EXPECT_EQ(playsOn("audioBattleLOSE"), 1);
 
         stepSeconds(5);
-        EXPECT_EQ(gm().gameLevel, level);
-        EXPECT_EQ(gm().gameStage, stage);
-        EXPECT_FALSE(gm().winPanel->activeSelf());
+        EXPECT_EQ(gm().flow.gameLevel, level);
+        EXPECT_EQ(gm().flow.gameStage, stage);
+        EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
         EXPECT_EQ(playsOn("audioBattleWIN"), 0);
         revive();
         if (c.revived == AfterRevive::Win) {
             stepSeconds(1.5);
-            EXPECT_TRUE(gm().winPanel->activeSelf());
-            EXPECT_FALSE(gm().losePanel->activeSelf());
+            EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
+            EXPECT_FALSE(gm().screen.result.losePanel->activeSelf());
             EXPECT_EQ(playsOn("audioBattleWIN"), 1);
             continue;
         }
-        EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
-        EXPECT_FALSE(gm().gameEnable);
+        EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
+        EXPECT_FALSE(gm().flow.gameEnable);
         stepSeconds(3.5);
         if (c.revived == AfterRevive::NextLevel) {
-            EXPECT_EQ(gm().gameLevel, level + 1);
-            EXPECT_EQ(gm().stageLevelText->text(), "4-" + std::to_string(level + 1));
-            EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+            EXPECT_EQ(gm().flow.gameLevel, level + 1);
+            EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "4-" + std::to_string(level + 1));
+            EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
         } else {
-            EXPECT_EQ(gm().gameStage, stage + 1);
-            EXPECT_EQ(gm().stageLevelText->text(), std::to_string(stage + 1));
-            EXPECT_EQ(gm().gameMission, "brick");
+            EXPECT_EQ(gm().flow.gameStage, stage + 1);
+            EXPECT_EQ(gm().screen.hud.stageLevelText->text(), std::to_string(stage + 1));
+            EXPECT_EQ(gm().flow.gameMission, "brick");
         }
-        EXPECT_FALSE(gm().gameOver);
-        EXPECT_FALSE(gm().losePanel->activeSelf());
+        EXPECT_FALSE(gm().flow.gameOver);
+        EXPECT_FALSE(gm().screen.result.losePanel->activeSelf());
     }
 }
 
@@ -138,11 +138,11 @@ TEST_F(LossFixture, TheLossSendsItsEventAndEndsPlay) {
     playFirstLevel();
     gm().declareLoss();
     EXPECT_EQ(gm().stats.hp, 0);
-    EXPECT_TRUE(gm().gameOver);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_TRUE(gm().flow.gameOver);
+    EXPECT_FALSE(gm().flow.gameEnable);
     // The level's 265 experience lifts the first-run character to level 6, which the event
     // reports.
-    EXPECT_EQ(gm().popup, "levelup");
+    EXPECT_EQ(gm().flow.popup, "levelup");
     const auto events = host.runtime().analytics().eventsNamed("battle");
     ASSERT_EQ(events.size(), 1u);
     const engine::AnalyticsData expected{{"condition", "lose"}, {"location", "river"},
@@ -166,5 +166,5 @@ TEST_F(LossFixture, BallsStopUnderTheLosePageAndFlyOnAfterARevive) {
     revive();
     EXPECT_EQ(body->velocity(), (engine::Vec2{3, 4}));
     EXPECT_TRUE(ball().inPlay);
-    EXPECT_TRUE(gm().gameEnable);
+    EXPECT_TRUE(gm().flow.gameEnable);
 }

@@ -123,12 +123,12 @@ TEST_F(MusicFixture, ADungeonBossStageHasTheBossTuneBeforeAndAfterARevive) {
     start("bolt", 1);
     EXPECT_EQ(playing(), Tunes{"musicQuestDungeon"});
     playFirstDungeonStage();
-    gm().gameStage = 4;
+    gm().flow.gameStage = 4;
     clearLevel();
     stepSeconds(2.5);
-    EXPECT_EQ(gm().gameStage, 5);
+    EXPECT_EQ(gm().flow.gameStage, 5);
     EXPECT_EQ(playing(), Tunes{"musicQuestBoss"});
-    gm().gameEnable = true;
+    gm().flow.gameEnable = true;
     gm().declareLoss();
     revive();
     EXPECT_EQ(playing(), Tunes{"musicQuestBoss"});
@@ -137,7 +137,7 @@ TEST_F(MusicFixture, ADungeonBossStageHasTheBossTuneBeforeAndAfterARevive) {
     // the dungeon tune.
     clearLevel();
     stepSeconds(2.5);
-    EXPECT_EQ(gm().gameStage, 6);
+    EXPECT_EQ(gm().flow.gameStage, 6);
     EXPECT_EQ(playing(), Tunes{"musicQuestDungeon"});
 }
 
@@ -223,7 +223,7 @@ TEST_F(MenuMusicFixture, TheMenuMusicRestsDuringTheBattleAndResumesOnTheWayHome)
     playFirstLevel();
     gm().ExecuteQuitBattle();
     EXPECT_EQ(prefs().getInt(PrefKeys::totalBattle), 1);
-    EXPECT_FALSE(gm().loadingWindowAnimator->getBool("isOpen"));
+    EXPECT_FALSE(gm().screen.transition.loadingWindowAnimator->getBool("isOpen"));
     host.step(39);
     EXPECT_FALSE(menu().isPlaying());
     host.step();

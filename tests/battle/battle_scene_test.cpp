@@ -68,17 +68,17 @@ struct BattleSceneTest : testing::Test {
 
 TEST_F(BattleSceneTest, TheGameBuildsTheBattleFromItsLevelFiles) {
     start("grassland", 1);
-    EXPECT_EQ(gm().stageLevelText->text(), "1-1");
-    EXPECT_EQ(gm().goldText->text(), "0");
-    EXPECT_EQ(gm().hpText->text(), "22");
-    EXPECT_EQ(gm().levelText->text(), "Level 1");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1-1");
+    EXPECT_EQ(gm().screen.hud.goldText->text(), "0");
+    EXPECT_EQ(gm().screen.hud.hpText->text(), "22");
+    EXPECT_EQ(gm().screen.hud.levelText->text(), "Level 1");
     EXPECT_GT(gm().numberOfBricks + gm().numberOfMonsters, 0);
     EXPECT_EQ(host.scene().countWithTag("stageLevel"), 1u);
     EXPECT_TRUE(unpaintedFramePictures().empty()) << unpaintedFramePictures().front();
     host.stepSeconds(1.5);
-    EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+    EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
     shoot("battle_grassland_1_cards.png");
-    gm().popupSelectAbility->setActive(false);
+    gm().screen.cards.popupSelectAbility->setActive(false);
     host.step();
     shoot("battle_grassland_1_hud.png");
 }
@@ -122,38 +122,38 @@ TEST_F(BattleSceneTest, TheHudAndPauseMenuAreOnThePortraitCanvas) {
         EXPECT_NO_THROW(host.object(path)) << path;
     }
     host.stepSeconds(1.5);
-    gm().popupSelectAbility->setActive(false);
-    gm().gameEnable = true;
+    gm().screen.cards.popupSelectAbility->setActive(false);
+    gm().flow.gameEnable = true;
     host.tap("HudCanvas/TopBar/PauseButton");
-    EXPECT_TRUE(gm().popupBacktoMenu->activeSelf());
+    EXPECT_TRUE(gm().screen.exit.popupBacktoMenu->activeSelf());
     shoot("battle_grassland_5_pause.png");
 }
 
 TEST_F(BattleSceneTest, TheResultPagesCoverTheWholeScreen) {
     start("grassland", 3);
     host.stepSeconds(1.5);
-    gm().popupSelectAbility->setActive(false);
-    gm().gameEnable = true;
+    gm().screen.cards.popupSelectAbility->setActive(false);
+    gm().flow.gameEnable = true;
     gm().declareLoss();
     host.step();
     shoot("battle_grassland_3_lose.png");
     gm().winAfterLastLevel();
     host.step();
-    EXPECT_FALSE(gm().losePanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.losePanel->activeSelf());
     shoot("battle_grassland_3_win.png");
     // The pause button lies under the result panel's shade.
     host.tap("HudCanvas/TopBar/PauseButton");
-    EXPECT_FALSE(gm().popupBacktoMenu->activeSelf());
-    EXPECT_EQ(gm().popup, "gameover");
+    EXPECT_FALSE(gm().screen.exit.popupBacktoMenu->activeSelf());
+    EXPECT_EQ(gm().flow.popup, "gameover");
 }
 
 TEST_F(BattleSceneTest, ADungeonShowsItsProgressAndGearDraftOverItsField) {
     start("blaze", 1);
     host.stepSeconds(1.5);
-    ASSERT_TRUE(gm().popupDungeonProgress->activeSelf());
-    EXPECT_EQ(gm().textPopUpProgressDungeonName->text(), "Blaze Dungeon");
+    ASSERT_TRUE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
+    EXPECT_EQ(gm().screen.dungeonProgress.textPopUpProgressDungeonName->text(), "Blaze Dungeon");
     shoot("battle_blaze_1_progress.png");
     host.stepSeconds(2);
-    ASSERT_TRUE(gm().loadLevelRandomEquip->activeSelf());
+    ASSERT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
     shoot("battle_blaze_1_gear_draft.png");
 }

@@ -32,29 +32,29 @@ TEST_F(BattleFixture, EachPathStartsWithItsLabelStageDamageAndDressing) {
     for (const StartCase& c : cases) {
         SCOPED_TRACE(std::string(c.location) + " " + std::to_string(c.stage));
         start(c.location, c.stage);
-        EXPECT_EQ(gm().stageLevelText->text(), c.label);
+        EXPECT_EQ(gm().screen.hud.stageLevelText->text(), c.label);
         EXPECT_EQ(gm().stageDamage, c.stageDamage);
         EXPECT_EQ(gm().houses->activeSelf(), c.houses);
         EXPECT_EQ(gm().bubble->activeSelf(), c.bubble);
-        EXPECT_EQ(gm().gameLocation, c.location);
-        EXPECT_EQ(gm().gameStage, c.playedStage);
-        EXPECT_EQ(gm().gameLevel, 1);
-        EXPECT_EQ(gm().gameMission, "brick");
-        EXPECT_EQ(gm().popup, "no");
+        EXPECT_EQ(gm().flow.gameLocation, c.location);
+        EXPECT_EQ(gm().flow.gameStage, c.playedStage);
+        EXPECT_EQ(gm().flow.gameLevel, 1);
+        EXPECT_EQ(gm().flow.gameMission, "brick");
+        EXPECT_EQ(gm().flow.popup, "no");
         EXPECT_EQ(gm().numberOfBricks, 2);
         EXPECT_EQ(bricks().size(), 2u);
-        EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
-        EXPECT_TRUE(gm().loadingWindowAnimator->getBool("isOpen"));
+        EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
+        EXPECT_TRUE(gm().screen.transition.loadingWindowAnimator->getBool("isOpen"));
     }
 }
 
 TEST_F(BattleFixture, TheFirstBattlePlaysGrasslandStageOneUnderTheStoredLabel) {
     layouts[{"grassland", 1}] = {{3, 1, {}}, {}, {}};
     start("forest", 5, 0);
-    EXPECT_EQ(gm().gameLocation, "grassland");
-    EXPECT_EQ(gm().gameStage, 1);
+    EXPECT_EQ(gm().flow.gameLocation, "grassland");
+    EXPECT_EQ(gm().flow.gameStage, 1);
     EXPECT_EQ(gm().stageDamage, 2);
-    EXPECT_EQ(gm().stageLevelText->text(), "25-1");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "25-1");
     EXPECT_TRUE(gm().houses->activeSelf());
     EXPECT_EQ(gm().numberOfBricks, 3);
     EXPECT_EQ(gm().numberOfMonsters, 1);
@@ -63,14 +63,14 @@ TEST_F(BattleFixture, TheFirstBattlePlaysGrasslandStageOneUnderTheStoredLabel) {
     EXPECT_EQ(gm().stats.maxhp, 0);
 
     host.step(19);
-    EXPECT_FALSE(gm().animatorTransitionLevel->getBool("isStart"));
+    EXPECT_FALSE(gm().screen.transition.animatorTransitionLevel->getBool("isStart"));
     host.step();
-    EXPECT_TRUE(gm().animatorTransitionLevel->getBool("isStart"));
+    EXPECT_TRUE(gm().screen.transition.animatorTransitionLevel->getBool("isStart"));
     host.step(74);
-    EXPECT_FALSE(gm().popupTutorial->activeSelf());
+    EXPECT_FALSE(gm().screen.tutorial.popupTutorial->activeSelf());
     host.step();
-    EXPECT_TRUE(gm().popupTutorial->activeSelf());
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.tutorial.popupTutorial->activeSelf());
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
     EXPECT_EQ(gm().chatSeq, 2);
 }
 
@@ -78,44 +78,44 @@ TEST_F(BattleFixture, AWorldOrMetalBattleOpensTheCardChoiceOneAndAHalfSecondsIn)
     for (const char* location : {"desert", "metal"}) {
         SCOPED_TRACE(location);
         start(location, 1);
-        EXPECT_TRUE(gm().animatorTransitionLevel->getBool("isStart"));
+        EXPECT_TRUE(gm().screen.transition.animatorTransitionLevel->getBool("isStart"));
         EXPECT_TRUE(gm().animatorPaddleChar->getBool("isEnter"));
         // The stats are computed at once: a new player's.
         EXPECT_EQ(gm().stats.maxhp, 22);
-        EXPECT_EQ(gm().hpText->text(), "22");
-        EXPECT_EQ(gm().levelText->text(), "Level 1");
+        EXPECT_EQ(gm().screen.hud.hpText->text(), "22");
+        EXPECT_EQ(gm().screen.hud.levelText->text(), "Level 1");
         host.step(74);
-        EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
-        EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
+        EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
+        EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
         host.step();
-        EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
-        EXPECT_FALSE(gm().animatorTransitionLevel->getBool("isStart"));
+        EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
+        EXPECT_FALSE(gm().screen.transition.animatorTransitionLevel->getBool("isStart"));
         EXPECT_FALSE(gm().animatorPaddleChar->getBool("isEnter"));
-        EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
-        EXPECT_FALSE(gm().gameEnable);
+        EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
+        EXPECT_FALSE(gm().flow.gameEnable);
     }
 }
 
 TEST_F(BattleFixture, ADungeonOpensItsProgressAndThenTheGearDraft) {
     start("gaia", 1);
-    EXPECT_EQ(gm().textPopUpProgressDungeonName->text(), "Gaia Dungeon");
-    EXPECT_TRUE(gm().animatorTransitionLevel->getBool("isStart"));
+    EXPECT_EQ(gm().screen.dungeonProgress.textPopUpProgressDungeonName->text(), "Gaia Dungeon");
+    EXPECT_TRUE(gm().screen.transition.animatorTransitionLevel->getBool("isStart"));
     EXPECT_EQ(gm().stats.maxhp, 0);  // computed after the first gear draft
     host.step(74);
-    EXPECT_FALSE(gm().popupDungeonProgress->activeSelf());
+    EXPECT_FALSE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
     host.step();
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_TRUE(gm().popupDungeonProgress->activeSelf());
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
     EXPECT_EQ(gm().dungeonEquipBall, 4);
     EXPECT_EQ(gm().dungeonEquipShield, 0);
     EXPECT_EQ(gm().dungeonEquipSoul1, -9);
     EXPECT_EQ(gm().dungeonEquipSoul2, -9);
     host.step(99);
-    EXPECT_FALSE(gm().loadLevelRandomEquip->activeSelf());
+    EXPECT_FALSE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
     host.step();
-    EXPECT_FALSE(gm().popupDungeonProgress->activeSelf());
-    EXPECT_TRUE(gm().loadLevelRandomEquip->activeSelf());
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_FALSE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
+    EXPECT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
+    EXPECT_FALSE(gm().flow.gameEnable);
 }
 
 TEST_F(BattleFixture, DungeonNamesComeFromTheTextTable) {
@@ -123,22 +123,28 @@ TEST_F(BattleFixture, DungeonNamesComeFromTheTextTable) {
         {"blaze", "Blaze Dungeon"}, {"bolt", "Bolt Dungeon"}, {"leviathan", "Leviathan Dungeon"}};
     for (const auto& [location, name] : names) {
         start(location, 1);
-        EXPECT_EQ(gm().textPopUpProgressDungeonName->text(), name);
+        EXPECT_EQ(gm().screen.dungeonProgress.textPopUpProgressDungeonName->text(), name);
     }
 }
 
 TEST_F(BattleFixture, LabelTextsAreFilledFromTheTextTableWhenTheSceneLoads) {
     start("grassland", 2);
-    EXPECT_EQ(gm().textButton2xReward->text(), "2x Reward");
-    EXPECT_EQ(gm().textButtonRevive->text(), "Revive");
-    EXPECT_EQ(gm().textButtonLoseHome->text(), "Home");
-    EXPECT_EQ(gm().textTitleNotEnoughtEnergy->text(), "You doesn't have enough energy.");
-    EXPECT_EQ(gm().textRareMonsterDesc->text(), "Beat them quick, before it flee!");
-    EXPECT_EQ(gm().textDungeonDescRecoverInfo->text(), "(Recover 10% HP if skipped)");
-    EXPECT_EQ(gm().textButtonDungeonReplaceSoul2->text(), "Select");
-    EXPECT_EQ(gm().textTitleConfirmExit->text(), "Are you sure want to exit this stage?");
-    EXPECT_EQ(gm().textTutorialSwipe->text(), "Tap to throw the ball\nSlide to move the character");
-    EXPECT_EQ(gm().textTutorialSelectCard->text(), "Choose 1 Support Card to help you in battle.");
+    EXPECT_EQ(gm().screen.result.textButton2xReward->text(), "2x Reward");
+    EXPECT_EQ(gm().screen.result.textButtonRevive->text(), "Revive");
+    EXPECT_EQ(gm().screen.result.textButtonLoseHome->text(), "Home");
+    EXPECT_EQ(gm().screen.energy.textTitleNotEnoughtEnergy->text(),
+              "You doesn't have enough energy.");
+    EXPECT_EQ(gm().screen.rareMonster.textRareMonsterDesc->text(),
+              "Beat them quick, before it flee!");
+    EXPECT_EQ(gm().screen.gearDraft.textDungeonDescRecoverInfo->text(),
+              "(Recover 10% HP if skipped)");
+    EXPECT_EQ(gm().screen.gearDraft.textButtonDungeonReplaceSoul2->text(), "Select");
+    EXPECT_EQ(gm().screen.exit.textTitleConfirmExit->text(),
+              "Are you sure want to exit this stage?");
+    EXPECT_EQ(gm().screen.tutorial.textTutorialSwipe->text(),
+              "Tap to throw the ball\nSlide to move the character");
+    EXPECT_EQ(gm().screen.cards.textTutorialSelectCard->text(),
+              "Choose 1 Support Card to help you in battle.");
 }
 
 TEST_F(BattleFixture, ExhaustedDailyVideosGreyTheirResultButtons) {
@@ -150,9 +156,9 @@ TEST_F(BattleFixture, ExhaustedDailyVideosGreyTheirResultButtons) {
     auto picture = [](const engine::ObjectRef& o) {
         return o->getComponent<engine::Image>()->picture();
     };
-    EXPECT_EQ(picture(gm().buttonRevive), gm().buttonDisabled);
-    EXPECT_NE(picture(gm().buttonDoubleReward), gm().buttonDisabled);
-    EXPECT_EQ(picture(gm().buttonFreeRetryNext), gm().buttonDisabled);
+    EXPECT_EQ(picture(gm().screen.result.buttonRevive), gm().buttonDisabled);
+    EXPECT_NE(picture(gm().screen.result.buttonDoubleReward), gm().buttonDisabled);
+    EXPECT_EQ(picture(gm().screen.result.buttonFreeRetryNext), gm().buttonDisabled);
 }
 
 TEST_F(BattleFixture, TheNoAdsFlagIsTakenFromThePlayerRecord) {
@@ -160,7 +166,7 @@ TEST_F(BattleFixture, TheNoAdsFlagIsTakenFromThePlayerRecord) {
     SaveSystem::PlayerStatusChanges(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, true, false);
     start("grassland", 2);
     EXPECT_TRUE(gm().freeAds);
-    EXPECT_TRUE(gm().isEnterbattle);
+    EXPECT_TRUE(gm().flow.isEnterbattle);
     EXPECT_EQ(gm().itemIDGet[0], -1);
     EXPECT_EQ(gm().itemIDGet[3], -1);
 }

@@ -250,18 +250,20 @@ TEST_F(BattleFixture, AWorldBattleShowsItsStatsSetAndEquipment) {
     EXPECT_EQ(gm().stats.maxhp, 57);
     EXPECT_EQ(gm().stats.hp, 57);
     EXPECT_EQ(gm().stats.damage, 5);
-    EXPECT_EQ(gm().hpText->text(), "57");
+    EXPECT_EQ(gm().screen.hud.hpText->text(), "57");
     EXPECT_EQ(gm().animatorChar->getInteger("armorSet"), 2);
     auto picture = [](const engine::ObjectRef& o) {
         return o->getComponent<engine::PictureTarget>()->picture();
     };
     EXPECT_EQ(picture(gm().equipedArmor), ItemMasterData::getSetArmorSprite("slime"));
-    EXPECT_EQ(picture(gm().panelEquipedArmorLvup), ItemMasterData::getSetArmorSprite("slime"));
+    EXPECT_EQ(picture(gm().screen.levelUp.panelEquipedArmorLvup),
+              ItemMasterData::getSetArmorSprite("slime"));
     EXPECT_EQ(picture(gm().equipedShield), ItemMasterData::getItemSprite(18, "upper"));
-    EXPECT_EQ(picture(gm().showEquipedShield), ItemMasterData::getItemSprite(18, "icon"));
+    EXPECT_EQ(picture(gm().screen.hud.showEquipedShield),
+              ItemMasterData::getItemSprite(18, "icon"));
     EXPECT_EQ(picture(gm().equipedBall), ItemMasterData::getItemSprite(20, "upper"));
     EXPECT_EQ(picture(gm().equipedBallShadow), ItemMasterData::getItemSprite(20, "upper"));
-    EXPECT_EQ(picture(gm().showEquipedBall), ItemMasterData::getItemSprite(20, "icon"));
+    EXPECT_EQ(picture(gm().screen.hud.showEquipedBall), ItemMasterData::getItemSprite(20, "icon"));
 }
 
 TEST_F(BattleFixture, ADungeonRecomputationKeepsTheHpThatWasMissing) {
@@ -273,14 +275,14 @@ TEST_F(BattleFixture, ADungeonRecomputationKeepsTheHpThatWasMissing) {
     EXPECT_EQ(g.stats.hp, 22);
     EXPECT_EQ(g.animatorChar->getInteger("armorSet"), 1);
 
-    g.gameStage = 6;
+    g.flow.gameStage = 6;
     g.stats.maxhp = 30;
     g.stats.hp = 25;
     g.dungeonEquipShield = 3;  // Saphire Shield: 20 HP
     g.setCurrentdata();
     EXPECT_EQ(g.stats.maxhp, 40);
     EXPECT_EQ(g.stats.hp, 35);
-    EXPECT_EQ(g.hpText->text(), "35");
+    EXPECT_EQ(g.screen.hud.hpText->text(), "35");
 
     g.stats.hp = 5;
     g.dungeonEquipShield = 2;  // Spike Shield: 10 HP

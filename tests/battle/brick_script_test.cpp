@@ -180,7 +180,7 @@ TEST_F(BrickFixture, ABrickBurnedToNothingDiesWithItsDrops) {
     for (const BurnDeathCase& c : cases) {
         SCOPED_TRACE(c.name);
         prefs().setInt(PrefKeys::tutorialSeq, c.tutorialSeq);
-        gm().gameLevel = c.level;
+        gm().flow.gameLevel = c.level;
         for (const auto& life : scene().findObjectsWithTag("extraLife")) scene().destroy(*life);
         BrickScript& brick = placeBrick("grass", 3, 4, {1.5f, 1});
         const engine::ObjectRef object = brick.gameObject().ref();

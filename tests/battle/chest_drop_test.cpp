@@ -53,7 +53,7 @@ TEST_F(BrickSideFixture, ChestRollsGiveTheTierAndItemOfTheTableAndSaveIt) {
     startWithBrickSide("grassland", 3);
     for (const ChestCase& c : kChestCases) {
         SCOPED_TRACE(c.name);
-        gm().gameLocation = c.location;
+        gm().flow.gameLocation = c.location;
         prefs().setInt(PrefKeys::showRate, 7);
         const std::size_t before = SaveSystem::LoadItemOwn().itemOwn.size();
         for (int d : c.draws) queue({d});

@@ -29,7 +29,7 @@ struct DraftFixture : ChoiceFixture {
         stepSeconds(kFirstDraftSeconds - 0.5);
         queueDraws(offers);
         stepSeconds(0.5);
-        ASSERT_TRUE(gm().loadLevelRandomEquip->activeSelf());
+        ASSERT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
     }
     Slots slots() {
         GameManager& g = gm();
@@ -78,31 +78,33 @@ TEST_F(DraftFixture, TheDraftShowsTheSlotsAndFourOffersOfAnyType) {
     EXPECT_EQ((std::array<int, 4>{g.randItem1, g.randItem2, g.randItem3, g.randItem4}),
               (std::array<int, 4>{11, 3, 122, 11}));
 
-    EXPECT_EQ(g.randomItemImage1->picture(), icon(11));
-    EXPECT_EQ(g.randomItemGrade1->picture(), g.boxGradeYellow);
-    EXPECT_EQ(g.randomStat1->text(), "HP+5\nATK+5\nDEF+3\n");
-    EXPECT_EQ(g.randomItemType1->picture(), g.itemTypeSoul);
-    EXPECT_EQ(g.randomSet1->text(), "HP+15\nDEF+7");
-    EXPECT_EQ(g.randomItemType2->picture(), g.itemTypeShield);
-    EXPECT_EQ(g.randomSet2->text(), "-");
-    EXPECT_EQ(g.randomItemImage4->picture(), icon(11));
+    EXPECT_EQ(g.screen.gearDraft.randomItemImage1->picture(), icon(11));
+    EXPECT_EQ(g.screen.gearDraft.randomItemGrade1->picture(), g.boxGradeYellow);
+    EXPECT_EQ(g.screen.gearDraft.randomStat1->text(), "HP+5\nATK+5\nDEF+3\n");
+    EXPECT_EQ(g.screen.gearDraft.randomItemType1->picture(), g.itemTypeSoul);
+    EXPECT_EQ(g.screen.gearDraft.randomSet1->text(), "HP+15\nDEF+7");
+    EXPECT_EQ(g.screen.gearDraft.randomItemType2->picture(), g.itemTypeShield);
+    EXPECT_EQ(g.screen.gearDraft.randomSet2->text(), "-");
+    EXPECT_EQ(g.screen.gearDraft.randomItemImage4->picture(), icon(11));
     EXPECT_EQ(host.object(std::string(kDraft) + "randomItemGrade4").findChild("Type"), nullptr)
         << "the fourth offer has no type icon";
 
-    EXPECT_EQ(g.equipedItemImage1->picture(), icon(4));
-    EXPECT_EQ(g.equipedItemGrade1->picture(), g.boxGradeGreen);
-    EXPECT_EQ(g.equipedStat1->text(), "ATK+1\n");
-    EXPECT_EQ(g.equipedItemImage2->picture(), icon(0));
-    EXPECT_EQ(g.equipedStat2->text(), "HP+2\nDEF+1\n");
+    EXPECT_EQ(g.screen.gearDraft.equipedItemImage1->picture(), icon(4));
+    EXPECT_EQ(g.screen.gearDraft.equipedItemGrade1->picture(), g.boxGradeGreen);
+    EXPECT_EQ(g.screen.gearDraft.equipedStat1->text(), "ATK+1\n");
+    EXPECT_EQ(g.screen.gearDraft.equipedItemImage2->picture(), icon(0));
+    EXPECT_EQ(g.screen.gearDraft.equipedStat2->text(), "HP+2\nDEF+1\n");
     for (auto [image, grade, stat] :
-         {std::tuple{g.equipedItemImage3, g.equipedItemGrade3, g.equipedStat3},
-          std::tuple{g.equipedItemImage4, g.equipedItemGrade4, g.equipedStat4}}) {
+         {std::tuple{g.screen.gearDraft.equipedItemImage3, g.screen.gearDraft.equipedItemGrade3,
+                     g.screen.gearDraft.equipedStat3},
+          std::tuple{g.screen.gearDraft.equipedItemImage4, g.screen.gearDraft.equipedItemGrade4,
+                     g.screen.gearDraft.equipedStat4}}) {
         EXPECT_EQ(image->picture(), g.blank);
         EXPECT_EQ(grade->picture(), g.boxBlankColor);
         EXPECT_EQ(stat->text(), "-");
     }
-    EXPECT_EQ(shownPicture(*g.buttonRerandomItem), g.buttonEnabledGreen);
-    EXPECT_FALSE(g.gameEnable);
+    EXPECT_EQ(shownPicture(*g.screen.gearDraft.buttonRerandomItem), g.buttonEnabledGreen);
+    EXPECT_FALSE(g.flow.gameEnable);
 
     std::filesystem::create_directories("screenshots");
     host.screenshot("screenshots/battle_gear_draft_offers.png");
@@ -112,11 +114,11 @@ TEST_F(DraftFixture, WornSoulsShowInTheLaterDraftsSlots) {
     openFirstDraft({0, 0, 0, 0});
     setSlots({7, 3, 8, -9});
     gm().setDungeonRandomEquip();
-    EXPECT_EQ(gm().equipedItemImage3->picture(), icon(8));
-    EXPECT_EQ(gm().equipedItemGrade3->picture(), gm().boxGradeBlue);
-    EXPECT_EQ(gm().equipedStat3->text(), "HP+4\n");
-    EXPECT_EQ(gm().equipedStat4->text(), "-");
-    EXPECT_EQ(gm().equipedItemGrade2->picture(), gm().boxGradeYellow);
+    EXPECT_EQ(gm().screen.gearDraft.equipedItemImage3->picture(), icon(8));
+    EXPECT_EQ(gm().screen.gearDraft.equipedItemGrade3->picture(), gm().boxGradeBlue);
+    EXPECT_EQ(gm().screen.gearDraft.equipedStat3->text(), "HP+4\n");
+    EXPECT_EQ(gm().screen.gearDraft.equipedStat4->text(), "-");
+    EXPECT_EQ(gm().screen.gearDraft.equipedItemGrade2->picture(), gm().boxGradeYellow);
 }
 
 namespace {
@@ -158,18 +160,18 @@ TEST_F(DraftFixture, ATakenOfferGoesIntoTheSlotOfItsType) {
 
         EXPECT_EQ(slots(), c.after);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
-        EXPECT_EQ(g.popupSelectRandomSoul->activeSelf(), c.soulChoice);
-        EXPECT_EQ(g.loadLevelRandomEquip->activeSelf(), c.soulChoice);
-        EXPECT_EQ(g.gameEnable, !c.soulChoice);
-        EXPECT_EQ(g.isEnterbattle, c.soulChoice);
+        EXPECT_EQ(g.screen.gearDraft.popupSelectRandomSoul->activeSelf(), c.soulChoice);
+        EXPECT_EQ(g.screen.gearDraft.loadLevelRandomEquip->activeSelf(), c.soulChoice);
+        EXPECT_EQ(g.flow.gameEnable, !c.soulChoice);
+        EXPECT_EQ(g.flow.isEnterbattle, c.soulChoice);
         EXPECT_EQ(g.stats.maxhp, c.maxhp);
         if (c.soulChoice) {
             EXPECT_EQ(g.selectedRandomSoul, c.offer);
-            EXPECT_EQ(g.randomEqSoulImage1->picture(), icon(8));
-            EXPECT_EQ(g.randomEqSoulStat1->text(), "HP+4\n");
-            EXPECT_EQ(g.randomEqSoulImage2->picture(), icon(13));
-            EXPECT_EQ(g.randomEqSoulGrade2->picture(), g.boxGradeBlue);
-            EXPECT_EQ(g.randomEqSoulStat2->text(), "HP+2\nDEF+1\n");
+            EXPECT_EQ(g.screen.gearDraft.randomEqSoulImage1->picture(), icon(8));
+            EXPECT_EQ(g.screen.gearDraft.randomEqSoulStat1->text(), "HP+4\n");
+            EXPECT_EQ(g.screen.gearDraft.randomEqSoulImage2->picture(), icon(13));
+            EXPECT_EQ(g.screen.gearDraft.randomEqSoulGrade2->picture(), g.boxGradeBlue);
+            EXPECT_EQ(g.screen.gearDraft.randomEqSoulStat2->text(), "HP+2\nDEF+1\n");
         } else {
             EXPECT_FALSE(g.skipRandom);
             EXPECT_EQ(g.stats.hp, g.stats.maxhp);
@@ -190,17 +192,17 @@ TEST_F(DraftFixture, TheSoulChoiceReplacesTheChosenSoulAndKeepsTheOther) {
         setSlots({4, 0, 8, 13});
         gm().randItem2 = 11;
         press("ButtonSelectRandom2");
-        ASSERT_TRUE(gm().popupSelectRandomSoul->activeSelf());
+        ASSERT_TRUE(gm().screen.gearDraft.popupSelectRandomSoul->activeSelf());
         std::filesystem::create_directories("screenshots");
         host.screenshot("screenshots/battle_gear_draft_soul_choice.png");
         engine::Audio::current().recorder().clear();
         host.tap(std::string(kSoulChoice) + c.button);
 
         EXPECT_EQ(slots(), c.after);
-        EXPECT_FALSE(gm().popupSelectRandomSoul->activeSelf());
-        EXPECT_FALSE(gm().loadLevelRandomEquip->activeSelf());
-        EXPECT_TRUE(gm().gameEnable);
-        EXPECT_FALSE(gm().isEnterbattle);
+        EXPECT_FALSE(gm().screen.gearDraft.popupSelectRandomSoul->activeSelf());
+        EXPECT_FALSE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
+        EXPECT_TRUE(gm().flow.gameEnable);
+        EXPECT_FALSE(gm().flow.isEnterbattle);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
         EXPECT_EQ(gm().stats.maxhp,
                   20 + 2 + (c.after[2] == 11 ? 5 : 4) + (c.after[3] == 11 ? 5 : 2));
@@ -237,7 +239,7 @@ TEST_F(DraftFixture, SkippingKeepsTheSlotsAndHealsATenthOfTheMaximum) {
         openFirstDraft({0, 0, 0, 0});
         GameManager& g = gm();
         setSlots(c.slots);
-        g.gameStage = c.stage;
+        g.flow.gameStage = c.stage;
         g.stats.maxhp = c.previousMaxhp;
         g.stats.hp = c.previousHp;
         engine::Audio::current().recorder().clear();
@@ -246,9 +248,9 @@ TEST_F(DraftFixture, SkippingKeepsTheSlotsAndHealsATenthOfTheMaximum) {
         EXPECT_EQ(slots(), c.slots);
         EXPECT_TRUE(g.skipRandom);
         EXPECT_EQ(g.stats.hp, c.hpAfter);
-        EXPECT_FALSE(g.loadLevelRandomEquip->activeSelf());
-        EXPECT_TRUE(g.gameEnable);
-        EXPECT_FALSE(g.isEnterbattle);
+        EXPECT_FALSE(g.screen.gearDraft.loadLevelRandomEquip->activeSelf());
+        EXPECT_TRUE(g.flow.gameEnable);
+        EXPECT_FALSE(g.flow.isEnterbattle);
         EXPECT_EQ(playsOn("audioButtonClick"), 1);
     }
 }
@@ -288,22 +290,23 @@ TEST_P(RerollFixture, NewOffersArePaidByAVideoOncePerBattle) {
     EXPECT_EQ(offers,
               c.rerolled ? (std::array<int, 4>{40, 41, 42, 43}) : (std::array<int, 4>{0, 1, 2, 3}));
     EXPECT_EQ(g.isRandomItem, c.rerolled);
-    EXPECT_EQ(g.popupWaitAds->activeSelf(), c.notice);
-    EXPECT_EQ(g.popup, c.notice ? "ads" : "no");
-    EXPECT_TRUE(g.loadLevelRandomEquip->activeSelf()) << "the offers stay open to a pick or a skip";
+    EXPECT_EQ(g.screen.waitAds.popupWaitAds->activeSelf(), c.notice);
+    EXPECT_EQ(g.flow.popup, c.notice ? "ads" : "no");
+    EXPECT_TRUE(g.screen.gearDraft.loadLevelRandomEquip->activeSelf())
+        << "the offers stay open to a pick or a skip";
     if (!c.rerolled) {
-        EXPECT_EQ(shownPicture(*g.buttonRerandomItem), g.buttonEnabledGreen);
+        EXPECT_EQ(shownPicture(*g.screen.gearDraft.buttonRerandomItem), g.buttonEnabledGreen);
         return;
     }
-    EXPECT_EQ(g.randomStat1->text(), itemStatText(SaveSystem::getListItem()[40]));
-    EXPECT_EQ(shownPicture(*g.buttonRerandomItem), g.buttonDisabled);
+    EXPECT_EQ(g.screen.gearDraft.randomStat1->text(), itemStatText(SaveSystem::getListItem()[40]));
+    EXPECT_EQ(shownPicture(*g.screen.gearDraft.buttonRerandomItem), g.buttonDisabled);
     const engine::AnalyticsData data{{"type", "randomItem"}, {"isFree", c.freeAds}};
     EXPECT_EQ(adsClicks(), (std::vector<engine::AnalyticsEvent>{{"adsClick", data}}));
 
     press("ButtonSkip");
     queueDraws({50, 51, 52, 53});
     g.setDungeonRandomEquip();  // the battle's next draft
-    EXPECT_EQ(shownPicture(*g.buttonRerandomItem), g.buttonDisabled);
+    EXPECT_EQ(shownPicture(*g.screen.gearDraft.buttonRerandomItem), g.buttonDisabled);
     press("buttonRerandomItem");
     EXPECT_FALSE(videoShown());
     EXPECT_EQ(g.randItem1, 50) << "a second re-roll deals nothing";
@@ -332,13 +335,13 @@ TEST_F(DraftFixture, AGearChangeThatLowersTheMaximumLeavesTheCharacterStanding) 
         openFirstDraft({0, 0, 0, 0});
         GameManager& g = gm();
         setSlots({4, 3, -9, -9});
-        g.gameStage = 6;
+        g.flow.gameStage = 6;
         g.stats.maxhp = c.previousMaxhp;
         g.stats.hp = c.previousHp;
         press("ButtonSelectRandom1");
         EXPECT_EQ(g.stats.maxhp, 22);
         EXPECT_EQ(g.stats.hp, c.hpAfter);
-        EXPECT_EQ(g.hpText->text(), std::to_string(c.hpAfter));
-        EXPECT_TRUE(g.gameEnable);
+        EXPECT_EQ(g.screen.hud.hpText->text(), std::to_string(c.hpAfter));
+        EXPECT_TRUE(g.flow.gameEnable);
     }
 }

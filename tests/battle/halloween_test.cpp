@@ -92,7 +92,7 @@ TEST_F(HalloweenFixture, ALevelWithoutItsMarkerGetsNoCopyButStillCountsAndDeals)
     stepSeconds(3.5);
     EXPECT_EQ(copiesOf("halloweenPumpkin"), 0);
     EXPECT_EQ(gm().numberOfBricks, 5);
-    EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+    EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
 }
 
 TEST_F(HalloweenFixture, NovemberDressesTooButNotBeforeTheFourthTutorialStep) {

@@ -33,9 +33,9 @@ struct HpChangeTest : BattleEndFixture {
         GameManager& g = gm();
         g.stats.maxhp = c.maxhp;
         g.stats.hp = c.hp;
-        g.hpText->setText(std::to_string(c.hp));
+        g.screen.hud.hpText->setText(std::to_string(c.hp));
         g.isInvincible = c.invincible;
-        if (c.control != Control::Playing) g.gameEnable = false;
+        if (c.control != Control::Playing) g.flow.gameEnable = false;
     }
 };
 
@@ -172,11 +172,11 @@ TEST_F(HpChangeTest, ChangesDamageHealReviveAndLose) {
             if (c.control == Control::CardChoiceHealFlagged && i == 0) gm().isHeal = true;
             gm().UpdateLives(c.changes[i]);
             EXPECT_EQ(gm().stats.hp, c.hpAfter[i]) << "after change " << i;
-            EXPECT_EQ(gm().hpText->text(), std::to_string(c.hpAfter[i]));
+            EXPECT_EQ(gm().screen.hud.hpText->text(), std::to_string(c.hpAfter[i]));
             EXPECT_FALSE(gm().isHeal);
         }
-        EXPECT_EQ(gm().gameOver, c.lost);
-        EXPECT_EQ(gm().losePanel->activeSelf(), c.lost);
+        EXPECT_EQ(gm().flow.gameOver, c.lost);
+        EXPECT_EQ(gm().screen.result.losePanel->activeSelf(), c.lost);
         EXPECT_EQ(host.runtime().analytics().eventsNamed("battle").size() - eventsBefore,
                   c.lost ? 1u : 0u);
         EXPECT_EQ(gm().skillRevive, c.reviveLeft);

@@ -47,10 +47,10 @@ struct RealBattle : testing::Test {
 
 TEST_F(RealBattle, TheFirstLaunchWithTheLaserCardClearsTheColumnAboveThePaddle) {
     GameManager& g = gm();
-    g.popupSelectAbility->setActive(false);
+    g.screen.cards.popupSelectAbility->setActive(false);
     g.ability1 = "laser";
-    g.gameEnable = true;
-    g.isEnterbattle = false;
+    g.flow.gameEnable = true;
+    g.flow.isEnterbattle = false;
     for (const auto& brick : host.scene().findObjectsWithTag("brick")) {
         ASSERT_NE(brick->getComponent<BrickScript>(), nullptr) << brick->name();
     }

@@ -18,47 +18,47 @@ TEST_F(BattleFixture, TheLastBrickStartsTheNextLevelStepByStep) {
     destroyPiece(level1[0]);
     stepSeconds(1);
     EXPECT_EQ(gm().numberOfBricks, 1);
-    EXPECT_TRUE(gm().gameEnable);
+    EXPECT_TRUE(gm().flow.gameEnable);
 
     destroyPiece(level1[1]);
     host.step(49);
-    EXPECT_EQ(gm().gameLevel, 1);
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_EQ(gm().flow.gameLevel, 1);
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
     host.step();  // 1 s: the clear check
-    EXPECT_EQ(gm().gameLevel, 2);
-    EXPECT_TRUE(gm().processLoadLevel);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_EQ(gm().flow.gameLevel, 2);
+    EXPECT_TRUE(gm().flow.processLoadLevel);
+    EXPECT_FALSE(gm().flow.gameEnable);
     EXPECT_FALSE(paddle().isControlable);
     EXPECT_FALSE(ball().inPlay);
     EXPECT_EQ(ball().breakBallChecks, 1);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_TRUE(gm().animatorTransitionLevel->getBool("isActive"));
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.transition.animatorTransitionLevel->getBool("isActive"));
     EXPECT_TRUE(gm().animatorPaddleChar->getBool("isExit"));
     EXPECT_FALSE(gm().animatorPaddleChar->getBool("isEnter"));
 
     host.step(49);
-    EXPECT_EQ(gm().currentLevelIndex, 0);
+    EXPECT_EQ(gm().flow.currentLevelIndex, 0);
     host.step();  // 2 s: the next layout
-    EXPECT_EQ(gm().currentLevelIndex, 1);
+    EXPECT_EQ(gm().flow.currentLevelIndex, 1);
     EXPECT_EQ(bricks().size(), 3u);
     EXPECT_EQ(gm().numberOfBricks, 3);
 
     host.step(24);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
     host.step();  // 2.5 s: the level is shown
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_FALSE(gm().processLoadLevel);
-    EXPECT_FALSE(gm().gameOver);
-    EXPECT_EQ(gm().stageLevelText->text(), "3-2");
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_FALSE(gm().flow.processLoadLevel);
+    EXPECT_FALSE(gm().flow.gameOver);
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "3-2");
     EXPECT_TRUE(gm().animatorPaddleChar->getBool("isEnter"));
     EXPECT_FALSE(gm().animatorPaddleChar->getBool("isExit"));
-    EXPECT_EQ(gm().gameMission, "brick");
+    EXPECT_EQ(gm().flow.gameMission, "brick");
 
     gm().numberFire = 3;
     host.step(49);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
     host.step();  // 3.5 s: the card choice
-    EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+    EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
     EXPECT_EQ(gm().numberFire, 0);
     host.step(49);
     EXPECT_FALSE(paddle().indicatorShown);
@@ -75,10 +75,10 @@ TEST_F(BattleFixture, TwoLastBricksAShortWhileApartGiveOneNextLevel) {
     stepSeconds(0.3);
     destroyPiece(level1[1]);
     stepSeconds(5);
-    EXPECT_EQ(gm().gameLevel, 2);
-    EXPECT_EQ(gm().currentLevelIndex, 1);
+    EXPECT_EQ(gm().flow.gameLevel, 2);
+    EXPECT_EQ(gm().flow.currentLevelIndex, 1);
     EXPECT_EQ(bricks().size(), 4u);
-    EXPECT_EQ(gm().stageLevelText->text(), "28-2");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "28-2");
 }
 
 TEST_F(BattleFixture, ClearingTheThirdLevelDeclaresTheWinOnce) {
@@ -86,40 +86,40 @@ TEST_F(BattleFixture, ClearingTheThirdLevelDeclaresTheWinOnce) {
     playFirstLevel();
     clearAndPlayNextLevel();
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().stageLevelText->text(), "62-3");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "62-3");
     ball().inPlay = true;
     auto last = bricks();
     destroyPiece(last[0]);
     stepSeconds(0.3);
     destroyPiece(last[1]);
     host.step(34);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     host.step();
-    EXPECT_TRUE(gm().gameOverPanel->activeSelf());
-    EXPECT_TRUE(gm().winPanel->activeSelf());
-    EXPECT_FALSE(gm().losePanel->activeSelf());
-    EXPECT_TRUE(gm().gameOver);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_TRUE(gm().screen.result.gameOverPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.losePanel->activeSelf());
+    EXPECT_TRUE(gm().flow.gameOver);
+    EXPECT_FALSE(gm().flow.gameEnable);
     // The stage's experience lifts the first-run character a level: the level-up popup is open.
-    EXPECT_EQ(gm().popup, "levelup");
+    EXPECT_EQ(gm().flow.popup, "levelup");
     EXPECT_FALSE(ball().inPlay);
     stepSeconds(5);
-    EXPECT_EQ(gm().gameLevel, 3);
+    EXPECT_EQ(gm().flow.gameLevel, 3);
     EXPECT_EQ(playsOn("audioBattleWIN"), 1);
 }
 
 TEST_F(BattleFixture, MetalPlaysThreeLevelsWithoutABoss) {
     start("metal", 1);
-    EXPECT_EQ(gm().stageLevelText->text(), "1");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1");
     playFirstLevel();
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().stageLevelText->text(), "1-2");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1-2");
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().stageLevelText->text(), "1-3");
-    EXPECT_EQ(gm().gameMission, "brick");
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1-3");
+    EXPECT_EQ(gm().flow.gameMission, "brick");
     clearLevel();
     stepSeconds(1);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
 }
 
 TEST_F(BattleFixture, AWorldBossEndsItsLevelWithBricksLeft) {
@@ -127,18 +127,18 @@ TEST_F(BattleFixture, AWorldBossEndsItsLevelWithBricksLeft) {
     start("river", 10);
     playFirstLevel();
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().gameMission, "brick");
+    EXPECT_EQ(gm().flow.gameMission, "brick");
     clearAndPlayNextLevel();
-    EXPECT_EQ(gm().gameMission, "monster");
+    EXPECT_EQ(gm().flow.gameMission, "monster");
     paddle().isControlable = true;
 
     destroyPiece(monsters()[0]);
     gm().gameOverBossDefeat();
     EXPECT_FALSE(paddle().isControlable);
     host.step(49);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     host.step();
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
     EXPECT_EQ(bricks().size(), 3u);
     gm().gameOverBossDefeat();
     stepSeconds(2);
@@ -154,7 +154,7 @@ TEST_F(BattleFixture, ABossThatDiesAsTheLastPieceWinsOnce) {
     destroyPiece(monsters()[0]);
     gm().gameOverBossDefeat();
     stepSeconds(3);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
     EXPECT_EQ(playsOn("audioBattleWIN"), 1);
 }
 
@@ -165,42 +165,42 @@ TEST_F(BattleFixture, ADungeonClearBelowStageTwentyLoadsTheNextStage) {
     ball().inPlay = true;
     clearLevel();
     host.step(50);  // the clear check
-    EXPECT_EQ(gm().gameStage, 2);
-    EXPECT_EQ(gm().gameLevel, 1);
-    EXPECT_EQ(gm().currentLevelIndex, 0);
-    EXPECT_TRUE(gm().processLoadLevel);
+    EXPECT_EQ(gm().flow.gameStage, 2);
+    EXPECT_EQ(gm().flow.gameLevel, 1);
+    EXPECT_EQ(gm().flow.currentLevelIndex, 0);
+    EXPECT_TRUE(gm().flow.processLoadLevel);
     EXPECT_FALSE(ball().inPlay);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_EQ(gm().selectedAbility1->picture(), gm().abilityCardBase);
-    EXPECT_EQ(gm().selectedAbility3->picture(), gm().abilityCardBase);
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_EQ(gm().screen.hud.selectedAbility1->picture(), gm().abilityCardBase);
+    EXPECT_EQ(gm().screen.hud.selectedAbility3->picture(), gm().abilityCardBase);
     EXPECT_EQ(bricks().size(), 0u);
 
     host.step(50);  // 2 s: the stage's layout
     EXPECT_EQ(bricks().size(), 3u);
-    EXPECT_FALSE(gm().processLoadLevel);
+    EXPECT_FALSE(gm().flow.processLoadLevel);
     host.step(24);
-    EXPECT_FALSE(gm().popupDungeonProgress->activeSelf());
+    EXPECT_FALSE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
     host.step();  // 2.5 s: the stage is shown with its progress
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
-    EXPECT_TRUE(gm().popupDungeonProgress->activeSelf());
-    EXPECT_EQ(gm().dungeonProgressMoveAnimator->getInteger("tolevel"), 2);
-    EXPECT_EQ(gm().stageLevelText->text(), "2");
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
+    EXPECT_EQ(gm().screen.dungeonProgress.dungeonProgressMoveAnimator->getInteger("tolevel"), 2);
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "2");
     host.step(99);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
     host.step();  // 4.5 s: stage 2 deals cards
-    EXPECT_FALSE(gm().popupDungeonProgress->activeSelf());
-    EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.dungeonProgress.popupDungeonProgress->activeSelf());
+    EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
 
     takeCard();
     const int delays = paddle().controllableWithDelay;
     clearLevel();
     stepSeconds(4.5);  // stage 3 starts play at once after its progress popup
-    EXPECT_EQ(gm().gameStage, 3);
-    EXPECT_TRUE(gm().gameEnable);
-    EXPECT_FALSE(gm().isEnterbattle);
+    EXPECT_EQ(gm().flow.gameStage, 3);
+    EXPECT_TRUE(gm().flow.gameEnable);
+    EXPECT_FALSE(gm().flow.isEnterbattle);
     EXPECT_EQ(paddle().controllableWithDelay, delays + 1);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
-    EXPECT_FALSE(gm().loadLevelRandomEquip->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
 }
 
 TEST_F(BattleFixture, DungeonStageEventsFollowTheStageNumber) {
@@ -216,14 +216,14 @@ TEST_F(BattleFixture, DungeonStageEventsFollowTheStageNumber) {
         SCOPED_TRACE(e.stage);
         start("bolt", 1);
         playFirstDungeonStage();
-        gm().gameStage = e.stage - 1;
+        gm().flow.gameStage = e.stage - 1;
         clearLevel();
         stepSeconds(4.5);
-        EXPECT_EQ(gm().gameStage, e.stage);
-        EXPECT_EQ(gm().loadLevelRandomEquip->activeSelf(), e.draft);
-        EXPECT_EQ(gm().popupSelectAbility->activeSelf(), e.cards);
-        EXPECT_EQ(gm().gameEnable, !e.draft && !e.cards);
-        EXPECT_EQ(gm().gameMission, e.stage % 5 == 0 ? "monster" : "brick");
+        EXPECT_EQ(gm().flow.gameStage, e.stage);
+        EXPECT_EQ(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf(), e.draft);
+        EXPECT_EQ(gm().screen.cards.popupSelectAbility->activeSelf(), e.cards);
+        EXPECT_EQ(gm().flow.gameEnable, !e.draft && !e.cards);
+        EXPECT_EQ(gm().flow.gameMission, e.stage % 5 == 0 ? "monster" : "brick");
     }
 }
 
@@ -231,26 +231,26 @@ TEST_F(BattleFixture, DungeonStageTwentyEndsOnlyThroughItsBoss) {
     layouts[{"leviathan", 20}] = {{0, 2, {}}};
     start("leviathan", 1);
     playFirstDungeonStage();
-    gm().gameStage = 19;
+    gm().flow.gameStage = 19;
     clearLevel();
     stepSeconds(4.5);
-    ASSERT_EQ(gm().gameStage, 20);
-    ASSERT_EQ(gm().gameMission, "monster");
-    gm().gameEnable = true;
+    ASSERT_EQ(gm().flow.gameStage, 20);
+    ASSERT_EQ(gm().flow.gameMission, "monster");
+    gm().flow.gameEnable = true;
 
     clearLevel();
     stepSeconds(3);
-    EXPECT_EQ(gm().gameStage, 20);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
-    EXPECT_FALSE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_EQ(gm().flow.gameStage, 20);
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.transition.transitionLevelPanel->activeSelf());
 
     engine::LogCapture log;
     gm().gameOverBossDefeat();
     EXPECT_TRUE(log.contains("boss dead======"));
     host.step(49);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     host.step();
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
 }
 
 TEST_F(BattleFixture, ADungeonBossBelowStageTwentyEndsItsStageAtOnce) {
@@ -258,32 +258,32 @@ TEST_F(BattleFixture, ADungeonBossBelowStageTwentyEndsItsStageAtOnce) {
     layouts[{"gaia", 6}] = {{4}};
     start("gaia", 1);
     playFirstDungeonStage();
-    gm().gameStage = 4;
+    gm().flow.gameStage = 4;
     clearLevel();
     stepSeconds(4.5);
-    ASSERT_EQ(gm().gameStage, 5);
-    gm().gameEnable = true;
+    ASSERT_EQ(gm().flow.gameStage, 5);
+    gm().flow.gameEnable = true;
 
     engine::GameObject& rare = scene().createObject("rare");
     rare.setTag("monsterRare");
     destroyPiece(monsters()[0]);
     gm().gameOverBossDefeat();
-    EXPECT_EQ(gm().gameStage, 6);
-    EXPECT_EQ(gm().gameMission, "brick");
-    EXPECT_TRUE(gm().processLoadLevel);
-    EXPECT_FALSE(gm().gameEnable);
-    EXPECT_TRUE(gm().transitionLevelPanel->activeSelf());
+    EXPECT_EQ(gm().flow.gameStage, 6);
+    EXPECT_EQ(gm().flow.gameMission, "brick");
+    EXPECT_TRUE(gm().flow.processLoadLevel);
+    EXPECT_FALSE(gm().flow.gameEnable);
+    EXPECT_TRUE(gm().screen.transition.transitionLevelPanel->activeSelf());
     EXPECT_TRUE(monsters().empty());
     EXPECT_TRUE(bricks().empty());
 
     gm().gameOverBossDefeat();  // reported again while the stage changes: nothing
     stepSeconds(1);
-    EXPECT_EQ(gm().gameStage, 6);
+    EXPECT_EQ(gm().flow.gameStage, 6);
     EXPECT_EQ(bricks().size(), 4u);
     // The clear check of the boss's death found the change under way.
     stepSeconds(4);
-    EXPECT_EQ(gm().gameStage, 6);
-    EXPECT_TRUE(gm().loadLevelRandomEquip->activeSelf());
+    EXPECT_EQ(gm().flow.gameStage, 6);
+    EXPECT_TRUE(gm().screen.gearDraft.loadLevelRandomEquip->activeSelf());
     EXPECT_EQ(scene().countWithTag("monsterRare"), 1u);
 }
 

@@ -69,8 +69,8 @@ TEST_F(QuitFixture, AQuitConfirmedBeforeTheFirstCardIsCarriedOutWhenItsInterstit
     prefs().setInt(PrefKeys::totalBattle, 2);
     start("forest", 3);
     stepSeconds(kAdLoadSeconds);
-    ASSERT_TRUE(gm().popupSelectAbility->activeSelf());
-    ASSERT_TRUE(gm().isEnterbattle);
+    ASSERT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
+    ASSERT_TRUE(gm().flow.isEnterbattle);
     quitFromThePauseMenu();
     ASSERT_TRUE(videoShown());
     closeTheAdvertisement();
@@ -99,7 +99,7 @@ TEST_F(QuitFixture, AnInterstitialEndingWithoutAQuitNeverEndsTheBattle) {
         gm().QuitBattleAfterInterstitial();  // a late report of either
         stepSeconds(2);
         EXPECT_EQ(sceneName(), kBattleSceneName);
-        EXPECT_TRUE(gm().gameEnable);
+        EXPECT_TRUE(gm().flow.gameEnable);
         EXPECT_EQ(quits(), 5);
     }
 }
@@ -116,7 +116,7 @@ TEST_F(QuitFixture, TheResultPagesHomeButtonsQuitTheSameWay) {
         } else {
             gm().declareLoss();
         }
-        gm().popupLvUp->setActive(false);
+        gm().screen.levelUp.popupLvUp->setActive(false);
         host.tap(std::string("PopupCanvas/GameOverPanel/") + page + "/ButtonHome");
         ASSERT_TRUE(videoShown());
         closeTheAdvertisement();

@@ -29,8 +29,8 @@ struct PlacementFixture : BrickSideFixture {
             std::vector<LayoutShape>(static_cast<std::size_t>(levels), {2, 0, kMarkers});
         startWithBrickSide(location, stage, tutorialSeq);
         // Dungeons start at stage 1 and move on stage by stage.
-        gm().gameStage = stage;
-        gm().gameLevel = level;
+        gm().flow.gameStage = stage;
+        gm().flow.gameLevel = level;
     }
 
     std::vector<engine::ObjectRef> chests() {
@@ -151,12 +151,12 @@ TEST_F(PlacementFixture, ARareMonsterTakesTheSecondOfSeveralMarkersOrTheOnlyOne)
     ASSERT_EQ(rare.size(), 1u);
     EXPECT_EQ(rare[0]->transform().position(), markers[1]->transform().position());
     EXPECT_EQ(gm().rarePosition, markers[1]);
-    EXPECT_EQ(gm().imageRareMonster->picture(), gm().ghostBigImage);
+    EXPECT_EQ(gm().screen.rareMonster.imageRareMonster->picture(), gm().ghostBigImage);
     EXPECT_EQ(rare[0]->parent(), nullptr);
 
     layouts[{"graveyard", 4}] = std::vector<LayoutShape>(3, {2, 0, {"chestPos", "rareMonPos"}});
     startWithBrickSide("graveyard", 4);
-    gm().gameLevel = 3;
+    gm().flow.gameLevel = 3;
     queue({16, 1});
     gm().setRareMonsterAndChest();
     host.step();
@@ -168,7 +168,7 @@ TEST_F(PlacementFixture, ARareMonsterTakesTheSecondOfSeveralMarkersOrTheOnlyOne)
 TEST_F(PlacementFixture, MissingMarkersLoseOnlyTheirPlacementWithALogLine) {
     layouts[{"grassland", 8}] = std::vector<LayoutShape>(3, {2, 0, {}});
     startWithBrickSide("grassland", 8);
-    gm().gameLevel = 3;
+    gm().flow.gameLevel = 3;
     engine::LogCapture log;
     queue({1, 1});
     gm().setRareMonsterAndChest();

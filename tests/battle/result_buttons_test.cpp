@@ -27,17 +27,17 @@ struct ResultFixture : ChoiceFixture {
     void endOn(Page page, const std::string& location, int stage) {
         start(location, stage);
         stepSeconds(kAdLoadSeconds);
-        gm().popupSelectAbility->setActive(false);
-        gm().loadLevelRandomEquip->setActive(false);
-        gm().gameEnable = true;
+        gm().screen.cards.popupSelectAbility->setActive(false);
+        gm().screen.gearDraft.loadLevelRandomEquip->setActive(false);
+        gm().flow.gameEnable = true;
         if (page == Page::Win) {
             gm().winAfterLastLevel();
         } else {
             gm().declareLoss();
         }
         // The player has seen the level-up the battle's experience brought.
-        gm().popupLvUp->setActive(false);
-        gm().popup = "gameover";
+        gm().screen.levelUp.popupLvUp->setActive(false);
+        gm().flow.popup = "gameover";
         gm().totalShard = kMark;
         host.runtime().analytics().clear();
         engine::Audio::current().recorder().clear();
@@ -107,7 +107,7 @@ TEST_F(ResultFixture, RetryAndNextStageCostTheirEnergyOrOfferTheFreeWay) {
             endOn(Page::Win, c.location, c.stage);
             tapWin("ButtonNextStage");
         }
-        const bool energyPopup = gm().popupEnergyNotEnough->activeSelf();
+        const bool energyPopup = gm().screen.energy.popupEnergyNotEnough->activeSelf();
         const std::string offer = gm().freeStageType;
         EXPECT_EQ(reloaded(), c.leaves);
         EXPECT_EQ(player().energy, c.energyAfter);
@@ -123,12 +123,12 @@ TEST_F(ResultFixture, TheEnergyPopupsOkClosesItAndLeavesTheResultPage) {
     setEnergy(0);
     endOn(Page::Lose, "forest", 2);
     tapLose("ButtonRetry");
-    ASSERT_TRUE(gm().popupEnergyNotEnough->activeSelf());
+    ASSERT_TRUE(gm().screen.energy.popupEnergyNotEnough->activeSelf());
     host.tap(std::string(kEnergyPopup) + "ButtonOK");
-    EXPECT_FALSE(gm().popupEnergyNotEnough->activeSelf());
+    EXPECT_FALSE(gm().screen.energy.popupEnergyNotEnough->activeSelf());
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
-    EXPECT_EQ(gm().popup, "gameover");
-    EXPECT_TRUE(gm().losePanel->activeSelf());
+    EXPECT_EQ(gm().flow.popup, "gameover");
+    EXPECT_TRUE(gm().screen.result.losePanel->activeSelf());
     EXPECT_FALSE(reloaded());
 }
 
@@ -191,7 +191,7 @@ TEST_F(ResultFixture, EachVideoOfferServesFiveTimesADayAndTheRevivesAndDoublesOn
         if (nextBattle) {
             EXPECT_EQ(reloaded(), c.offered);
         }
-        EXPECT_FALSE(gm().popupWaitAds->activeSelf());
+        EXPECT_FALSE(gm().screen.waitAds.popupWaitAds->activeSelf());
     }
 }
 
@@ -202,18 +202,18 @@ TEST_F(ResultFixture, AWatchedReviveContinuesTheLostBattleWithFullHp) {
     ASSERT_EQ(g.stats.hp, 0);
     tapLose("ButtonRevive");
     ASSERT_TRUE(videoShown());
-    EXPECT_TRUE(g.losePanel->activeSelf()) << "nothing before the reward";
+    EXPECT_TRUE(g.screen.result.losePanel->activeSelf()) << "nothing before the reward";
     watchToTheEnd();
 
     EXPECT_EQ(g.stats.hp, g.stats.maxhp);
-    EXPECT_EQ(g.hpText->text(), std::to_string(g.stats.maxhp));
-    EXPECT_FALSE(g.losePanel->activeSelf());
-    EXPECT_FALSE(g.gameOverPanel->activeSelf());
-    EXPECT_FALSE(g.gameOver);
-    EXPECT_TRUE(g.gameEnable);
+    EXPECT_EQ(g.screen.hud.hpText->text(), std::to_string(g.stats.maxhp));
+    EXPECT_FALSE(g.screen.result.losePanel->activeSelf());
+    EXPECT_FALSE(g.screen.result.gameOverPanel->activeSelf());
+    EXPECT_FALSE(g.flow.gameOver);
+    EXPECT_TRUE(g.flow.gameEnable);
     EXPECT_TRUE(g.isRevive);
-    EXPECT_EQ(g.popup, "no");
-    EXPECT_EQ(shownPicture(*g.buttonRevive), g.buttonDisabled);
+    EXPECT_EQ(g.flow.popup, "no");
+    EXPECT_EQ(shownPicture(*g.screen.result.buttonRevive), g.buttonDisabled);
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 1);
     EXPECT_EQ(adsClicks(), std::vector<engine::AnalyticsEvent>{adsClick("revive", false)});
     EXPECT_TRUE(g.sounds.musicQuestNormal->isPlaying());
@@ -227,10 +227,10 @@ TEST_F(ResultFixture, AReviveEarnedAfterAPendingWinTookOverLeavesTheWonBattleAlo
     ASSERT_TRUE(videoShown());
     gm().winAfterLastLevel();  // the last level's clear check came due under the video
     watchToTheEnd();
-    EXPECT_TRUE(gm().gameOver);
-    EXPECT_FALSE(gm().gameEnable);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
-    EXPECT_TRUE(gm().gameOverPanel->activeSelf());
+    EXPECT_TRUE(gm().flow.gameOver);
+    EXPECT_FALSE(gm().flow.gameEnable);
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.gameOverPanel->activeSelf());
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 0);
 }
 
@@ -251,16 +251,16 @@ TEST_F(ResultFixture, TheDoubleRewardAddsHalfTheEarningsOnceMore) {
         const PlayerData before = player();
         tapWin("ButtonDoubleReward");
 
-        EXPECT_EQ(g.EarnedBattleResultExpText->text(), "68");
-        EXPECT_EQ(g.EarnedBattleResultGoldText->text(), "47");
-        EXPECT_EQ(g.EarnedBattleResultGemText->text(), "5");
+        EXPECT_EQ(g.screen.result.EarnedBattleResultExpText->text(), "68");
+        EXPECT_EQ(g.screen.result.EarnedBattleResultGoldText->text(), "47");
+        EXPECT_EQ(g.screen.result.EarnedBattleResultGemText->text(), "5");
         const PlayerData after = player();
         EXPECT_EQ(after.exp - before.exp, c.expAdded);
         EXPECT_EQ(after.gold - before.gold, 16);
         EXPECT_EQ(after.gem - before.gem, 2);
         EXPECT_EQ(g.earnings.exp, 45) << "the battle's own counters stay";
         EXPECT_TRUE(g.isDoubleReward);
-        EXPECT_EQ(shownPicture(*g.buttonDoubleReward), g.buttonDisabled);
+        EXPECT_EQ(shownPicture(*g.screen.result.buttonDoubleReward), g.buttonDisabled);
         EXPECT_EQ(adsClicks(), std::vector<engine::AnalyticsEvent>{adsClick("moreReward", true)});
 
         tapWin("ButtonDoubleReward");
@@ -325,28 +325,28 @@ TEST_F(ResultFixture, WithNoVideoReadyTheNoticeOpensAndItsCloseLeavesTheBackKeyI
     tapLose("ButtonRevive");
     GameManager& g = gm();
     EXPECT_FALSE(videoShown());
-    EXPECT_TRUE(g.popupWaitAds->activeSelf());
-    EXPECT_EQ(g.popup, "ads");
-    EXPECT_EQ(g.textTitleAdsNotReady->text(), "The ads is not ready yet.");
+    EXPECT_TRUE(g.screen.waitAds.popupWaitAds->activeSelf());
+    EXPECT_EQ(g.flow.popup, "ads");
+    EXPECT_EQ(g.screen.waitAds.textTitleAdsNotReady->text(), "The ads is not ready yet.");
     EXPECT_FALSE(g.isRevive);
     EXPECT_EQ(prefs().getInt(PrefKeys::countRevive), 0);
 
     host.tap("PopupCanvas/PopupWaitAds/Box/ButtonOK");
-    EXPECT_FALSE(g.popupWaitAds->activeSelf());
-    EXPECT_EQ(g.popup, "gameover");
+    EXPECT_FALSE(g.screen.waitAds.popupWaitAds->activeSelf());
+    EXPECT_EQ(g.flow.popup, "gameover");
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
     host.pressBack();
-    EXPECT_EQ(g.popup, "gameover");
-    EXPECT_FALSE(g.popupBacktoMenu->activeSelf());
+    EXPECT_EQ(g.flow.popup, "gameover");
+    EXPECT_FALSE(g.screen.exit.popupBacktoMenu->activeSelf());
 }
 
 TEST_F(ResultFixture, TheLevelUpPopupsOkClosesIt) {
     endOn(Page::Win, "forest", 4);
-    gm().popupLvUp->setActive(true);
-    gm().popup = "levelup";
+    gm().screen.levelUp.popupLvUp->setActive(true);
+    gm().flow.popup = "levelup";
     host.tap("PopupCanvas/PopupLvUp/Box/ButtonOK");
-    EXPECT_FALSE(gm().popupLvUp->activeSelf());
-    EXPECT_EQ(gm().popup, "gameover");
+    EXPECT_FALSE(gm().screen.levelUp.popupLvUp->activeSelf());
+    EXPECT_EQ(gm().flow.popup, "gameover");
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
 }
 

@@ -20,8 +20,9 @@ namespace {
 struct ResultPageTest : BattleEndFixture {
     std::vector<engine::GameObject*> boxes() {
         GameManager& g = gm();
-        return {g.itemGetBoxes[0].box.get(), g.itemGetBoxes[1].box.get(),
-                g.itemGetBoxes[2].box.get(), g.itemGetBoxes[3].box.get()};
+        return {
+            g.screen.result.itemGetBoxes[0].box.get(), g.screen.result.itemGetBoxes[1].box.get(),
+            g.screen.result.itemGetBoxes[2].box.get(), g.screen.result.itemGetBoxes[3].box.get()};
     }
 };
 
@@ -58,7 +59,7 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
         enter("graveyard", 3);
         for (std::size_t i = 0; i < c.items; ++i) gm().updateGetItemID(got[i]);
         gm().UpdateLives(-gm().stats.hp);
-        const engine::Vec3 start = gm().itemGetBoxStart;
+        const engine::Vec3 start = gm().screen.result.itemGetBoxStart;
         const auto shown = boxes();
         for (std::size_t n = 0; n < 4; ++n) {
             SCOPED_TRACE("box " + std::to_string(n + 1));
@@ -71,7 +72,7 @@ TEST_F(ResultPageTest, TheItemsGotSpreadFromOnePointByHowManyThereAre) {
             EXPECT_EQ(t.localPosition(), (engine::Vec3{start.x + c.offsets[n], start.y, start.z}));
             const Shown& item = look[c.firstShown + n];
             EXPECT_EQ(shownPicture(*shown[n]), gm().*item.frame);
-            const GameManager::ItemGotBox& slot = gm().itemGetBoxes[n];
+            const ItemGotBox& slot = gm().screen.result.itemGetBoxes[n];
             EXPECT_EQ(shownPicture(*slot.equip), ItemMasterData::getItemSprite(item.id, "icon"));
             EXPECT_EQ(shownPicture(*slot.type), gm().*item.type);
         }
@@ -85,9 +86,10 @@ TEST_F(ResultPageTest, AnItemOutsideTheCatalogueIsReportedAndTheOthersStillShow)
     gm().updateGetItemID(500);
     gm().UpdateLives(-gm().stats.hp);
     EXPECT_TRUE(log.contains("500"));
-    EXPECT_EQ(shownPicture(*gm().itemGetBoxes[0].box), gm().boxGradeRed);
-    EXPECT_EQ(gm().itemGetBoxes[1].box->transform().localScale(), (engine::Vec3{1, 1, 1}));
-    EXPECT_TRUE(gm().losePanel->activeSelf());
+    EXPECT_EQ(shownPicture(*gm().screen.result.itemGetBoxes[0].box), gm().boxGradeRed);
+    EXPECT_EQ(gm().screen.result.itemGetBoxes[1].box->transform().localScale(),
+              (engine::Vec3{1, 1, 1}));
+    EXPECT_TRUE(gm().screen.result.losePanel->activeSelf());
     EXPECT_EQ(player().gold, 100);
 }
 
@@ -105,7 +107,7 @@ TEST_F(ResultPageTest, TheNextStageButtonIsGreyWhereNoStageFollows) {
         SCOPED_TRACE(std::string(c.location) + " " + std::to_string(c.stage));
         enter(c.location, c.stage);
         gm().waitgameOverBossDefeat();
-        EXPECT_EQ(shownPicture(*gm().buttonNextStage),
+        EXPECT_EQ(shownPicture(*gm().screen.result.buttonNextStage),
                   c.offered ? gm().buttonEnabledYellow : gm().buttonDisabled);
     }
 }
@@ -122,9 +124,9 @@ TEST_F(ResultPageTest, TheShardLineShowsInOctoberAndNovemberOnly) {
         enter("desert", 6);
         gm().totalShard = 6;
         gm().UpdateLives(-gm().stats.hp);
-        EXPECT_EQ(gm().imageBGShard->activeSelf(), c.shown);
+        EXPECT_EQ(gm().screen.result.imageBGShard->activeSelf(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(gm().totalGetShard->text(), "x6");
+            EXPECT_EQ(gm().screen.result.totalGetShard->text(), "x6");
         }
     }
 }
@@ -154,7 +156,7 @@ TEST_F(ResultPageTest, TheFirstWinAfterTheLastLevelEndsTheTutorial) {
         }
         const bool ends = c.tutorialSeqAfter != c.tutorialSeq;
         EXPECT_EQ(prefs().getInt(PrefKeys::tutorialSeq), c.tutorialSeqAfter);
-        EXPECT_EQ(gm().buttonNextStage->activeSelf(), !ends);
+        EXPECT_EQ(gm().screen.result.buttonNextStage->activeSelf(), !ends);
         const auto steps = host.runtime().analytics().eventsNamed("tutorial");
         ASSERT_EQ(steps.size(), ends ? 1u : 0u);
         if (ends) {
@@ -181,7 +183,7 @@ TEST_F(ResultPageTest, PicturesOfTheResultPage) {
     host.step();
     std::filesystem::create_directories("screenshots");
     host.screenshot("screenshots/battle_result_levelup.png");
-    gm().popupLvUp->setActive(false);
+    gm().screen.levelUp.popupLvUp->setActive(false);
     host.step();
     host.screenshot("screenshots/battle_result_win.png");
     EXPECT_TRUE(std::filesystem::exists("screenshots/battle_result_win.png"));
@@ -190,12 +192,12 @@ TEST_F(ResultPageTest, PicturesOfTheResultPage) {
     enter("grassland", 1);
     prefs().setInt(PrefKeys::tutorialSeq, 1);
     gm().winAfterLastLevel();
-    gm().popupLvUp->setActive(false);
+    gm().screen.levelUp.popupLvUp->setActive(false);
     host.step();
     host.screenshot("screenshots/battle_result_tutorial_win.png");
     enter("grassland", 2);
     gm().declareLoss();
-    gm().popupLvUp->setActive(false);
+    gm().screen.levelUp.popupLvUp->setActive(false);
     host.step();
     host.screenshot("screenshots/battle_result_lose.png");
     EXPECT_TRUE(std::filesystem::exists("screenshots/battle_result_lose.png"));
@@ -239,7 +241,8 @@ TEST_F(ResultPageTest, TheButtonsShownStandCentredRightBelowTheRewardsInAFittedB
         } else {
             gm().declareLoss();
         }
-        engine::GameObject& page = c.won ? *gm().winPanel : *gm().losePanel;
+        engine::GameObject& page =
+            c.won ? *gm().screen.result.winPanel : *gm().screen.result.losePanel;
         const engine::Rect box = rectOf(page);
 
         std::vector<engine::GameObject*> shown;
@@ -261,10 +264,12 @@ TEST_F(ResultPageTest, TheButtonsShownStandCentredRightBelowTheRewardsInAFittedB
         }
 
         // The lowest reward shown, then straight below it the video button.
-        float rewardsBottom = rectOf(gm().EarnedBattleResultGemText->gameObject()).y;
-        if (c.items > 0) rewardsBottom = rectOf(*gm().itemGetBoxes[0].box).y;
-        if (gm().imageBGShard->activeSelf()) rewardsBottom = rectOf(*gm().imageBGShard).y;
-        engine::GameObject& video = c.won ? *gm().buttonDoubleReward : *gm().buttonRevive;
+        float rewardsBottom = rectOf(gm().screen.result.EarnedBattleResultGemText->gameObject()).y;
+        if (c.items > 0) rewardsBottom = rectOf(*gm().screen.result.itemGetBoxes[0].box).y;
+        if (gm().screen.result.imageBGShard->activeSelf())
+            rewardsBottom = rectOf(*gm().screen.result.imageBGShard).y;
+        engine::GameObject& video =
+            c.won ? *gm().screen.result.buttonDoubleReward : *gm().screen.result.buttonRevive;
         EXPECT_LT(rewardsBottom - rectOf(video).yMax(), 40);
         EXPECT_GT(rewardsBottom - rectOf(video).yMax(), 10);
 
@@ -274,7 +279,7 @@ TEST_F(ResultPageTest, TheButtonsShownStandCentredRightBelowTheRewardsInAFittedB
         EXPECT_GT(box.yMax() - headline.yMax(), 20);
         EXPECT_LT(rectOf(*shown.front()).y - box.y, 90);
         EXPECT_GT(rectOf(*shown.front()).y - box.y, 20);
-        const engine::Rect screen = rectOf(*gm().gameOverPanel);
+        const engine::Rect screen = rectOf(*gm().screen.result.gameOverPanel);
         EXPECT_NEAR(box.center().y, screen.center().y, 1);
     }
 }

@@ -18,7 +18,7 @@ struct TutorialBattle : BattleFixture {
         stepSeconds(1.9);  // 0.4 s to the first step, 1.5 s to the dialog
     }
     bool shown(const engine::ObjectRef& object) { return object->activeSelf(); }
-    std::string line() { return gm().dialogDesc->text(); }
+    std::string line() { return gm().screen.tutorial.dialogDesc->text(); }
     void waitForLine() {
         while (gm().isType) host.step();
     }
@@ -55,12 +55,12 @@ struct TutorialBattle : BattleFixture {
 
 TEST_F(TutorialBattle, TheFirstLevelTeachesTheFieldAndGivesControlAfterTheThrowHint) {
     startTutorial();
-    EXPECT_EQ(gm().gameLocation, "grassland");
-    EXPECT_TRUE(shown(gm().popupTutorial));
-    EXPECT_FALSE(shown(gm().transitionLevelPanel));
-    EXPECT_EQ(gm().dialogName->text(), "Fairy");
+    EXPECT_EQ(gm().flow.gameLocation, "grassland");
+    EXPECT_TRUE(shown(gm().screen.tutorial.popupTutorial));
+    EXPECT_FALSE(shown(gm().screen.transition.transitionLevelPanel));
+    EXPECT_EQ(gm().screen.tutorial.dialogName->text(), "Fairy");
     EXPECT_EQ(gm().chatSeq, 2);
-    EXPECT_TRUE(shown(gm().tutorial1Object));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial1Object));
     EXPECT_TRUE(gm().isType);
     waitForLine();
     EXPECT_EQ(line(), "Destroy all obstacles using ball to clear the game level.");
@@ -69,35 +69,35 @@ TEST_F(TutorialBattle, TheFirstLevelTeachesTheFieldAndGivesControlAfterTheThrowH
 
     tapDialog();
     EXPECT_EQ(gm().chatSeq, 3);
-    EXPECT_FALSE(shown(gm().tutorial1Object));
-    EXPECT_TRUE(shown(gm().tutorial2Ball));
+    EXPECT_FALSE(shown(gm().screen.tutorial.tutorial1Object));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial2Ball));
     EXPECT_EQ(playsOn("audioButtonClick"), 1);
     EXPECT_EQ(tutorialSteps(), (std::vector<std::string>{"1", "2"}));
 
     // The stats, the slide hint and control wait for the throw hint, half a second on.
     tapWhenTyped();
     EXPECT_EQ(line(), "Don't lose the ball, bounce the ball using your shield.");
-    EXPECT_FALSE(shown(gm().popupTutorial));
-    EXPECT_FALSE(shown(gm().tutorial2Ball));
+    EXPECT_FALSE(shown(gm().screen.tutorial.popupTutorial));
+    EXPECT_FALSE(shown(gm().screen.tutorial.tutorial2Ball));
     EXPECT_TRUE(gm().animatorPaddleChar->getBool("isEnter"));
     EXPECT_FALSE(gm().animatorPaddleChar->getBool("isExit"));
     EXPECT_EQ(playsOn("audioButtonClick"), 2);
     EXPECT_EQ(tutorialSteps().size(), 2u);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_FALSE(gm().flow.gameEnable);
     EXPECT_EQ(gm().stats.maxhp, 0);
     stepSeconds(0.5);
-    EXPECT_TRUE(shown(gm().tutorialSlideHand));
-    EXPECT_TRUE(gm().gameEnable);
-    EXPECT_FALSE(gm().isEnterbattle);
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorialSlideHand));
+    EXPECT_TRUE(gm().flow.gameEnable);
+    EXPECT_FALSE(gm().flow.isEnterbattle);
     EXPECT_EQ(paddle().controllableWithDelay, 1);
     EXPECT_GT(gm().stats.maxhp, 0);
     EXPECT_EQ(gm().stats.hp, gm().stats.maxhp);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
 
     gm().hideTutorialThrowBall();
-    EXPECT_FALSE(shown(gm().tutorialSlideHand));
+    EXPECT_FALSE(shown(gm().screen.tutorial.tutorialSlideHand));
     gm().hideTutorialThrowBall();
-    EXPECT_FALSE(shown(gm().tutorialSlideHand));
+    EXPECT_FALSE(shown(gm().screen.tutorial.tutorialSlideHand));
 }
 
 TEST_F(TutorialBattle, TapsWhileALineIsTypedChangeNothing) {
@@ -107,12 +107,12 @@ TEST_F(TutorialBattle, TapsWhileALineIsTypedChangeNothing) {
     ASSERT_TRUE(gm().isType);
     tapDialog();
     EXPECT_EQ(gm().chatSeq, 2);
-    EXPECT_TRUE(shown(gm().tutorial1Object));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial1Object));
     EXPECT_EQ(line().substr(0, partial.size()), partial);
     EXPECT_EQ(playsOn("audioButtonClick"), 0);
     tapWhenTyped();
     EXPECT_EQ(gm().chatSeq, 3);
-    EXPECT_TRUE(shown(gm().tutorial2Ball));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial2Ball));
 }
 
 TEST_F(TutorialBattle, TheSecondLevelOpensWithItsDialogAndHandsControlBack) {
@@ -122,13 +122,13 @@ TEST_F(TutorialBattle, TheSecondLevelOpensWithItsDialogAndHandsControlBack) {
     stepSeconds(0.5);
     clearLevel();
     stepSeconds(2.48);
-    EXPECT_FALSE(shown(gm().popupTutorial));
+    EXPECT_FALSE(shown(gm().screen.tutorial.popupTutorial));
     stepSeconds(0.02);
-    EXPECT_EQ(gm().stageLevelText->text(), "1-2");
-    EXPECT_TRUE(shown(gm().popupTutorial));
-    EXPECT_TRUE(shown(gm().tutorial3Monster));
+    EXPECT_EQ(gm().screen.hud.stageLevelText->text(), "1-2");
+    EXPECT_TRUE(shown(gm().screen.tutorial.popupTutorial));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial3Monster));
     EXPECT_EQ(gm().chatSeq, 5);
-    EXPECT_FALSE(gm().gameEnable);
+    EXPECT_FALSE(gm().flow.gameEnable);
     waitForLine();
     EXPECT_EQ(line(), "Beat the monster on each level.");
     const int clicks = playsOn("audioButtonClick");
@@ -136,24 +136,24 @@ TEST_F(TutorialBattle, TheSecondLevelOpensWithItsDialogAndHandsControlBack) {
     tapDialog();
     waitForLine();
     EXPECT_EQ(line(), "Watch out for the enemies attack.");
-    EXPECT_TRUE(shown(gm().tutorial3Monster));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial3Monster));
     tapDialog();
     EXPECT_EQ(gm().chatSeq, 7);
-    EXPECT_FALSE(shown(gm().tutorial3Monster));
-    EXPECT_FALSE(shown(gm().popupTutorial));
-    EXPECT_TRUE(gm().gameEnable);
+    EXPECT_FALSE(shown(gm().screen.tutorial.tutorial3Monster));
+    EXPECT_FALSE(shown(gm().screen.tutorial.popupTutorial));
+    EXPECT_TRUE(gm().flow.gameEnable);
     EXPECT_EQ(paddle().controllableWithDelay, 2);
     EXPECT_EQ(playsOn("audioButtonClick"), clicks + 2);
     EXPECT_EQ(tutorialSteps(), (std::vector<std::string>{"1", "2", "3", "4"}));
     stepSeconds(5);
-    EXPECT_FALSE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(gm().screen.cards.popupSelectAbility->activeSelf());
 }
 
 TEST_F(TutorialBattle, TheThirdLevelsFirstTapKeepsTheLineAndTheSecondOpensTheCards) {
     playToLevelTwoControl();
     clearToNextLevel();
-    EXPECT_EQ(gm().currentLevelIndex, 2);
-    EXPECT_TRUE(shown(gm().tutorial4Drop));
+    EXPECT_EQ(gm().flow.currentLevelIndex, 2);
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial4Drop));
     waitForLine();
     const std::string s15 = "Try to catch drop item to gain it's effect.";
     EXPECT_EQ(line(), s15);
@@ -163,17 +163,17 @@ TEST_F(TutorialBattle, TheThirdLevelsFirstTapKeepsTheLineAndTheSecondOpensTheCar
     EXPECT_EQ(gm().chatSeq, 9);
     EXPECT_FALSE(gm().isType);
     EXPECT_EQ(line(), s15);
-    EXPECT_TRUE(shown(gm().tutorial4Drop));
-    EXPECT_TRUE(shown(gm().popupTutorial));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial4Drop));
+    EXPECT_TRUE(shown(gm().screen.tutorial.popupTutorial));
     EXPECT_EQ(playsOn("audioButtonClick"), clicks);
     EXPECT_EQ(tutorialSteps().size(), 4u);
 
     tapDialog();
     host.step();
     EXPECT_EQ(gm().chatSeq, 10);
-    EXPECT_FALSE(shown(gm().tutorial4Drop));
-    EXPECT_FALSE(shown(gm().popupTutorial));
-    EXPECT_TRUE(gm().popupSelectAbility->activeSelf());
+    EXPECT_FALSE(shown(gm().screen.tutorial.tutorial4Drop));
+    EXPECT_FALSE(shown(gm().screen.tutorial.popupTutorial));
+    EXPECT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
     EXPECT_EQ(playsOn("audioButtonClick"), clicks + 1);
     EXPECT_EQ(tutorialSteps(), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     stepSeconds(1.94);
@@ -229,12 +229,12 @@ TEST_F(TutorialBattle, WinningTheLastLevelEndsTheTutorialOnce) {
         start("grassland", 2, c.tutorialSeq);
         stepSeconds(2);
         host.runtime().analytics().clear();
-        gm().currentLevelIndex = 2;
+        gm().flow.currentLevelIndex = 2;
         clearLevel();
         stepSeconds(1);
-        ASSERT_TRUE(gm().winPanel->activeSelf());
+        ASSERT_TRUE(gm().screen.result.winPanel->activeSelf());
         EXPECT_EQ(prefs().getInt(PrefKeys::tutorialSeq), c.after);
-        EXPECT_EQ(gm().buttonNextStage->activeSelf(), c.nextStageShown);
+        EXPECT_EQ(gm().screen.result.buttonNextStage->activeSelf(), c.nextStageShown);
         EXPECT_EQ(tutorialSteps(), c.steps);
         gm().UpdateNumberOfBricks();
         stepSeconds(1);
@@ -250,10 +250,10 @@ TEST_F(TutorialBattle, ALostTutorialLeavesTheStepAndTheNextBattleTeachesAgain) {
     host.load(kBattleSceneName);
     host.step();
     stepSeconds(1.9);
-    EXPECT_EQ(gm().gameLocation, "grassland");
-    EXPECT_EQ(gm().gameLevel, 1);
+    EXPECT_EQ(gm().flow.gameLocation, "grassland");
+    EXPECT_EQ(gm().flow.gameLevel, 1);
     EXPECT_EQ(gm().chatSeq, 2);
-    EXPECT_TRUE(shown(gm().tutorial1Object));
+    EXPECT_TRUE(shown(gm().screen.tutorial.tutorial1Object));
 }
 
 }  // namespace

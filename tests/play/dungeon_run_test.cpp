@@ -25,7 +25,8 @@ BattleOutcome playDungeon() {
     play_test::noteBefore(out);
     run.enterBattle(kDungeon, 1);
     const bool reachedFourth = run.player.playUntil(
-        [&run] { return run.gm().gameStage == 4 && run.gm().gameEnable; }, kRunLimitSeconds);
+        [&run] { return run.gm().flow.gameStage == 4 && run.gm().flow.gameEnable; },
+        kRunLimitSeconds);
     EXPECT_TRUE(reachedFourth);
     run.player.setCareless(true);
     run.player.playBattle(kRunLimitSeconds);

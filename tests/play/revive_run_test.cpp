@@ -38,14 +38,15 @@ ReviveOutcome playLossReviveWin() {
     play_test::noteBefore(out.battle);
     run.enterBattle(kLocation, kStage);
     run.player.setCareless(true);
-    out.lost = !run.player.playBattle(kBattleLimitSeconds) && run.gm().losePanel->activeSelf();
+    out.lost = !run.player.playBattle(kBattleLimitSeconds) &&
+               run.gm().screen.result.losePanel->activeSelf();
     run.player.tap("PopupCanvas/GameOverPanel/LosePanel/ButtonRevive");
     out.overlayShown = run.host.scene().findByPath(AdOverlay::kObjectName) != nullptr;
     run.host.stepSeconds(kVideoSeconds);
     run.host.tap(std::string(AdOverlay::kObjectName) + "/Close");
     run.host.step();
     out.revived =
-        !run.gm().gameOver && run.gm().stats.hp == run.gm().stats.maxhp && run.gm().isRevive;
+        !run.gm().flow.gameOver && run.gm().stats.hp == run.gm().stats.maxhp && run.gm().isRevive;
     run.player.setCareless(false);
     run.player.playBattle(kBattleLimitSeconds);
     play_test::noteAfter(out.battle, run);

@@ -44,14 +44,14 @@ inline void noteBefore(BattleOutcome& out) {
 
 inline void noteAfter(BattleOutcome& out, PlayRun& run) {
     GameManager& gm = run.gm();
-    out.won = gm.winPanel->activeSelf();
+    out.won = gm.screen.result.winPanel->activeSelf();
     out.earnedGold = gm.earnings.gold;
     out.earnedExp = gm.earnings.exp;
     out.earnedGem = gm.earnings.gem;
     out.hp = gm.stats.hp;
     out.maxhp = gm.stats.maxhp;
-    out.stage = gm.gameStage;
-    out.level = gm.gameLevel;
+    out.stage = gm.flow.gameStage;
+    out.level = gm.flow.gameLevel;
     out.charLevel = gm.level;
     out.rareMonster = gm.isRareMonster;
     for (int id : gm.itemIDGet) {

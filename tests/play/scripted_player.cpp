@@ -63,7 +63,7 @@ GameManager* ScriptedPlayer::battle() {
 }
 
 bool ScriptedPlayer::resultShown(GameManager& gm) {
-    return shown(gm.gameOverPanel);
+    return shown(gm.screen.result.gameOverPanel);
 }
 
 void ScriptedPlayer::tap(const std::string& path) {
@@ -85,17 +85,17 @@ void ScriptedPlayer::step() {
 
 // The popups a player answers; true when it tapped one (the frames are stepped then).
 bool ScriptedPlayer::popupStep(GameManager& gm) {
-    if (gm.popup == "levelup" && shown(gm.popupLvUp)) {
+    if (gm.flow.popup == "levelup" && shown(gm.screen.levelUp.popupLvUp)) {
         tap(kLevelUpOk);
         return true;
     }
     if (resultShown(gm)) return false;
-    if (shown(gm.popupTutorial)) {
+    if (shown(gm.screen.tutorial.popupTutorial)) {
         if (gm.isType) return false;
         tap(kDialog);
         return true;
     }
-    if (shown(gm.popupSelectAbility)) {
+    if (shown(gm.screen.cards.popupSelectAbility)) {
         if (host_.object(kChosenCard).transform().localScale().x > 0.99f) {
             tap(kTakeCard);
             return true;
@@ -106,7 +106,7 @@ bool ScriptedPlayer::popupStep(GameManager& gm) {
         }
         return false;
     }
-    if (shown(gm.loadLevelRandomEquip)) {
+    if (shown(gm.screen.gearDraft.loadLevelRandomEquip)) {
         if (host_.object(kSoulChoice).activeInHierarchy()) {
             tap(kKeepSoul);
         } else {
@@ -120,7 +120,7 @@ bool ScriptedPlayer::popupStep(GameManager& gm) {
 void ScriptedPlayer::fieldStep(GameManager& gm) {
     const engine::Ref<PaddleScript>& paddle = paddle_;
     const engine::Ref<BallScript>& ball = ball_;
-    if (!paddle || !ball || gm.gameOver || !gm.gameEnable || !paddle->isControlable) {
+    if (!paddle || !ball || gm.flow.gameOver || !gm.flow.gameEnable || !paddle->isControlable) {
         lift();
         wasInPlay_ = false;
         return;
@@ -211,12 +211,12 @@ bool ScriptedPlayer::playBattle(double limitSeconds) {
     const bool ended = playUntil(
         [this] {
             GameManager* gm = battle();
-            return gm && resultShown(*gm) && gm->popup != "levelup";
+            return gm && resultShown(*gm) && gm->flow.popup != "levelup";
         },
         limitSeconds);
     if (!ended) return false;
     lift();
-    return shown(battle()->winPanel);
+    return shown(battle()->screen.result.winPanel);
 }
 
 }  // namespace play_test

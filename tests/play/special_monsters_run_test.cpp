@@ -47,7 +47,7 @@ FieldOutcome playSpecialField() {
     FieldOutcome out;
     play_test::noteBefore(out.battle);
     run.enterBattle("grassland", 6);
-    run.player.playUntil([&run] { return run.gm().gameEnable; }, kBattleLimitSeconds);
+    run.player.playUntil([&run] { return run.gm().flow.gameEnable; }, kBattleLimitSeconds);
 
     engine::Scene& scene = run.host.scene();
     for (const char* tag : {"brick", "monster"}) {
@@ -79,7 +79,7 @@ FieldOutcome playSpecialField() {
                 if (!added && m->countWalk < at->second) ++out.volleys[m->monsterID];
                 at->second = m->countWalk;
             }
-            return standing() == 0 || run.gm().gameOver;
+            return standing() == 0 || run.gm().flow.gameOver;
         },
         kFieldLimitSeconds);
     out.left = standing();

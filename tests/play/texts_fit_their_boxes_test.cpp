@@ -153,25 +153,26 @@ TEST_F(TextsFitTest, TheBattlesDialogHintsAndNotices) {
     host.load("BattleScene");
     host.step();
     auto& gm = *host.scene().findObjectOfType<GameManager>();
-    checkAll(*gm.dialogDesc, {"tutor_s10", "tutor_s11", "tutor_s13", "tutor_s14", "tutor_s15"});
-    const std::pair<engine::Ref<engine::Text> GameManager::*, const char*> notices[] = {
-        {&GameManager::textTutorialSwipe, "tutor_s12"},
-        {&GameManager::textTutorialSelectCard, "tutor_s16"},
-        {&GameManager::textTitleNotEnoughtEnergy, "notEnoughEnergy"},
-        {&GameManager::textTitleLevelUp, "levelUp"},
-        {&GameManager::textDescLevelUp, "levelUpDesc"},
-        {&GameManager::textRareMonsterTitle, "rareTitle"},
-        {&GameManager::textRareMonsterDesc, "rareDesc"},
-        {&GameManager::textTitleSelectCard, "titleSelectCard"},
-        {&GameManager::textDungeonTitleEquipedItem, "titleEquipedItem"},
-        {&GameManager::textDungeonTitleSelectItem, "titleSelectItem"},
-        {&GameManager::textDungeonDescRecoverInfo, "descRecoverDungeon"},
-        {&GameManager::textTitleReplaceSoul, "titleReplaceSoul"},
-        {&GameManager::textTitleAdsNotReady, "titleAdsNotReady"},
-        {&GameManager::textDescAdsNotReady, "descAdsNotReady"},
-        {&GameManager::textTitleConfirmExit, "titleConfirmExit"},
+    checkAll(*gm.screen.tutorial.dialogDesc,
+             {"tutor_s10", "tutor_s11", "tutor_s13", "tutor_s14", "tutor_s15"});
+    const std::pair<engine::Ref<engine::Text>, const char*> notices[] = {
+        {gm.screen.tutorial.textTutorialSwipe, "tutor_s12"},
+        {gm.screen.cards.textTutorialSelectCard, "tutor_s16"},
+        {gm.screen.energy.textTitleNotEnoughtEnergy, "notEnoughEnergy"},
+        {gm.screen.levelUp.textTitleLevelUp, "levelUp"},
+        {gm.screen.levelUp.textDescLevelUp, "levelUpDesc"},
+        {gm.screen.rareMonster.textRareMonsterTitle, "rareTitle"},
+        {gm.screen.rareMonster.textRareMonsterDesc, "rareDesc"},
+        {gm.screen.cards.textTitleSelectCard, "titleSelectCard"},
+        {gm.screen.gearDraft.textDungeonTitleEquipedItem, "titleEquipedItem"},
+        {gm.screen.gearDraft.textDungeonTitleSelectItem, "titleSelectItem"},
+        {gm.screen.gearDraft.textDungeonDescRecoverInfo, "descRecoverDungeon"},
+        {gm.screen.gearDraft.textTitleReplaceSoul, "titleReplaceSoul"},
+        {gm.screen.waitAds.textTitleAdsNotReady, "titleAdsNotReady"},
+        {gm.screen.waitAds.textDescAdsNotReady, "descAdsNotReady"},
+        {gm.screen.exit.textTitleConfirmExit, "titleConfirmExit"},
     };
-    for (const auto& [field, key] : notices) check(*(gm.*field), key);
+    for (const auto& [text, key] : notices) check(*text, key);
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 

@@ -121,8 +121,8 @@ TEST_F(TitleToMapRun, AStageEnteredOnTheMapStartsItsBattle) {
     host.step();
     auto gm = host.scene().findObjectOfType<GameManager>();
     ASSERT_TRUE(gm);
-    EXPECT_EQ(gm->gameLocation, "grassland");
-    EXPECT_EQ(gm->gameStage, 1);
+    EXPECT_EQ(gm->flow.gameLocation, "grassland");
+    EXPECT_EQ(gm->flow.gameStage, 1);
     EXPECT_EQ(SaveSystem::LoadPlayer().energy, 18);
 }
 

@@ -19,7 +19,7 @@ BattleOutcome playTutorial(bool* nextStageShown = nullptr) {
     play_test::noteBefore(out);
     run.enterBattle("forest", 9);
     run.player.playBattle(kBattleLimitSeconds);
-    if (nextStageShown) *nextStageShown = run.gm().buttonNextStage->activeSelf();
+    if (nextStageShown) *nextStageShown = run.gm().screen.result.buttonNextStage->activeSelf();
     play_test::noteAfter(out, run);
     return out;
 }

@@ -1,9 +1,11 @@
 #include "battle/actors/ability_laser.hpp"
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/card_slots.hpp"
-#include "battle/game_manager.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "data/pref_keys.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -17,7 +19,8 @@ constexpr double kExplosionSeconds = 1;
 }  // namespace
 
 void AbilityLaser::onStart() {
-    gm = scene().findObjectOfType<GameManager>();
+    rules = scene().findObjectOfType<BattleRules>();
+    events = scene().findObjectOfType<BattleEvents>();
     const bool sound = engine::Runtime::current().prefs().getInt(PrefKeys::soundEnable) == 1;
     audioLaser->setVolume(sound ? 1.0f : 0.0f);
 }
@@ -37,7 +40,7 @@ std::string AbilityLaser::beamParameter(int level) {
 
 void AbilityLaser::fireLaser() {
     laserPos->transform().setPosition(paddle->transform().position());
-    laserLevel = countCardSlots(*gm, "laser");
+    laserLevel = countCardSlots(*rules, "laser");
     const std::string parameter = beamParameter(laserLevel);
     if (!parameter.empty()) {
         animatorLaser->setBool(parameter, true);
@@ -58,14 +61,13 @@ engine::Routine AbilityLaser::endBeam() {
 }
 
 void AbilityLaser::onTriggerEnter(const engine::Trigger2D& trigger) {
-    if (trigger.tag != "brick" || !trigger.other || trigger.other->isDestroyed()) return;
+    if (trigger.tag != Tags::brick || !trigger.other || trigger.other->isDestroyed()) return;
     engine::GameObject& brickObject = *trigger.other;
     BrickScript& brick = *brickObject.component<BrickScript>();
-    GameManager& g = *gm;
     brick.BreakBrick(kBeamDamage);
-    dropBrickLoot(g, brick, {dropCoin, dropLife, dropItem});
-    if (isChestBrick(brick)) g.playGetItemSoul();
-    showBrickExplosion(g, brick, explosion, kExplosionSeconds);
-    g.UpdateNumberOfBricks();
+    dropBrickLoot(*rules, *events, brick, {dropCoin, dropLife, dropItem});
+    if (isChestBrick(brick)) events->playGetItemSoul();
+    showBrickExplosion(*rules, brick, explosion, kExplosionSeconds);
+    events->UpdateNumberOfBricks();
     scene().destroy(brickObject);
 }

@@ -8,7 +8,8 @@
 #include "engine/render/animator.hpp"
 #include "engine/time/routine.hpp"
 
-class GameManager;
+class BattleEvents;
+class BattleRules;
 
 // The "laser" card's effect: at a level's first launch a beam rises from the paddle for a
 // second and destroys every brick it touches, with a broken brick's drops. The strength (which
@@ -19,7 +20,8 @@ class AbilityLaser : public engine::Cloneable<AbilityLaser, engine::Behaviour>,
   public:
     static constexpr float kBeamSeconds = 1.0f;
 
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     int laserLevel = 0;  // slots holding "laser" when the laser last fired
     engine::ObjectRef paddle;
     engine::ObjectRef laserPos;

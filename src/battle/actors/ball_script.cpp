@@ -10,12 +10,14 @@
 #include "battle/actors/ball_shadow_script.hpp"
 #include "battle/actors/ball_skills.hpp"
 #include "battle/actors/ball_vertical_track.hpp"
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/card_slots.hpp"
+#include "battle/actors/field_aim.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/actors/paddle_script.hpp"
-#include "battle/game_manager.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
@@ -47,24 +49,25 @@ BallScript::BallScript() {
 
 void BallScript::onStart() {
     engine::Scene& s = scene();
-    gm = s.findObjectOfType<GameManager>();
+    rules = s.findObjectOfType<BattleRules>();
+    events = s.findObjectOfType<BattleEvents>();
     if (!laser) laser = s.findObjectOfType<AbilityLaser>();
     if (!ballShadowScript) ballShadowScript = s.findObjectOfType<BallShadowScript>();
-    if (!paddlescript) paddlescript = s.findObjectOfType<PaddleScript>();
+    if (!paddlescript) paddlescript = s.findObjectOfType<FieldAim>();
     rb = gameObject().component<engine::Rigidbody2D>();
     setShown(trail, false);
     skillCount1 = 0;
     skillCount2 = 0;
     const SkillData skills = SaveSystem::LoadSkill();
     if (skills.skillSPD3 > 0) setShown(ballBlink, true);
-    if (skills.skillSPD4 > 0) gm->isShadow = true;
+    if (skills.skillSPD4 > 0) rules->activateShadowBall();
 }
 
 void BallScript::onUpdate() {
-    if (gm->gameOver) return;
+    if (rules->battleOver()) return;
     if (!inPlay) {
         const engine::Vec3 rest = paddle->transform().position();
-        if (!gm->isShadow) {
+        if (!rules->shadowBallActive()) {
             transform().setPosition(rest);
         } else if (ballShadowScript && ballShadowScript->ShadowStandby) {
             transform().setPosition({rest.x - kShadowOffset, rest.y, 0});
@@ -79,21 +82,21 @@ void BallScript::onUpdate() {
 }
 
 void BallScript::touchLaunchBall() {
-    if (inPlay || !gm->gameEnable) return;
+    if (inPlay || !rules->playerInControl()) return;
     touchLaunch = true;
     setShown(trail, true);
-    if (gm->isShadow && ballShadowScript && ballShadowScript->ShadowStandby) {
+    if (rules->shadowBallActive() && ballShadowScript && ballShadowScript->ShadowStandby) {
         ballShadowScript->touchLaunch = true;
         setShown(ballShadowScript->trail, true);
     }
 }
 
 void BallScript::launchStep() {
-    ++gm->numberFire;
+    rules->countLaunch();
     const SkillData skills = SaveSystem::LoadSkill();
     if (skills.skillSPD3 >= 1) rechargeBreakBall(true);
     if (skills.skillSPD4 >= 1 && ballShadowScript) ballShadowScript->shadowLauchBall();
-    if (holdsCard(*gm, "laser") && gm->numberFire == 1) {
+    if (holdsCard(*rules, "laser") && rules->launchesThisLevel() == 1) {
         laser->fireLaser();
         paddlescript->isControlable = false;
         // The lift that asked for this launch is spent here, so it launches once.
@@ -101,11 +104,11 @@ void BallScript::launchStep() {
         startRoutine("paddleMovementWithDelay", paddleMovementWithDelay());
     } else {
         inPlay = true;
-        speed = gm->speed;
+        speed = rules->launchForce();
         rb->setVelocity({0, 0});
         const float r = paddlescript->curRot * std::numbers::pi_v<float> / 180.0f;
         rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
-        gm->hideTutorialThrowBall();
+        events->hideTutorialThrowBall();
         touchLaunch = false;
     }
     bounceATK = 0;
@@ -114,7 +117,7 @@ void BallScript::launchStep() {
 engine::Routine BallScript::paddleMovementWithDelay() {
     co_await engine::seconds(0);
     inPlay = true;
-    speed = gm->speed;
+    speed = rules->launchForce();
     rb->setVelocity({0, 0});
     rb->addForce({0, speed});
     touchLaunch = false;
@@ -127,7 +130,7 @@ void BallScript::flightStep() {
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     if (length > 0) {
         const float wanted = breakATK != 0 ? ball_skills::kChargedFlightSpeed
-                                           : ball_skills::flightSpeed(gm->stats.spd);
+                                           : ball_skills::flightSpeed(rules->speedStat());
         rb->setVelocity(v * (wanted / length));
     }
     const engine::Vec3 at = transform().position();
@@ -147,7 +150,7 @@ void BallScript::pushVertical(float force) {
 
 void BallScript::returnFromPause() {
     pushVertical(speed);
-    if (gm->isShadow && ballShadowScript) {
+    if (rules->shadowBallActive() && ballShadowScript) {
         ballShadowScript->returnFromPause();
         ballShadowScript->isPause = false;
     }
@@ -166,20 +169,20 @@ void BallScript::trackVertical() {
 void BallScript::onCollisionEnter(const engine::Collision2D& collision) {
     trackVertical();
     const std::string& tag = collision.tag;
-    if (tag == "brick") {
+    if (tag == Tags::brick) {
         if (collision.other) brickHit(*collision.other, SaveSystem::LoadSkill());
-    } else if (tag == "monster" || tag == "monsterRare") {
+    } else if (tag == Tags::monster || tag == Tags::monsterRare) {
         if (collision.other) monsterHit(*collision.other, SaveSystem::LoadSkill());
-    } else if (tag == "wallMainLeft" || tag == "wallMainRight") {
+    } else if (tag == Tags::wallMainLeft || tag == Tags::wallMainRight) {
         if (!inPlay) return;
         sideWallPush();
-        gm->playBounceBrick();
-    } else if (tag == "wallMainUpper") {
+        events->playBounceBrick();
+    } else if (tag == Tags::wallMainUpper) {
         if (inPlay) upperWallPush();
-        gm->playBounceBrick();
-    } else if (tag == "paddle") {
+        events->playBounceBrick();
+    } else if (tag == Tags::paddle) {
         if (!inPlay) return;
-        gm->playBounceBrick();
+        events->playBounceBrick();
         if (auto step = ball_skills::bounceChainStep(SaveSystem::LoadSkill().skillATK3)) {
             bounceATK += *step;
         }
@@ -198,10 +201,10 @@ void BallScript::upperWallPush() {
 }
 
 int BallScript::criticalDamage(const SkillData& skills) {
-    const int damage = gm->stats.damage;
+    const int damage = rules->ballDamage();
     if (auto rule = ball_skills::critical(skills.skillSPD2)) {
         if (percentRoll() < rule->below || skillCount1 >= rule->afterHits) {
-            gm->respawnSkillIcon("spd2");
+            events->respawnSkillIcon("spd2");
             skillCount1 = 0;
             return bounceATK + 2 * damage + breakATK;
         }
@@ -218,15 +221,15 @@ void BallScript::brickHit(engine::GameObject& touched, const SkillData& skills) 
     if (dealt < brick->hitsToBreak) {
         brick->BreakBrick(dealt);
         brick->showDamageBoxBrick(dealt);
-        gm->playBounceBrick();
+        events->playBounceBrick();
         brick->setCondition();
     } else {
         const bool chest = isChestBrick(*brick);
         destroyBrick(brick->gameObject());
         brick->showDamageBoxBrick(dealt);
-        if (holdsCard(*gm, "fire")) gm->playBurn();
-        gm->playDestroyBrick();
-        if (chest) gm->playGetItemSoul();
+        if (holdsCard(*rules, "fire")) events->playBurn();
+        events->playDestroyBrick();
+        if (chest) events->playGetItemSoul();
     }
     spendBreakBall(skills);
 }
@@ -234,11 +237,11 @@ void BallScript::brickHit(engine::GameObject& touched, const SkillData& skills) 
 void BallScript::monsterHit(engine::GameObject& touched, const SkillData& skills) {
     MonsterScript* monster = contactTarget<MonsterScript>(touched);
     if (!monster) return;
-    gm->playBounceMonster();
+    events->playBounceMonster();
     if (monster->hp > 0) {
-        if (auto heal = ball_skills::vampireHeal(skills.skillHP2, gm->stats.damage)) {
-            gm->UpdateLives(*heal);
-            gm->respawnSkillIcon("hp2");
+        if (auto heal = ball_skills::vampireHeal(skills.skillHP2, rules->ballDamage())) {
+            events->UpdateLives(*heal);
+            events->respawnSkillIcon("hp2");
         }
     }
     monster->MonsterDamage(criticalDamage(skills), "ball");
@@ -254,45 +257,44 @@ void BallScript::spendBreakBall(const SkillData& skills) {
 void BallScript::rechargeBreakBall(bool withIcon) {
     const int level = SaveSystem::LoadSkill().skillSPD3;
     if (level < 1) return;
-    if (auto charge = ball_skills::breakBallCharge(level, gm->stats.damage)) breakATK = *charge;
-    if (withIcon) gm->respawnSkillIcon("spd3");
+    if (auto charge = ball_skills::breakBallCharge(level, rules->ballDamage())) breakATK = *charge;
+    if (withIcon) events->respawnSkillIcon("spd3");
     setShown(ballBlink, true);
 }
 
 void BallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
     const std::string& tag = trigger.tag;
-    if (tag == "bottom") {
-        if (holdsCard(*gm, "multi")) {
+    if (tag == Tags::bottom) {
+        if (holdsCard(*rules, "multi")) {
             multiBallFall();
         } else {
             ballLost();
         }
-    } else if ((tag == "dashUp" || tag == "dashDown") && trigger.other) {
-        dash(*trigger.other, tag == "dashUp" ? 1.0f : -1.0f);
+    } else if ((tag == Tags::dashUp || tag == Tags::dashDown) && trigger.other) {
+        dash(*trigger.other, tag == Tags::dashUp ? 1.0f : -1.0f);
     }
 }
 
 void BallScript::ballLost() {
     rb->setVelocity({0, 0});
     inPlay = false;
-    gm->UpdateLives(-gm->stageDamage);
+    events->UpdateLives(-rules->stageDamagePoints());
     paddlescript->setActiveIndicator();
     setShown(trail, false);
     bounceATK = 0;
-    if (gm->gameEnable) playHouseHit();
+    if (rules->playerInControl()) playHouseHit();
     rechargeBreakBall(false);
 }
 
 void BallScript::multiBallFall() {
     engine::logger().debug("Ball hit the bottom screen multi");
-    --gm->ballInPlay;
+    const int ballsLeft = events->ballLeftPlay();
     rb->setVelocity({0, 0});
-    if (gm->ballInPlay <= 0) {
+    if (ballsLeft <= 0) {
         inPlay = false;
-        gm->UpdateLives(-gm->stageDamage);
-        gm->ballInPlay = totalMulti + 1;
-        gm->setAllBallinPlay();
-        if (gm->gameEnable) playHouseHit();
+        events->UpdateLives(-rules->stageDamagePoints());
+        events->allBallsBackInPlay(totalMulti + 1);
+        if (rules->playerInControl()) playHouseHit();
     }
     bounceATK = 0;
     rechargeBreakBall(false);
@@ -308,7 +310,7 @@ void BallScript::returnHouseHitAnimation() {
 }
 
 void BallScript::dash(const engine::GameObject& pad, float direction) {
-    gm->playGetItemSoul();
+    events->playGetItemSoul();
     rb->setVelocity({0, 0});
     rb->addForce({0, direction * speed});
     const engine::Vec3 at = transform().position();
@@ -328,18 +330,18 @@ void BallScript::destroyBrick(engine::GameObject& touched) {
     if (!brick) {
         throw std::runtime_error("no brick to destroy on \"" + touched.path() + "\"");
     }
-    dropBrickLoot(*gm, *brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
+    dropBrickLoot(*rules, *events, *brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
     if (auto heal = ball_skills::regenerationHeal(SaveSystem::LoadSkill().skillHP3)) {
         if (percentRoll() <= ball_skills::kRegenerationRoll ||
             skillCount2 >= ball_skills::kRegenerationAfter) {
-            gm->UpdateLives(*heal);
+            events->UpdateLives(*heal);
             skillCount2 = 0;
-            gm->respawnSkillIcon("hp3");
+            events->respawnSkillIcon("hp3");
         } else {
             ++skillCount2;
         }
     }
-    showBrickExplosion(*gm, *brick, explosion, kExplosionSeconds);
+    showBrickExplosion(*rules, *brick, explosion, kExplosionSeconds);
     scene().destroy(brick->gameObject());
-    gm->UpdateNumberOfBricks();
+    events->UpdateNumberOfBricks();
 }

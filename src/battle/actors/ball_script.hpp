@@ -15,10 +15,11 @@ class GameObject;
 class Rigidbody2D;
 }  // namespace engine
 
+class BattleEvents;
+class BattleRules;
 class AbilityLaser;
 class BallShadowScript;
-class GameManager;
-class PaddleScript;
+class FieldAim;
 
 // The main ball: rests on the paddle until launched along the aim, then flies at a constant
 // speed, spinning, damages bricks and monsters with the player's ball skills, rolls the drops of
@@ -31,7 +32,7 @@ class BallScript : public engine::Cloneable<BallScript, FieldBall>, public engin
     float Yprevious = 0;
     float Ygap = 0;
     // Starts as "up" so that a ball paused before its first contact still resumes its flight.
-    std::string Ydirection = "up";
+    YDirection Ydirection = YDirection::Up;
     float minimumGapForce = 0.3f;
     engine::Ref<engine::Rigidbody2D> rb;
     // inPlay and isPause come from FieldBall.
@@ -51,8 +52,9 @@ class BallScript : public engine::Cloneable<BallScript, FieldBall>, public engin
     int countSamePos = 0;
     engine::Ref<engine::Animator> houseAnimator;
     engine::Ref<AbilityLaser> laser;
-    engine::Ref<PaddleScript> paddlescript;
-    engine::Ref<GameManager> gm;
+    engine::Ref<FieldAim> paddlescript;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     bool touchLaunch = false;
     engine::Ref<BallShadowScript> ballShadowScript;
     int skillCount1 = 0;

@@ -4,14 +4,15 @@
 #include <numbers>
 
 #include "battle/actors/ball_contact_target.hpp"
-#include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_skills.hpp"
 #include "battle/actors/ball_vertical_track.hpp"
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/brick_script.hpp"
+#include "battle/actors/field_aim.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/actors/paddle_script.hpp"
-#include "battle/game_manager.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -32,10 +33,10 @@ void setShown(const engine::ObjectRef& object, bool shown) {
 
 void BallShadowScript::onStart() {
     engine::Scene& s = scene();
-    gm = s.findObjectOfType<GameManager>();
+    rules = s.findObjectOfType<BattleRules>();
+    events = s.findObjectOfType<BattleEvents>();
     rb = gameObject().component<engine::Rigidbody2D>();
-    if (!ballScript) ballScript = s.findObjectOfType<BallScript>();
-    if (!paddlescript) paddlescript = s.findObjectOfType<PaddleScript>();
+    if (!paddlescript) paddlescript = s.findObjectOfType<FieldAim>();
     setShown(trail, false);
     ShadowStandby = true;
     const int level = SaveSystem::LoadSkill().skillSPD4;
@@ -43,11 +44,11 @@ void BallShadowScript::onStart() {
 }
 
 void BallShadowScript::onUpdate() {
-    takePart(gm->isShadow);
-    if (gm->gameOver || !gm->isShadow) return;
+    takePart(rules->shadowBallActive());
+    if (rules->battleOver() || !rules->shadowBallActive()) return;
     if (!inPlay) {
         initiateSetShadowBall();
-        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, gm->stats.damage)) {
+        if (auto value = ball_skills::shadowDamage(ShadowBallLevel, rules->ballDamage())) {
             shadowDamage = *value;
         }
     }
@@ -56,7 +57,8 @@ void BallShadowScript::onUpdate() {
         rb->setRotation(rb->rotation() - kSpinPerFrame);
         const engine::Vec2 v = rb->velocity();
         const float length = std::sqrt(v.x * v.x + v.y * v.y);
-        if (length > 0) rb->setVelocity(v * (ball_skills::flightSpeed(gm->stats.spd) / length));
+        if (length > 0)
+            rb->setVelocity(v * (ball_skills::flightSpeed(rules->speedStat()) / length));
     }
 }
 
@@ -81,7 +83,7 @@ void BallShadowScript::initiateSetShadowBall() {
 void BallShadowScript::shadowLauchBall() {
     if (inPlay) return;
     inPlay = true;
-    speed = gm->speed;
+    speed = rules->launchForce();
     rb->setVelocity({0, 0});
     const float r = paddlescript->curRot * std::numbers::pi_v<float> / 180.0f;
     rb->addForce({-std::sin(r) * speed, std::cos(r) * speed});
@@ -105,25 +107,25 @@ void BallShadowScript::trackVertical() {
 void BallShadowScript::onCollisionEnter(const engine::Collision2D& collision) {
     trackVertical();
     const std::string& tag = collision.tag;
-    if (tag == "brick") {
+    if (tag == Tags::brick) {
         if (collision.other) brickHit(*collision.other);
-    } else if (tag == "monster" || tag == "monsterRare") {
+    } else if (tag == Tags::monster || tag == Tags::monsterRare) {
         MonsterScript* monster =
             collision.other ? contactTarget<MonsterScript>(*collision.other) : nullptr;
         if (!monster) return;
-        gm->playBounceMonster();
+        events->playBounceMonster();
         monster->MonsterDamage(shadowDamage, "ball");
-    } else if (tag == "wallMainLeft" || tag == "wallMainRight") {
+    } else if (tag == Tags::wallMainLeft || tag == Tags::wallMainRight) {
         if (!inPlay) return;
         if (Ygap <= minimumGapForce) pushVertical(speed);
-        gm->playBounceBrick();
-    } else if (tag == "wallMainUpper") {
+        events->playBounceBrick();
+    } else if (tag == Tags::wallMainUpper) {
         if (inPlay && sideways_.gap <= minimumGapForce) {
             pushTowardMiddle(*rb, transform().position().x, speed);
         }
-        gm->playBounceBrick();
-    } else if (tag == "paddle") {
-        if (inPlay) gm->playBounceBrick();
+        events->playBounceBrick();
+    } else if (tag == Tags::paddle) {
+        if (inPlay) events->playBounceBrick();
     }
 }
 
@@ -134,24 +136,24 @@ void BallShadowScript::brickHit(engine::GameObject& touched) {
         const bool chest = isChestBrick(*brick);
         destroyBrick(*brick);
         brick->showDamageBoxBrick(shadowDamage);
-        gm->playDestroyBrick();
-        if (chest) gm->playGetItemSoul();
+        events->playDestroyBrick();
+        if (chest) events->playGetItemSoul();
     } else {
         brick->BreakBrick(shadowDamage);
         brick->showDamageBoxBrick(shadowDamage);
-        gm->playBounceBrick();
+        events->playBounceBrick();
     }
 }
 
 void BallShadowScript::destroyBrick(BrickScript& brick) {
-    dropBrickLoot(*gm, brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
-    showBrickExplosion(*gm, brick, explosion, kExplosionSeconds);
+    dropBrickLoot(*rules, *events, brick, BrickDropTemplates{dropCoin, dropLife, dropItem});
+    showBrickExplosion(*rules, brick, explosion, kExplosionSeconds);
     scene().destroy(brick.gameObject());
-    gm->UpdateNumberOfBricks();
+    events->UpdateNumberOfBricks();
 }
 
 void BallShadowScript::onTriggerEnter(const engine::Trigger2D& trigger) {
-    if (trigger.tag != "bottom") return;
+    if (trigger.tag != Tags::bottom) return;
     rb->setVelocity({0, 0});
     inPlay = false;
     setShown(trail, false);

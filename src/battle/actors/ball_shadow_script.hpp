@@ -11,10 +11,10 @@ class GameObject;
 class Rigidbody2D;
 }  // namespace engine
 
-class BallScript;
+class BattleEvents;
+class BattleRules;
 class BrickScript;
-class GameManager;
-class PaddleScript;
+class FieldAim;
 
 // The shadow ball of the Shadow Ball skill: rests beside the main ball, leaves with each of its
 // launches along the same aim and hits with a share of the hero's attack, without the main
@@ -23,13 +23,13 @@ class BallShadowScript : public engine::Cloneable<BallShadowScript, FieldShadowB
                          public engine::ContactHandler {
   public:
     // ---- Fields, in the order the battle knows them ----
-    engine::Ref<PaddleScript> paddlescript;
-    engine::Ref<BallScript> ballScript;
-    engine::Ref<GameManager> gm;
+    engine::Ref<FieldAim> paddlescript;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     bool ShadowStandby = false;
     float Yprevious = 0;
     float Ygap = 0;
-    std::string Ydirection = "up";
+    YDirection Ydirection = YDirection::Up;
     float minimumGapForce = 0.3f;
     engine::Ref<engine::Rigidbody2D> rb;
     // inPlay comes from FieldShadowBall.

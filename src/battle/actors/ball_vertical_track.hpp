@@ -1,27 +1,29 @@
 #pragma once
 #include <cmath>
-#include <string>
 
 #include "engine/physics/rigidbody_2d.hpp"
 
+// Which way a ball last went along the field: up, down, or neither (it is then not pushed).
+enum class YDirection { Up, Down, None };
+
 // The vertical tracking that both the main ball and the shadow ball keep from contact to
 // contact: how far the ball climbed or fell since the previous one, and which way.
-inline void trackVertical(float y, float& Yprevious, float& Ygap, std::string& Ydirection) {
+inline void trackVertical(float y, float& Yprevious, float& Ygap, YDirection& Ydirection) {
     Ygap = Yprevious - y;
     Yprevious = y;
     if (Ygap < 0) {
         Ygap = -Ygap;
-        Ydirection = "up";
+        Ydirection = YDirection::Up;
     } else {
-        Ydirection = "down";
+        Ydirection = YDirection::Down;
     }
 }
 
 // Pushes a ball on along the way it last went; a ball that has no way yet is left alone.
-inline void pushVertical(engine::Rigidbody2D& rb, const std::string& Ydirection, float force) {
-    if (Ydirection == "down") {
+inline void pushVertical(engine::Rigidbody2D& rb, YDirection Ydirection, float force) {
+    if (Ydirection == YDirection::Down) {
         rb.addForce({0, -force});
-    } else if (Ydirection == "up") {
+    } else if (Ydirection == YDirection::Up) {
         rb.addForce({0, force});
     }
 }

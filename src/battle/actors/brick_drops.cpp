@@ -1,13 +1,13 @@
 #include "battle/actors/brick_drops.hpp"
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_script.hpp"
-#include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
-#include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
+#include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/platform/runtime.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/particle_system.hpp"
 
@@ -42,33 +42,34 @@ bool isChestBrick(const BrickScript& brick) {
            brick.brickID == "chestGold";
 }
 
-int dropBrickLoot(GameManager& gm, const BrickScript& brick, const BrickDropTemplates& drops) {
+int dropBrickLoot(const BattleRules& rules, BattleEvents& events, const BrickScript& brick,
+                  const BrickDropTemplates& drops) {
     if (isChestBrick(brick)) {
-        const int tier = gm.getDropItemfromChest(brick.brickID);
+        const int tier = events.getDropItemfromChest(brick.brickID);
         engine::GameObject& item = makeAt(brick, drops.dropItem);
         item.component<engine::Animator>()->setInteger("grade", tier);
         brick.scene().destroy(item, kItemSeconds);
         return tier;
     }
     if (percentRoll() <= kCoinChance) {
-        gm.UpdateGold(brick.points);
+        events.UpdateGold(brick.points);
         brick.scene().destroy(makeAt(brick, drops.dropCoin), kCoinSeconds);
     }
-    const int tutorialSeq = engine::Runtime::current().prefs().getInt(PrefKeys::tutorialSeq);
-    if (percentRoll() <= kLifeChance && (tutorialSeq > 1 || gm.gameLevel == 3)) {
+    if (percentRoll() <= kLifeChance &&
+        (tutorialStep() >= TutorialStep::FirstBattleWon || rules.battleLevel() == 3)) {
         makeAt(brick, drops.dropLife);
     }
     if (brick.brickID == "halloweenpumpkin") {
-        gm.totalShard += 1;
+        events.addEventShards(1);
         saveEventShard();
     }
     return 0;
 }
 
-void showBrickExplosion(GameManager& gm, const BrickScript& brick, const engine::ObjectRef& effect,
-                        double seconds) {
+void showBrickExplosion(const BattleRules& rules, const BrickScript& brick,
+                        const engine::ObjectRef& effect, double seconds) {
     engine::GameObject& made = makeAt(brick, effect);
     made.component<engine::ParticleSystem>()->setStartColor(
-        engine::ParticleColor::between(kDusk, gm.getBrickExplodeColor(brick.brickID)));
+        engine::ParticleColor::between(kDusk, rules.getBrickExplodeColor(brick.brickID)));
     brick.scene().destroy(made, seconds);
 }

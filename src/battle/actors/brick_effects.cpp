@@ -4,6 +4,7 @@
 
 #include "battle/actors/brick_side_pictures.hpp"
 #include "battle/actors/drop_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/animator.hpp"
@@ -86,7 +87,7 @@ engine::ObjectRef itemPickup(engine::Scene& scene) {
 
 engine::ObjectRef lifePickup(engine::Scene& scene) {
     engine::GameObject& life = scene.createTemplate("dropLife");
-    life.setTag("extraLife");
+    life.setTag(Tags::extraLife);
     withSprite(life, pic::kHeart, {0.36f, 0.34f}, kPickupOrder);
     life.addComponent<engine::Rigidbody2D>().makeSensorMover();
     auto& collider = life.addComponent<engine::CircleCollider2D>();

@@ -1,9 +1,10 @@
 #include "battle/actors/brick_script.hpp"
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/card_slots.hpp"
 #include "battle/actors/damage_sprite.hpp"
-#include "battle/game_manager.hpp"
 #include "battle/shown_picture.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
@@ -28,14 +29,15 @@ BrickScript::BrickScript() {
 }
 
 void BrickScript::onStart() {
-    gm = scene().findObjectOfType<GameManager>();
+    rules = scene().findObjectOfType<BattleRules>();
+    events = scene().findObjectOfType<BattleEvents>();
     ds = scene().findObjectOfType<DamageSprite>();
     posDamage = kNearOffset;
 }
 
 void BrickScript::BreakBrick(int damage) {
     hitsToBreak -= damage;
-    showBrickExplosion(*gm, *this, hitExplosion, kHitEffectSeconds);
+    showBrickExplosion(*rules, *this, hitExplosion, kHitEffectSeconds);
     gameObject().component<engine::Animator>()->setBool("isHit", true);
     invoke("isHitNormal", kHitAnimationSeconds);
 }
@@ -56,10 +58,10 @@ void BrickScript::showDamageBoxBrick(int damage) {
 }
 
 void BrickScript::setCondition() {
-    if (countCardSlots(*gm, "fire") == 0) return;
+    if (countCardSlots(*rules, "fire") == 0) return;
     const engine::Vec3 at = transform().position();
     scene().instantiate(*effectBurn, {at.x, at.y, 0}, &gameObject());
-    gm->playBurn();
+    events->playBurn();
     const int oldBurnTime = burnTime;
     burnTime = 0;
     if (oldBurnTime <= 0) startRoutine("BrickScript.burnCondition", burnCondition());
@@ -88,21 +90,20 @@ engine::Routine BrickScript::burnCondition() {
 }
 
 void BrickScript::burnTick() {
-    const int burnDamage = gm->stageDamage * countCardSlots(*gm, "fire");
+    const int burnDamage = rules->stageDamagePoints() * countCardSlots(*rules, "fire");
     engine::logger().debug("burn Condition, hitsToBreak:{}", hitsToBreak);
     hitsToBreak -= burnDamage;
     showDamageBoxBrick(burnDamage);
     burnTime += 1;
-    gm->playBurn();
+    events->playBurn();
 }
 
 void BrickScript::dieByBurning() {
-    GameManager& g = *gm;
-    g.playDestroyBrick();
-    if (isChestBrick(*this)) g.playGetItemSoul();
-    g.playBurn();
-    dropBrickLoot(g, *this, {dropCoin, dropLife, dropItem});
-    showBrickExplosion(g, *this, explosion, kExplosionSeconds);
-    g.UpdateNumberOfBricks();
+    events->playDestroyBrick();
+    if (isChestBrick(*this)) events->playGetItemSoul();
+    events->playBurn();
+    dropBrickLoot(*rules, *events, *this, {dropCoin, dropLife, dropItem});
+    showBrickExplosion(*rules, *this, explosion, kExplosionSeconds);
+    events->UpdateNumberOfBricks();
     scene().destroy(gameObject());
 }

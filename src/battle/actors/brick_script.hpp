@@ -5,7 +5,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/time/routine.hpp"
 
-class GameManager;
+class BattleEvents;
+class BattleRules;
 class DamageSprite;
 
 // A brick on the battle field. The actor that hits it decides whether the hit breaks it; the
@@ -28,7 +29,8 @@ class BrickScript : public engine::Cloneable<BrickScript, engine::Behaviour> {
     engine::ObjectRef effectBurn;
     int burnTime = 0;  // burn ticks so far; 0 when not burning or waiting for the first tick
     float posDamage = 0.1f;
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     engine::Ref<DamageSprite> ds;
 
     // A hit that does not break the brick: fewer hits left, hit particles, the hit animation.

@@ -5,11 +5,10 @@
 #include "battle/actors/battle_actor_builders.hpp"
 #include "battle/actors/brick_side_templates.hpp"
 #include "battle/actors/laser_beam.hpp"
-#include "battle/game_manager.hpp"
 
 void addBrickSideActors(engine::Scene& scene) {
-    engine::Ref<GameManager> gm = scene.findObjectOfType<GameManager>();
-    if (!gm) throw std::runtime_error("the brick side needs the battle's GameManager");
-    addBrickSideTemplates(scene, *gm, battleActorBuilders());
+    engine::Ref<BattleSceneSlots> battle = scene.findObjectOfType<BattleSceneSlots>();
+    if (!battle) throw std::runtime_error("the brick side needs the battle's GameManager");
+    addBrickSideTemplates(scene, *battle, battleActorBuilders());
     buildAbilityLaser(scene);
 }

@@ -79,11 +79,17 @@ struct ChestWood {
     Color wood;
 };
 
+// clang-format off
 constexpr ChestWood kChestWoods[] = {
-    {"Grassland", {150, 100, 60}}, {"Forest", {118, 84, 56}}, {"River", {120, 104, 90}},
-    {"Desert", {186, 132, 80}},    {"Snow", {128, 110, 120}}, {"Graveyard", {96, 84, 96}},
-    {"Cave", {110, 88, 80}},
+    {"Grassland", {150, 100, 60}},
+    {"Forest",    {118, 84, 56}},
+    {"River",     {120, 104, 90}},
+    {"Desert",    {186, 132, 80}},
+    {"Snow",      {128, 110, 120}},
+    {"Graveyard", {96, 84, 96}},
+    {"Cave",      {110, 88, 80}},
 };
+// clang-format on
 
 Recipe chestOf(const ChestLook& look, const ChestWood& wood) {
     Recipe r(kBrickW, kBrickH);

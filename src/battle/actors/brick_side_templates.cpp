@@ -9,16 +9,13 @@
 #include "battle/actors/brick_builder.hpp"
 #include "battle/actors/brick_data.hpp"
 #include "battle/actors/brick_side_pictures.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/piece_numbers.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/image.hpp"
 
 namespace {
 
 namespace pic = brick_pictures;
-using PictureField = std::string GameManager::*;
-using ObjectField = engine::ObjectRef GameManager::*;
 
 // A brick fills a 0.7 by 0.45 cell but for a thin seam, as the layouts' bricks do.
 constexpr engine::Vec2 kCell{0.7f, 0.45f};
@@ -26,21 +23,13 @@ constexpr engine::Vec2 kBrickSize{0.66f, 0.42f};
 constexpr int kBrickOrder = 10;
 constexpr int kShadowOrder = 9;
 
-// The chest kinds and the controller's template field of each, in the order of
-// brick_pictures::kChestKinds.
-constexpr ObjectField kChestTemplates[] = {&GameManager::chestNormal, &GameManager::chestSilver,
-                                           &GameManager::chestGold};
-
 struct RareKind {
-    const char* name;  // the template's field
-    ObjectField monster;
-    PictureField image;
+    const char* name;                           // the template's name
     std::map<std::string, std::string> fields;  // the monster's, as a level file gives them
     std::map<std::string, std::string> attack;
 };
 
 const std::vector<RareKind>& rareKinds() {
-    using G = GameManager;
     // A rare monster's volley is a pair of shots; the metal slimes fire one.
     auto a = [](const char* type, const char* speed, const char* picture, const char* count = "2") {
         std::map<std::string, std::string> m{{"type", type}, {"speed", speed}, {"count", count}};
@@ -55,34 +44,22 @@ const std::vector<RareKind>& rareKinds() {
         return std::map<std::string, std::string>{{"id", id}, {"size", "1.05,1.05"}};
     };
     static const std::vector<RareKind> kKinds = {
-        {"slimeBig", &G::slimeBig, &G::slimeBigImage, f("slimeBig"),
-         a("straight", "0.035", "slimeBlob")},
-        {"batBig", &G::batBig, &G::batBigImage, f("batBig"), a("wave", "0.04", "batWave")},
-        {"mushroomBig", &G::mushroomBig, &G::mushroomBigImage, f("mushroomBig"),
-         a("wave", "0.035", "mushroomSpore")},
-        {"snakeBig", &G::snakeBig, &G::snakeBigImage, f("snakeBig"),
-         a("straight", "0.045", "snakeSpit")},
-        {"fishBig", &G::fishBig, &G::fishBigImage, f("fishBig"), a("wave", "0.04", "fishBubble")},
-        {"crabBig", &G::crabBig, &G::crabBigImage, f("crabBig"),
-         a("straight", "0.045", "crabClaw")},
-        {"wormBig", &G::wormBig, &G::wormBigImage, f("wormBig"), a("wave", "0.04", "wormSand")},
-        {"scorpioBig", &G::scorpioBig, &G::scorpioBigImage, f("scorpioBig"),
-         a("target", "0.05", "scorpioSting")},
-        {"walrus", &G::walrus, &G::walrusImage, f("walrus"), a("straight", "0.04", "sealSnow")},
-        {"polarBig", &G::polarBig, &G::polarBigImage, f("polarBig"),
-         a("target", "0.05", "polarClaw")},
-        {"ghostBig", &G::ghostBig, &G::ghostBigImage, f("ghostBig"),
-         a("wave", "0.04", "ghostWisp")},
-        {"skullBig", &G::skullBig, &G::skullBigImage, f("skullBig"),
-         a("straight", "0.05", "skullBone")},
-        {"moleBig", &G::moleBig, &G::moleBigImage, f("moleBig"),
-         a("straight", "0.045", "moleDirt")},
-        {"mandrakeBig", &G::mandrakeBig, &G::mandrakeBigImage, f("mandrakeBig"),
-         a("wave", "0.045", "mandrakeCry")},
-        {"metalSlimeBig", &G::metalSlimeBig, &G::metalSlimeBigImage, f("slimeBigMetal"),
-         a("straight", "0.05", "slimeMetalBlob", "1")},
-        {"metalSlime", &G::metalSlime, &G::metalSlimeImage, f("slimeMetal"),
-         a("straight", "0.05", "slimeMetalBlob", "1")},
+        {"slimeBig", f("slimeBig"), a("straight", "0.035", "slimeBlob")},
+        {"batBig", f("batBig"), a("wave", "0.04", "batWave")},
+        {"mushroomBig", f("mushroomBig"), a("wave", "0.035", "mushroomSpore")},
+        {"snakeBig", f("snakeBig"), a("straight", "0.045", "snakeSpit")},
+        {"fishBig", f("fishBig"), a("wave", "0.04", "fishBubble")},
+        {"crabBig", f("crabBig"), a("straight", "0.045", "crabClaw")},
+        {"wormBig", f("wormBig"), a("wave", "0.04", "wormSand")},
+        {"scorpioBig", f("scorpioBig"), a("target", "0.05", "scorpioSting")},
+        {"walrus", f("walrus"), a("straight", "0.04", "sealSnow")},
+        {"polarBig", f("polarBig"), a("target", "0.05", "polarClaw")},
+        {"ghostBig", f("ghostBig"), a("wave", "0.04", "ghostWisp")},
+        {"skullBig", f("skullBig"), a("straight", "0.05", "skullBone")},
+        {"moleBig", f("moleBig"), a("straight", "0.045", "moleDirt")},
+        {"mandrakeBig", f("mandrakeBig"), a("wave", "0.045", "mandrakeCry")},
+        {"metalSlimeBig", f("slimeBigMetal"), a("straight", "0.05", "slimeMetalBlob", "1")},
+        {"metalSlime", f("slimeMetal"), a("straight", "0.05", "slimeMetalBlob", "1")},
     };
     return kKinds;
 }
@@ -93,7 +70,7 @@ engine::GameObject& brickTemplate(engine::Scene& scene, const std::string& name,
     const std::optional<BrickNumbers> numbers = brickNumbers(location, id, 1);
     if (!numbers) throw std::logic_error("the kind table has no brick '" + id + "'");
     engine::GameObject& brick = scene.createTemplate(name);
-    brick.setTag("brick");
+    brick.setTag(Tags::brick);
     auto& data = brick.addComponent<BrickData>();
     data.brickID = id;
     data.hitsToBreak = numbers->hitsToBreak;
@@ -109,7 +86,7 @@ engine::GameObject& brickTemplate(engine::Scene& scene, const std::string& name,
 // The shadow under a Halloween piece, which takes the location's character shadow.
 void addShadow(engine::Scene& scene, engine::GameObject& piece, float below) {
     engine::GameObject& shadow = scene.createObject("shadow", &piece);
-    shadow.setTag("monsterShadow");
+    shadow.setTag(Tags::monsterShadow);
     shadow.transform().setLocalPosition({0, -below});
     auto& sprite = shadow.addComponent<engine::SpriteRenderer>(pic::kPumpkinShadow);
     sprite.setSize({0.6f, 0.16f});
@@ -135,30 +112,23 @@ engine::GameObject& monsterTemplate(engine::Scene& scene, engine::GameObject& ho
     return builders.build("monster", context);
 }
 
-engine::Image* findImage(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name) return root.getComponent<engine::Image>();
-    for (engine::GameObject* child : root.children()) {
-        if (engine::Image* found = findImage(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
+void addBrickSideTemplates(engine::Scene& scene, BattleSceneSlots& battle,
                            const LevelPieceBuilders& builders) {
     pic::defineBrickSidePictures();
+    BrickSideTemplates made;
     for (std::size_t i = 0; i < std::size(pic::kChestKinds); ++i) {
         const pic::ChestKind& kind = pic::kChestKinds[i];
-        gm.*kChestTemplates[i] = brickTemplate(scene, kind.id, "chest", kind.id,
-                                               pic::chest(kind.kind, pic::kChestLocations[0].name))
-                                     .ref();
+        made.chests[i] = brickTemplate(scene, kind.id, "chest", kind.id,
+                                       pic::chest(kind.kind, pic::kChestLocations[0].name))
+                             .ref();
     }
 
     engine::GameObject& pumpkin = brickTemplate(scene, "halloweenPumpkin", "halloween",
                                                 "halloweenpumpkin", pic::kPumpkinBrick);
     addShadow(scene, pumpkin, 0.24f);
-    gm.halloweenObj = pumpkin.ref();
+    made.pumpkinBrick = pumpkin.ref();
 
     // The monsters are made inside one inactive holder; each copy leaves the holder behind.
     engine::GameObject& holder = scene.createTemplate("BrickSideMonsters");
@@ -170,7 +140,7 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
         "halloween");
     pumpkinMonster.setName("halloweenMonster");
     addShadow(scene, pumpkinMonster, 0.36f);
-    gm.halloweenMonster = pumpkinMonster.ref();
+    made.pumpkinMonster = pumpkinMonster.ref();
 
     for (const RareKind& kind : rareKinds()) {
         std::map<std::string, std::string> fields = kind.fields;
@@ -178,14 +148,8 @@ void addBrickSideTemplates(engine::Scene& scene, GameManager& gm,
         engine::GameObject& monster = monsterTemplate(
             scene, holder, builders, fields, std::string(kind.name) + "Shot", kind.attack, "rare");
         monster.setName(kind.name);
-        monster.setTag("monsterRare");
-        gm.*kind.monster = monster.ref();
-        gm.*kind.image = pic::rareMonster(kind.name);
+        monster.setTag(Tags::monsterRare);
+        made.rareMonsters.push_back({kind.name, monster.ref(), pic::rareMonster(kind.name)});
     }
-
-    if (gm.popupRareMonster) {
-        if (engine::Image* image = findImage(*gm.popupRareMonster, "imageRareMonster")) {
-            gm.imageRareMonster = image->refAs<engine::Image>();
-        }
-    }
+    battle.keepBrickSideTemplates(made);
 }

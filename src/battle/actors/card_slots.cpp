@@ -1,12 +1,12 @@
 #include "battle/actors/card_slots.hpp"
 
-#include "battle/game_manager.hpp"
+#include "battle/actors/battle_rules.hpp"
 
-int countCardSlots(const GameManager& gm, const std::string& card) {
-    return (gm.ability1 == card ? 1 : 0) + (gm.ability2 == card ? 1 : 0) +
-           (gm.ability3 == card ? 1 : 0);
+int countCardSlots(const BattleRules& battle, const std::string& card) {
+    return (battle.cardInSlot(1) == card ? 1 : 0) + (battle.cardInSlot(2) == card ? 1 : 0) +
+           (battle.cardInSlot(3) == card ? 1 : 0);
 }
 
-bool holdsCard(const GameManager& gm, const std::string& card) {
-    return countCardSlots(gm, card) > 0;
+bool holdsCard(const BattleRules& battle, const std::string& card) {
+    return countCardSlots(battle, card) > 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-class GameManager;
+class BattleRules;
 
 // How many of the three ability card slots hold the card.
-int countCardSlots(const GameManager& gm, const std::string& card);
+int countCardSlots(const BattleRules& battle, const std::string& card);
 // Whether any of the three slots holds the card.
-bool holdsCard(const GameManager& gm, const std::string& card);
+bool holdsCard(const BattleRules& battle, const std::string& card);

@@ -7,6 +7,7 @@
 #include "battle/actors/brick_data.hpp"
 #include "battle/actors/level_file_error.hpp"
 #include "battle/actors/monster_data.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/piece_numbers.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -114,7 +115,7 @@ engine::ObjectRef attackOf(const PieceContext& c, const std::string& key,
 engine::GameObject& buildBrickPiece(const PieceContext& c) {
     const PieceFields& f = c.fields;
     const std::string id = f.text("id");
-    auto& brick = place(c, id, "brick");
+    auto& brick = place(c, id, Tags::brick);
     auto& data = brick.addComponent<BrickData>();
     data.brickID = id;
     const BrickNumbers numbers = brickNumbersOf(c, id);
@@ -128,7 +129,7 @@ engine::GameObject& buildBrickPiece(const PieceContext& c) {
 engine::GameObject& buildMonsterPiece(const PieceContext& c) {
     const PieceFields& f = c.fields;
     const std::string id = f.text("id");
-    auto& monster = place(c, id, "monster");
+    auto& monster = place(c, id, Tags::monster);
     auto& data = monster.addComponent<MonsterData>();
     data.monsterID = id;
     const MonsterNumbers numbers = monsterNumbersOf(c, id, c.bossPart);
@@ -160,7 +161,7 @@ engine::GameObject& buildBossPiece(const PieceContext& c) {
     const PieceFields& f = c.fields;
     if (c.parts.empty()) refuse(f, "a boss needs at least one 'part' line");
     const std::string id = f.text("id");
-    auto& core = place(c, id, "monsterCore");
+    auto& core = place(c, id, Tags::monsterCore);
     core.addComponent<BossData>().bossID = id;
     static const std::vector<PieceFields> kNoParts;
     for (const PieceFields& part : c.parts) {
@@ -179,13 +180,14 @@ engine::GameObject& buildBossPiece(const PieceContext& c) {
 }
 
 engine::GameObject& buildMarkerPiece(const PieceContext& c) {
-    const std::string tag = oneOf(c.fields, "tag", {"chestPos", "rareMonPos", "eventObjectPos"});
+    const std::string tag =
+        oneOf(c.fields, "tag", {Tags::chestPos, Tags::rareMonPos, Tags::eventObjectPos});
     return place(c, tag, tag);
 }
 
 engine::GameObject& buildDashPiece(const PieceContext& c) {
     const PieceFields& f = c.fields;
-    const std::string tag = oneOf(f, "tag", {"dashUp", "dashDown"});
+    const std::string tag = oneOf(f, "tag", {Tags::dashUp, Tags::dashDown});
     auto& pad = place(c, tag, tag);
     addSprite(pad, f.text("picture", "dash/" + tag), sizeOf(f, c.cell * kBrickFill), kDashOrder);
     return pad;
@@ -208,7 +210,7 @@ engine::GameObject& buildAttackTemplate(engine::Scene& scene, const AttackSpec& 
 
     auto& root = scene.createTemplate("attack " + attack.name + " (" + location + ")");
     auto arm = [&](engine::GameObject& projectile) {
-        projectile.setTag("monsterAttack");
+        projectile.setTag(Tags::monsterAttack);
         projectile.addComponent<AttackData>(data);
         addSprite(projectile, picture, data.size, kAttackOrder);
     };

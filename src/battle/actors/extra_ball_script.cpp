@@ -2,10 +2,11 @@
 #include "battle/actors/card_slots.hpp"
 
 #include "battle/actors/ball_contact_target.hpp"
-#include "battle/actors/ball_script.hpp"
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/game_manager.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/percent_roll.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/scene.hpp"
@@ -34,9 +35,9 @@ engine::GameObject& placeCopy(engine::Scene& scene, const engine::GameObject& or
 
 void ExtraBallScript::onStart() {
     engine::Scene& s = scene();
-    gm = s.findObjectOfType<GameManager>();
+    rules = s.findObjectOfType<BattleRules>();
+    events = s.findObjectOfType<BattleEvents>();
     rb = gameObject().component<engine::Rigidbody2D>();
-    if (!ballScript) ballScript = s.findObjectOfType<BallScript>();
 }
 
 void ExtraBallScript::onUpdate() {
@@ -48,16 +49,16 @@ void ExtraBallScript::onUpdate() {
         }
     }
     if (totalMulti > 0 && (engine::Input::of(manager()).buttonDown("Jump") || touchLaunch)) {
-        ++gm->numberFire;
+        rules->countLaunch();
         inPlay = true;
-        speed = gm->speed;
+        speed = rules->launchForce();
         rb->addForce({0, speed});
         touchLaunch = false;
     }
 }
 
 void ExtraBallScript::touchLaunchBall() {
-    if (!inPlay && gm->gameEnable) touchLaunch = true;
+    if (!inPlay && rules->playerInControl()) touchLaunch = true;
 }
 
 void ExtraBallScript::initiateMulti2() {
@@ -80,11 +81,11 @@ void ExtraBallScript::initiate(int total) {
 
 void ExtraBallScript::onCollisionEnter(const engine::Collision2D& collision) {
     if (!collision.other) return;
-    if (collision.tag == "brick") {
+    if (collision.tag == Tags::brick) {
         brickHit(*collision.other);
-    } else if (collision.tag == "monster") {
+    } else if (collision.tag == Tags::monster) {
         if (auto* monster = contactTarget<MonsterScript>(*collision.other)) {
-            monster->MonsterDamage(gm->stats.damage, "ball");
+            monster->MonsterDamage(rules->ballDamage(), "ball");
         }
     }
 }
@@ -92,7 +93,7 @@ void ExtraBallScript::onCollisionEnter(const engine::Collision2D& collision) {
 void ExtraBallScript::brickHit(engine::GameObject& touched) {
     BrickScript* brick = contactTarget<BrickScript>(touched);
     if (!brick || brick->gameObject().isDestroyed()) return;
-    const int damage = gm->stats.damage;
+    const int damage = rules->ballDamage();
     if (damage < brick->hitsToBreak) {
         brick->BreakBrick(damage);
         brick->showDamageBoxBrick(damage);
@@ -110,19 +111,19 @@ void ExtraBallScript::destroyBrick(BrickScript& brick) {
     const engine::Vec3 at = brick.transform().position();
     const float turn = brick.transform().rotation();
     if (percentRoll() <= kCoinRoll) {
-        gm->UpdateGold(brick.points);
+        events->UpdateGold(brick.points);
         if (dropCoin) s.destroy(placeCopy(s, *dropCoin, at, turn), kCoinSeconds);
     }
     if (percentRoll() <= kLifeRoll && dropLife) placeCopy(s, *dropLife, at, turn);
     if (explosion) {
         engine::GameObject& effect = placeCopy(s, *explosion, at, turn);
         if (auto* particles = effect.getComponent<engine::ParticleSystem>()) {
-            particles->setStartColor(gm->getBrickExplodeColor(brick.brickID));
+            particles->setStartColor(rules->getBrickExplodeColor(brick.brickID));
         }
         s.destroy(effect, kExplosionSeconds);
     }
     s.destroy(brick.gameObject());
-    gm->UpdateNumberOfBricks();
+    events->UpdateNumberOfBricks();
 }
 
 void ExtraBallScript::playOwnSound() {
@@ -130,13 +131,12 @@ void ExtraBallScript::playOwnSound() {
 }
 
 void ExtraBallScript::onTriggerEnter(const engine::Trigger2D& trigger) {
-    if (trigger.tag != "bottom" || !holdsCard(*gm, "multi")) return;
+    if (trigger.tag != Tags::bottom || !holdsCard(*rules, "multi")) return;
     engine::logger().debug("Ball hit the bottom screen");
-    --gm->ballInPlay;
+    const int ballsLeft = events->ballLeftPlay();
     rb->setVelocity({0, 0});
-    if (gm->ballInPlay > 0) return;
+    if (ballsLeft > 0) return;
     inPlay = false;
-    gm->UpdateLives(-1);
-    gm->ballInPlay = totalMulti + 1;
-    gm->setAllBallinPlay();
+    events->UpdateLives(-1);
+    events->allBallsBackInPlay(totalMulti + 1);
 }

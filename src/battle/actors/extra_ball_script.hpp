@@ -12,9 +12,9 @@ class GameObject;
 class Rigidbody2D;
 }  // namespace engine
 
-class BallScript;
+class BattleEvents;
+class BattleRules;
 class BrickScript;
-class GameManager;
 
 // One extra ball of a multi-ball throw: it rests at its own offset beside the paddle, leaves
 // straight up with a launch and hits with the hero's plain attack. The three balls differ only
@@ -29,10 +29,10 @@ class ExtraBallScript : public engine::Behaviour, public engine::ContactHandler 
     engine::ObjectRef dropLife;
     engine::ObjectRef dropCoin;
     int totalMulti = 0;
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     bool touchLaunch = false;
     engine::Ref<engine::AudioSource> audio;
-    engine::Ref<BallScript> ballScript;
 
     void touchLaunchBall();
     void initiateMulti2();

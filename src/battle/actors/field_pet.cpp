@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/actors/battle_field.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/pet_attack_script.hpp"
 #include "battle/actors/pet_pictures.hpp"
 #include "battle/actors/pet_script.hpp"
@@ -41,7 +42,7 @@ engine::GameObject& shotTemplate(engine::Scene& scene) {
 
 void topWallTrigger(engine::Scene& scene) {
     engine::GameObject& top = scene.createObject("wallUpper");
-    top.setTag("wallUpper");
+    top.setTag(Tags::wallUpper);
     top.transform().setLocalPosition({0, bf::kTopWallY});
     auto& box = top.addComponent<engine::BoxCollider2D>();
     box.setSize({2 * bf::kHalfWidth, bf::kWallThickness});

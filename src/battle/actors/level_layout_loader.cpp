@@ -7,6 +7,7 @@
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/level_file_error.hpp"
 #include "battle/actors/level_folder.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/piece_pictures.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/platform/whole_file.hpp"
@@ -75,7 +76,7 @@ void buildLevelFile(engine::Scene& scene, GameLevelEngine& tables, const LevelFi
             const std::string list = GameLevelEngine::levelsName(file.location, level.stage);
             auto& root = scene.createTemplate(list + "[" + std::to_string(level.number - 1) + "]");
             built.push_back(root.ref());
-            root.setTag("stageLevel");
+            root.setTag(Tags::stageLevel);
             for (const PlacedPiece& piece : level.pieces) {
                 buildPiece(scene, root, file, level.stage, piece, builders, attacks);
             }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "battle/actors/battle_scene_slots.hpp"
 #include "battle/actors/default_piece_builders.hpp"
 #include "battle/actors/monster_data.hpp"
 #include "battle/actors/monster_effect_templates.hpp"
@@ -13,7 +14,6 @@
 #include "battle/actors/monster_pictures.hpp"
 #include "battle/actors/monster_pose_look.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/animator.hpp"
@@ -110,7 +110,7 @@ void addMonsterBuilders(LevelPieceBuilders& builders) {
 void addMonsterSceneData(engine::Scene& scene) {
     namespace mp = monster_pictures;
     mp::defineMonsterPictures();
-    engine::Ref<GameManager> gm = scene.findObjectOfType<GameManager>();
-    if (!gm) throw std::runtime_error("the battle scene has no GameManager for the monsters");
-    gm->hitSpriteDamageKill = mp::kKill;
+    engine::Ref<BattleSceneSlots> battle = scene.findObjectOfType<BattleSceneSlots>();
+    if (!battle) throw std::runtime_error("the battle scene has no GameManager for the monsters");
+    battle->keepKillPicture(mp::kKill);
 }

@@ -1,10 +1,11 @@
 // A monster's attacks: the projectiles its timer fires and the second volley some kinds add.
 #include <stdexcept>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/monster_attack_script.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/monster_volleys.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -25,7 +26,7 @@ void arm(engine::GameObject& projectile, int attack, const std::string* picture)
 
 void MonsterScript::monsterAttackFire() {
     const std::optional<MonsterAttack> attack =
-        monsterAttackOf(monsterID, gm->gameLocation, gm->gameStage);
+        monsterAttackOf(monsterID, rules->battleLocation(), rules->battleStage());
     if (!attack) return;
     fireVolley(attack->volley);
     if (attack->secondVolleyAfter) invoke("launch2ndAttack", *attack->secondVolleyAfter);
@@ -42,7 +43,7 @@ void MonsterScript::fireVolley(const MonsterVolley& volley) {
     engine::GameObject& shot = scene().instantiate(*from, transform().position());
     shot.transform().setRotation(transform().rotation());
     std::string picture;
-    if (volley.pictured) picture = gm->getAttackMonster(monsterID);
+    if (volley.pictured) picture = rules->getAttackMonster(monsterID);
     const std::string* shown = volley.pictured ? &picture : nullptr;
     if (volley.armedChildren == 0) {
         arm(shot, atk, shown);
@@ -57,5 +58,5 @@ void MonsterScript::fireVolley(const MonsterVolley& volley) {
             arm(*children[static_cast<std::size_t>(i)], atk, shown);
         }
     }
-    gm->playMonsterAttack();
+    events->playMonsterAttack();
 }

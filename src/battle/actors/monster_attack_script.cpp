@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/actors/object_tags.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
@@ -34,10 +35,10 @@ float MonsterAttackScript::targetSpeedFor(float d) {
 
 void MonsterAttackScript::onStart() {
     isFirst = true;
-    level_ = scene().findWithTag("stageLevel");
+    level_ = scene().findWithTag(Tags::stageLevel);
     firedInLevel_ = static_cast<bool>(level_);
     if (type != "target") return;
-    const engine::ObjectRef paddle = scene().findWithTag("paddle");
+    const engine::ObjectRef paddle = scene().findWithTag(Tags::paddle);
     if (!paddle) throw std::runtime_error("a target projectile found no object tagged 'paddle'");
     charX = paddle->transform().position().x;
     const float d = transform().position().x - charX;
@@ -86,7 +87,7 @@ void MonsterAttackScript::onUpdate() {
 }
 
 void MonsterAttackScript::onTriggerEnter(const engine::Trigger2D& other) {
-    if (other.tag == "bottom") removeWithGroup();
+    if (other.tag == Tags::bottom) removeWithGroup();
 }
 
 void MonsterAttackScript::removeWithGroup() {

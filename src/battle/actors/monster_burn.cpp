@@ -1,8 +1,9 @@
 // The burning of a monster: set on fire by a ball hit while a fire card is held, it takes four
 // ticks of burn damage three seconds apart, unless it dies first.
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/card_slots.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/core/scene.hpp"
 
 namespace {
@@ -26,11 +27,11 @@ void MonsterScript::setOnFire() {
 engine::Routine MonsterScript::burnCondition() {
     while (true) {
         if (isDisable || hp < 1) co_return;
-        const int burnDamage = gm->stageDamage * countCardSlots(*gm, "fire");
+        const int burnDamage = rules->stageDamagePoints() * countCardSlots(*rules, "fire");
         hp -= burnDamage;
         showDamageBoxBrick(burnDamage);
         burnTime += 1;
-        gm->playBurn();
+        events->playBurn();
         if (hp < 1) {
             dieByBurn();
             co_return;

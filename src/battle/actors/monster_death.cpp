@@ -2,10 +2,12 @@
 // rewards, and the ending its kind has (gone, a boss level ended, a dungeon limb left beaten).
 #include <exception>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/monster_death_ending.hpp"
 #include "battle/actors/monster_kinds.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/game_manager.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
@@ -22,25 +24,25 @@ constexpr int kPumpkinShards = 5;
 
 void MonsterScript::dieByHit() {
     creditRewards(false);
-    endAs(MonsterDeathEnding::of(monsterID, MonsterDeathEnding::Cause::Hit, gm->gameStage));
+    endAs(MonsterDeathEnding::of(monsterID, MonsterDeathEnding::Cause::Hit, rules->battleStage()));
 }
 
 void MonsterScript::dieByBurn() {
     creditRewards(true);
-    endAs(MonsterDeathEnding::of(monsterID, MonsterDeathEnding::Cause::Burn, gm->gameStage));
+    endAs(MonsterDeathEnding::of(monsterID, MonsterDeathEnding::Cause::Burn, rules->battleStage()));
 }
 
 void MonsterScript::creditRewards(bool byBurn) {
-    gm->playDestroyMonster();
+    events->playDestroyMonster();
     chanceDropSoul();
     setParticleColor();
-    gm->UpdateExp(exp);
-    gm->UpdateGold(gold);
+    events->UpdateExp(exp);
+    events->UpdateGold(gold);
     if (const int gems = monster_kinds::gemsForKill(monsterID, byBurn); gems > 0) {
-        gm->UpdateGem(gems);
+        events->UpdateGem(gems);
     }
     if (monsterID == "halloweenpumpkin") {
-        gm->totalShard += kPumpkinShards;
+        events->addEventShards(kPumpkinShards);
         try {
             SaveSystem::ConsumeDataChanges(0, kPumpkinShards, 0, 0, 0, 0, 0, 0, 0);
         } catch (const std::exception& e) {
@@ -51,15 +53,15 @@ void MonsterScript::creditRewards(bool byBurn) {
 }
 
 void MonsterScript::endAs(const MonsterDeathEnding& ending) {
-    if (ending.endsBossNow) gm->gameOverBossDefeat();
+    if (ending.endsBossNow) events->gameOverBossDefeat();
     if (ending.coreFlees) animatorMonsterCore->setBool("isFlee", true);
     if (ending.coreGoes) {
-        engine::ObjectRef core = scene().findWithTag("monsterCore");
+        engine::ObjectRef core = scene().findWithTag(Tags::monsterCore);
         if (!core) throw engine::MissingObjectError("no boss core tagged 'monsterCore'");
         scene().destroy(*core, kRemoveSeconds);
     }
     // On the controller, so that the report outlives the boss's object tree.
-    for (double delay : ending.bossEndingCalls) gm->invoke("gameOverBossDefeat", delay);
+    for (double delay : ending.bossEndingCalls) events->bossDefeatAfter(delay);
     if (ending.selfGoes) scene().destroy(gameObject(), kRemoveSeconds);
     if (ending.disables) {
         familyAnimator().get()->setBool("isDisabled", true);

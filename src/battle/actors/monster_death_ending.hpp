@@ -8,7 +8,7 @@
 struct MonsterDeathEnding {
     enum class Cause { Hit, Burn };
 
-    bool endsBossNow = false;  // GameManager.gameOverBossDefeat at once
+    bool endsBossNow = false;  // BattleEvents::gameOverBossDefeat at once
     bool coreFlees = false;    // "isFlee" on the boss core's animation
     bool coreGoes = false;     // the boss core is destroyed 0.5 s later
     bool selfGoes = false;     // the monster is destroyed 0.5 s later

@@ -18,6 +18,7 @@ struct FamilyRow {
 };
 
 // Most kinds have an animation of their own name; the families below share one.
+// clang-format off
 const FamilyRow kFamilies[] = {
     {{"slime"}, "slime"},
     {{"slimeBig"}, "slimeBig"},
@@ -62,20 +63,14 @@ const FamilyRow kFamilies[] = {
     {{"slimeMetal", "slimeBigMetal"}, "slimeMetal"},
     {{"basiliskHead", "basiliskTail", "basiliskSickle"}, "basilisk"},
     {{"yetiHand", "yetiHead", "yetiBody", "yetiWood"}, "yeti"},
-    {{"ghost", "ghostBig", "owl", "skull", "skullBig", "terrorBody", "terrorHead", "terrorHand"},
-     "graveyard"},
-    {{"mole", "moleBig", "hedgehog", "mandrake", "mandrakeBig", "cyclopBody", "cyclopLeg",
-      "cyclopHand"},
-     "cave"},
+    {{"ghost", "ghostBig", "owl", "skull", "skullBig", "terrorBody", "terrorHead", "terrorHand"}, "graveyard"},
+    {{"mole", "moleBig", "hedgehog", "mandrake", "mandrakeBig", "cyclopBody", "cyclopLeg", "cyclopHand"}, "cave"},
     {{"blazeHead", "blazeClaw", "blazeWing", "blazeBody"}, "blazon"},
     {{"boltHead", "boltWing", "boltClaw", "boltBody"}, "bolt"},
-    {{"slimeGreen", "slimeBigGreen", "mushroomGreen", "mushroomBigGreen", "elementalGreen",
-      "elementalGreenBig", "gaiaHead", "gaiaClaw", "gaiaWing", "gaiaBody"},
-     "gaia"},
-    {{"slimeBlue", "slimeBigBlue", "fishBlue", "fishBigBlue", "elementalBlue", "elementalBlueBig",
-      "leviHead", "leviClaw", "leviWing", "leviBody"},
-     "levi"},
+    {{"slimeGreen", "slimeBigGreen", "mushroomGreen", "mushroomBigGreen", "elementalGreen", "elementalGreenBig", "gaiaHead", "gaiaClaw", "gaiaWing", "gaiaBody"}, "gaia"},
+    {{"slimeBlue", "slimeBigBlue", "fishBlue", "fishBigBlue", "elementalBlue", "elementalBlueBig", "leviHead", "leviClaw", "leviWing", "leviBody"}, "levi"},
 };
+// clang-format on
 
 constexpr engine::Color kDusk{68, 51, 85};
 constexpr engine::Color kPale{196, 204, 187};
@@ -86,28 +81,16 @@ struct ColourRow {
     engine::Color to;
 };
 
+// clang-format off
 const ColourRow kDeathColours[] = {
-    {{"slime", "slimeBig", "slimeBlue", "slimeBigBlue", "fishBlue", "fishBigBlue", "elementalBlue",
-      "elementalBlueBig"},
-     kDusk,
-     {123, 160, 191}},
+    {{"slime", "slimeBig", "slimeBlue", "slimeBigBlue", "fishBlue", "fishBigBlue", "elementalBlue", "elementalBlueBig"}, kDusk, {123, 160, 191}},
     {{"wolf", "spider", "hedgehog"}, kDusk, {111, 103, 117}},
     {{"bat", "batBig"}, kDusk, {102, 96, 145}},
-    {{"snake", "snakeBig", "raflesiaBody", "raflesiaRoot", "frog", "slimeGreen", "slimeBigGreen",
-      "mushroomGreen", "mushroomBigGreen", "elementalGreen", "elementalGreenBig", "gaiaHead",
-      "gaiaClaw", "gaiaWing"},
-     kDusk,
-     {108, 170, 119}},
+    {{"snake", "snakeBig", "raflesiaBody", "raflesiaRoot", "frog", "slimeGreen", "slimeBigGreen", "mushroomGreen", "mushroomBigGreen", "elementalGreen", "elementalGreenBig", "gaiaHead", "gaiaClaw", "gaiaWing"}, kDusk, {108, 170, 119}},
     {{"golemArm", "golemBody", "slimeMetal", "slimeBigMetal"}, kDusk, {155, 155, 155}},
-    {{"mushroom", "mushroomBig", "raflesiaFlower", "crab", "crabBig", "slimeRed", "slimeBigRed",
-      "batRed", "batBigRed", "elementalRed", "elementalBigRed", "blazeHead", "blazeClaw",
-      "blazeWing", "blazeBody"},
-     kDusk,
-     {149, 67, 70}},
+    {{"mushroom", "mushroomBig", "raflesiaFlower", "crab", "crabBig", "slimeRed", "slimeBigRed", "batRed", "batBigRed", "elementalRed", "elementalBigRed", "blazeHead", "blazeClaw", "blazeWing", "blazeBody"}, kDusk, {149, 67, 70}},
     {{"bird", "fish", "fishBig"}, kDusk, {190, 151, 92}},
-    {{"nessieBody", "nessieTail", "nessieHand", "leviHead", "leviClaw", "leviWing"},
-     kDusk,
-     {78, 95, 146}},
+    {{"nessieBody", "nessieTail", "nessieHand", "leviHead", "leviClaw", "leviWing"}, kDusk, {78, 95, 146}},
     {{"basiliskHead", "basiliskTail", "basiliskSickle"}, kDusk, {215, 167, 121}},
     {{"worm", "wormBig", "mole", "moleBig"}, kDusk, {148, 80, 80}},
     {{"scorpio", "scorpioBig"}, kDusk, {99, 99, 150}},
@@ -115,15 +98,10 @@ const ColourRow kDeathColours[] = {
     {{"polar", "polarBig", "yetiHead", "yetiHand", "yetiBody"}, kDusk, {227, 236, 244}},
     {{"yetiWood", "owl", "cyclopBody", "cyclopHand", "cyclopLeg"}, kDusk, {136, 102, 102}},
     {{"penguin"}, kDusk, {109, 104, 97}},
-    {{"slimeYellow", "slimeYellowBig", "snakeYellow", "snakeYellowBig", "elementalYellow",
-      "elementalYellowBig", "boltHead", "boltClaw", "boltWing", "boltBody"},
-     kDusk,
-     {203, 193, 109}},
-    {{"ghost", "ghostBig", "skull", "skullBig", "terrorBody", "terrorHead", "terrorHand",
-      "mandrake", "mandrakeBig"},
-     kPale,
-     {109, 104, 97}},
+    {{"slimeYellow", "slimeYellowBig", "snakeYellow", "snakeYellowBig", "elementalYellow", "elementalYellowBig", "boltHead", "boltClaw", "boltWing", "boltBody"}, kDusk, {203, 193, 109}},
+    {{"ghost", "ghostBig", "skull", "skullBig", "terrorBody", "terrorHead", "terrorHand", "mandrake", "mandrakeBig"}, kPale, {109, 104, 97}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // A monster's every frame while the player has control: its attack timer and its patrol.
 #include <cmath>
 
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/game_manager.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/time/frame_clock.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ const Patrol* patrolOf(const std::string& movementType) {
 }  // namespace
 
 void MonsterScript::onUpdate() {
-    if (!gm->gameEnable) return;
+    if (!rules->playerInControl()) return;
 
     // The timer fires only on the frame its whole seconds meet the period exactly, and only an
     // attack resets it.

@@ -4,10 +4,11 @@
 #include <exception>
 #include <iterator>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/damage_sprite.hpp"
 #include "battle/actors/monster_kinds.hpp"
 #include "battle/actors/monster_pictures.hpp"
-#include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
@@ -54,7 +55,8 @@ MonsterScript::MonsterScript() {
 }
 
 void MonsterScript::onStart() {
-    gm = scene().findObjectOfType<GameManager>();
+    rules = scene().findObjectOfType<BattleRules>();
+    events = scene().findObjectOfType<BattleEvents>();
     ds = scene().findObjectOfType<DamageSprite>();
     hp = maxhp;
     const engine::Vec3 at = transform().position();
@@ -72,7 +74,7 @@ void MonsterScript::onStart() {
         bar.setActive(false);
     }
     if (monsterID == "yetiHead") {
-        const int mode = gm->gameStage == 15 ? 2 : gm->gameStage == 20 ? 3 : 1;
+        const int mode = rules->battleStage() == 15 ? 2 : rules->battleStage() == 20 ? 3 : 1;
         animatorFamily->setInteger("mode", mode);
     }
 }
@@ -87,7 +89,7 @@ void MonsterScript::MonsterDamage(int damage, const std::string& type) {
         if (killer <= static_cast<int>(std::size(kKiller))) {
             const KillerRow& row = kKiller[killer - 1];
             if (draw < row.drawBelow || skillCount1 >= row.missesAtLeast) {
-                gm->respawnSkillIcon("atk2");
+                events->respawnSkillIcon("atk2");
                 skillCount1 = 0;
                 damage = kKillDamage;
             } else {
@@ -104,7 +106,7 @@ void MonsterScript::MonsterDamage(int damage, const std::string& type) {
     // the hit must not pay the monster's rewards a second time.
     const bool killedByHit = hp < 1;
     if (!killedByHit && type == "ball") {
-        if (holdsCard(*gm, "fire")) setOnFire();
+        if (holdsCard(*rules, "fire")) setOnFire();
         startRoutine("MonsterScript.backtoIddle", backtoIddle());
     }
     if (killedByHit) dieByHit();
@@ -114,7 +116,7 @@ void MonsterScript::showDamageBoxBrick(int damage) {
     engine::GameObject& box = scene().instantiate(*damageBox, transform().position());
     box.transform().setRotation(transform().rotation());
     box.getComponent<engine::SpriteRenderer>()->setPicture(
-        damage == kKillDamage ? gm->hitSpriteDamageKill : ds->getDamageBox(damage));
+        damage == kKillDamage ? rules->killPicture() : ds->getDamageBox(damage));
     const engine::Vec3 at = box.transform().position();
     box.transform().setPosition({at.x - posDamage, at.y - posDamage, 0});
     if (posDamage == 0.1f) {
@@ -146,7 +148,7 @@ void MonsterScript::hideBoxHPAfterSecond() {
 }
 
 void MonsterScript::gameOverBossDefeat() {
-    gm->gameOverBossDefeat();
+    events->gameOverBossDefeat();
 }
 
 engine::Ref<engine::Animator> MonsterScript::familyAnimator() const {

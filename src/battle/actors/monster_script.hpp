@@ -7,7 +7,8 @@
 #include "engine/render/animator.hpp"
 #include "engine/time/routine.hpp"
 
-class GameManager;
+class BattleEvents;
+class BattleRules;
 class DamageSprite;
 struct MonsterDeathEnding;
 struct MonsterVolley;
@@ -59,7 +60,8 @@ class MonsterScript : public engine::Cloneable<MonsterScript, engine::Behaviour>
     int burnTime = 0;        // burn tick counter
     float posDamage = 0.1f;  // offset of the next damage number
     int skillCount1 = 0;     // hits without a Killer kill
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     engine::Ref<DamageSprite> ds;
 
     // ---- Operations ---------------------------------------------------------------------------

@@ -2,9 +2,10 @@
 // roll that may put the kind's soul straight into the inventory.
 #include <exception>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/monster_soul_table.hpp"
-#include "battle/game_manager.hpp"
 #include "battle/percent_roll.hpp"
 #include "data/item_catalogue.hpp"
 #include "data/pref_keys.hpp"
@@ -22,17 +23,17 @@ constexpr double kPickupSeconds = 2;
 
 void MonsterScript::chanceDropSoul() {
     countRareKill();
-    gm->UpdateNumberOfBricks();
+    events->UpdateNumberOfBricks();
 
     const int draw = percentRoll();
     if (draw > dropChance || isGetSoul) return;
     isGetSoul = true;
-    gm->playGetItemSoul();
+    events->playGetItemSoul();
     showSoulPickup(grantSoul());
 }
 
 void MonsterScript::countRareKill() {
-    if (monster_souls::countsAsWeeklyRare(monsterID, gm->gameLocation)) {
+    if (monster_souls::countsAsWeeklyRare(monsterID, rules->battleLocation())) {
         engine::Preferences& prefs = engine::Runtime::current().prefs();
         prefs.setInt(PrefKeys::weeklyTotalRare, prefs.getInt(PrefKeys::weeklyTotalRare) + 1);
     }
@@ -66,7 +67,7 @@ int MonsterScript::grantSoul() {
                                soul, e.what());
         return 1;
     }
-    gm->updateGetItemID(soul);
+    events->updateGetItemID(soul);
     const std::string grade = itemCatalogue()[static_cast<std::size_t>(soul)].grade;
     return grade.size() == 1 && grade[0] >= '1' && grade[0] <= '5' ? grade[0] - '0' : 1;
 }

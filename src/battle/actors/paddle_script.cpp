@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/actors/ball_script.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/extra_ball_script.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
@@ -33,7 +33,7 @@ float readBack(float degrees) {
 
 void PaddleScript::onStart() {
     engine::Scene& s = scene();
-    gm = s.findObjectOfType<GameManager>();
+    rules = s.findObjectOfType<BattleRules>();
     ballScript = s.findObjectOfType<BallScript>();
     ball2Script = s.findObjectOfType<Ball2Script>();
     ball3Script = s.findObjectOfType<Ball3Script>();
@@ -41,7 +41,7 @@ void PaddleScript::onStart() {
 }
 
 void PaddleScript::onUpdate() {
-    if (gm->gameOver || !isControlable) return;
+    if (rules->battleOver() || !isControlable) return;
     sweepIndicator();
     followFinger();
 }
@@ -84,13 +84,13 @@ void PaddleScript::followFinger() {
 void PaddleScript::setActiveIndicator() {
     if (indicator) indicator->setActive(true);
     if (!laserIndicator) return;
-    if (!holdsCard(*gm, "laser")) {
+    if (!holdsCard(*rules, "laser")) {
         laserIndicator->setActive(false);
         return;
     }
     laserIndicator->setActive(true);
     if (auto* sprite = laserIndicator->getComponent<engine::SpriteRenderer>()) {
-        sprite->setPicture(gm->numberFire == 0 ? laserx1 : laserx0);
+        sprite->setPicture(rules->launchesThisLevel() == 0 ? laserx1 : laserx0);
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "battle/field_paddle.hpp"
+#include "battle/actors/field_aim.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/time/routine.hpp"
 
+class BattleRules;
 class BallScript;
-class GameManager;
 class Ball2Script;
 class Ball3Script;
 class Ball4Script;
@@ -14,13 +14,13 @@ class Ball4Script;
 // The player's control: the paddle jumps under the finger (or the held mouse button) and stays
 // within the field, the aim indicator on it sweeps back and forth by itself, and lifting the
 // finger asks the resting ball to launch along the aim.
-class PaddleScript : public engine::Cloneable<PaddleScript, FieldPaddle> {
+class PaddleScript : public engine::Cloneable<PaddleScript, FieldAim> {
   public:
     // ---- Fields, in the order the battle knows them ----
     float rightScreenEdge = 2.5f;
     float leftScreenEdge = -2.5f;
-    engine::Ref<GameManager> gm;
-    // isControlable comes from FieldPaddle.
+    engine::Ref<BattleRules> rules;
+    // isControlable comes from FieldPaddle, curRot from FieldAim.
     engine::Ref<BallScript> ballScript;
     engine::Ref<Ball2Script> ball2Script;
     engine::Ref<Ball3Script> ball3Script;
@@ -28,7 +28,6 @@ class PaddleScript : public engine::Cloneable<PaddleScript, FieldPaddle> {
     engine::ObjectRef indicator;
     std::string IndicatorDirrection = "left";
     float degreesPerSec = 360;
-    float curRot = 0;
     engine::ObjectRef laserIndicator;
     std::string laserx0;
     std::string laserx1;

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "battle/actors/ball_script.hpp"
+#include "battle/actors/battle_events.hpp"
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/game_manager.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 
@@ -30,7 +31,7 @@ T& scriptOn(engine::GameObject& object, const char* what) {
 
 void PetAttackScript::onCreate() {
     bs = scene().findObjectOfType<BallScript>();
-    gm = scene().findObjectOfType<GameManager>();
+    events = scene().findObjectOfType<BattleEvents>();
 }
 
 void PetAttackScript::onUpdate() {
@@ -42,25 +43,25 @@ void PetAttackScript::onUpdate() {
 void PetAttackScript::onTriggerEnter(const engine::Trigger2D& other) {
     // Only the first target counts: later contacts of the same step find the shot spent.
     if (spent_) return;
-    if (other.tag == "wallUpper") {
+    if (other.tag == Tags::wallUpper) {
         spend();
-    } else if (other.tag == "monster" || other.tag == "monsterRare") {
+    } else if (other.tag == Tags::monster || other.tag == Tags::monsterRare) {
         spend();
-        gm->playBounceMonster();
+        events->playBounceMonster();
         scriptOn<MonsterScript>(*other.other, "monster").MonsterDamage(attack, "pet");
-    } else if (other.tag == "brick") {
+    } else if (other.tag == Tags::brick) {
         spend();
         BrickScript& brick = scriptOn<BrickScript>(*other.other, "brick");
         if (attack < brick.hitsToBreak) {
             brick.BreakBrick(attack);
             brick.showDamageBoxBrick(attack);
-            gm->playBounceBrick();
+            events->playBounceBrick();
         } else {
             const std::string brickID = brick.brickID;
             bs->destroyAndDropBrickFromAttackPet(*other.otherCollider);
             brick.showDamageBoxBrick(attack);
-            gm->playDestroyBrick();
-            if (isChest(brickID)) gm->playGetItemSoul();
+            events->playDestroyBrick();
+            if (isChest(brickID)) events->playGetItemSoul();
         }
     }
 }

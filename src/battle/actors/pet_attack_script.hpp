@@ -5,8 +5,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"
 
+class BattleEvents;
 class BallScript;
-class GameManager;
 
 // One shot of the pet: it rises a fixed step per frame and hurts the first monster or brick it
 // touches; the top wall ends it too. Other objects it passes.
@@ -16,7 +16,7 @@ class PetAttackScript : public engine::Cloneable<PetAttackScript, engine::Behavi
     float attackSpeed = 0;    // rise per frame in world units
     std::int32_t attack = 0;  // damage, written by the pet when it fires
     engine::Ref<BallScript> bs;
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleEvents> events;
 
     void onCreate() override;
     void onUpdate() override;

@@ -3,9 +3,10 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/pet_attack_script.hpp"
 #include "battle/field_paddle.hpp"
-#include "battle/game_manager.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -37,7 +38,8 @@ std::optional<std::int32_t> PetScript::equippedPetID() {
 }
 
 void PetScript::onStart() {
-    gm = scene().findObjectOfType<GameManager>();
+    rules = scene().findObjectOfType<BattleRules>();
+    events = scene().findObjectOfType<BattleEvents>();
     ps = scene().findObjectOfType<FieldPaddle>();
     PetData pets;
     try {
@@ -63,18 +65,18 @@ void PetScript::onStart() {
 
 void PetScript::onUpdate() {
     // Under the lose page the pet stands still: its shots could otherwise clear the field.
-    if (!ps || !ps->isControlable || (gm && gm->gameOver)) return;
+    if (!ps || !ps->isControlable || (rules && rules->battleOver())) return;
 
     engine::Vec3 at = transform().position();
-    if (direction == "left") {
+    if (direction == Heading::Left) {
         if (at.x < leftScreenEdge) {
-            direction = "right";
+            direction = Heading::Right;
         } else {
             at.x -= speed;
         }
-    } else if (direction == "right") {
+    } else if (direction == Heading::Right) {
         if (at.x > rightScreenEdge) {
-            direction = "left";
+            direction = Heading::Left;
         } else {
             at.x += speed;
         }
@@ -101,5 +103,5 @@ void PetScript::petAttackFire() {
             sprite->setPicture(attackFalcon);
         }
     }
-    gm->playMonsterAttack();
+    events->playMonsterAttack();
 }

@@ -6,7 +6,8 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/ref.hpp"
 
-class GameManager;
+class BattleEvents;
+class BattleRules;
 class FieldPaddle;
 
 // The battle companion: it walks to and fro along the bottom of the field while the player
@@ -27,8 +28,10 @@ class PetScript : public engine::Cloneable<PetScript, engine::Behaviour> {
     float countWalk = 0;          // seconds since the last shot
     engine::ObjectRef attackPet;  // the shot template, carrying a PetAttackScript and a sprite
     std::string attackFalcon;     // the shot picture of the pet with id 1
-    std::string direction = "left";
-    engine::Ref<GameManager> gm;
+    enum class Heading { Left, Right };
+    Heading direction = Heading::Left;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     engine::Ref<FieldPaddle> ps;
 
     // Finds the controller and the paddle and takes the equipped pet's numbers.

@@ -6,13 +6,14 @@
 
 #include "battle/actors/ball_script.hpp"
 #include "battle/actors/ball_shadow_script.hpp"
+#include "battle/actors/battle_scene_slots.hpp"
 #include "battle/actors/brick_effects.hpp"
 #include "battle/actors/character_walk.hpp"
 #include "battle/actors/drop_script.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/actors/paddle_script.hpp"
 #include "battle/actors/player_side_pictures.hpp"
 #include "battle/actors/shield_script.hpp"
-#include "battle/game_manager.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -108,8 +109,8 @@ void letPickupsFall(engine::Scene& scene) {
     }
 }
 
-engine::Ref<engine::Animator> houseHitFlash(engine::Scene& scene, GameManager& gm) {
-    engine::GameObject& flash = child(scene, *gm.houses, "HitFlash", {0, 0});
+engine::Ref<engine::Animator> houseHitFlash(engine::Scene& scene, const BattleSceneSlots& battle) {
+    engine::GameObject& flash = child(scene, *battle.housesFigure(), "HitFlash", {0, 0});
     sprite(flash, pics::kHouseCalm, {3.2f, 1.07f}, kHouseFlashOrder);
     auto& animator = flash.addComponent<engine::Animator>();
     animator.addState("hit", {pics::kHouseHit, pics::kHouseHitSmoke}, 8).whenTrue("isHit");
@@ -135,7 +136,7 @@ void buildPaddle(engine::Scene& scene, engine::GameObject& paddle) {
     script.laserx1 = pics::kLaserShotOne;
 
     engine::GameObject& shield = need(scene, "Paddle/Shield");
-    shield.setTag("paddle");
+    shield.setTag(Tags::paddle);
     auto& collider = shield.addComponent<engine::BoxCollider2D>();
     collider.setSize(kShieldSize);
     collider.setLayer("paddle");
@@ -148,10 +149,10 @@ void buildPaddle(engine::Scene& scene, engine::GameObject& paddle) {
     shield.addComponent<ShieldScript>().invincibleAura = aura.ref();
 }
 
-void buildBall(engine::Scene& scene, GameManager& gm, const BrickEffects& drops,
+void buildBall(engine::Scene& scene, const BattleSceneSlots& battle, const BrickEffects& drops,
                const engine::ObjectRef& restPoint) {
     engine::GameObject& ball = need(scene, "Ball");
-    ball.setTag("ball");
+    ball.setTag(Tags::ball);
     ballBody(ball);
     engine::GameObject& glow = child(scene, ball, "BreakGlow", {0, 0});
     sprite(glow, pics::kBreakGlow, {0.62f, 0.62f}, kGlowOrder);
@@ -167,13 +168,13 @@ void buildBall(engine::Scene& scene, GameManager& gm, const BrickEffects& drops,
     script.dropItem = drops.dropItem;
     script.trail = trail(scene, ball, {255, 248, 220, 200}).ref();
     script.ballBlink = glow.ref();
-    script.houseAnimator = houseHitFlash(scene, gm);
+    script.houseAnimator = houseHitFlash(scene, battle);
 }
 
 void buildShadowBall(engine::Scene& scene, const BrickEffects& drops,
                      const engine::ObjectRef& restPoint) {
     engine::GameObject& shadow = need(scene, "ShadowBall");
-    shadow.setTag("ball");
+    shadow.setTag(Tags::ball);
     ballBody(shadow);
     auto& script = shadow.addComponent<BallShadowScript>();
     script.paddle = restPoint;
@@ -189,16 +190,16 @@ void buildShadowBall(engine::Scene& scene, const BrickEffects& drops,
 
 void addPlayerSideActors(engine::Scene& scene) {
     pics::definePlayerSidePictures();
-    GameManager& gm = *scene.findObjectOfType<GameManager>();
+    const BattleSceneSlots& battle = *scene.findObjectOfType<BattleSceneSlots>();
     engine::GameObject& paddle = need(scene, "Paddle");
     const engine::ObjectRef restPoint = child(scene, paddle, "BallPoint", kRestPoint).ref();
     letPickupsFall(scene);
     const BrickEffects& drops = scene.system<BrickEffects>();
     buildPaddle(scene, paddle);
-    buildBall(scene, gm, drops, restPoint);
+    buildBall(scene, battle, drops, restPoint);
     buildShadowBall(scene, drops, restPoint);
     auto& walk = need(scene, "Character").addComponent<CharacterWalk>();
-    walk.animator = gm.animatorPaddleChar;
-    walk.body = gm.equipedArmor;
+    walk.animator = battle.characterAnimator();
+    walk.body = battle.armourFigure();
     walk.follow = paddle.ref();
 }

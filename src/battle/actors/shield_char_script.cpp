@@ -5,8 +5,10 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
 #include "battle/actors/monster_attack_script.hpp"
-#include "battle/game_manager.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "battle/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
@@ -68,11 +70,12 @@ int ShieldCharScript::counterRecoveryHeal(int level) {
 }
 
 void ShieldCharScript::onStart() {
-    gm = scene().findObjectOfType<GameManager>();
+    rules = scene().findObjectOfType<BattleRules>();
+    events = scene().findObjectOfType<BattleEvents>();
 }
 
 void ShieldCharScript::onTriggerEnter(const engine::Trigger2D& other) {
-    if (other.tag != "monsterAttack") return;
+    if (other.tag != Tags::monsterAttack) return;
     engine::GameObject& projectile = *other.other;
     const MonsterAttackScript* attack = projectile.getComponent<MonsterAttackScript>();
     if (attack == nullptr) {
@@ -83,17 +86,16 @@ void ShieldCharScript::onTriggerEnter(const engine::Trigger2D& other) {
 }
 
 CharacterHit ShieldCharScript::hitBy(int attack) {
-    GameManager& g = *gm;
     const SkillData skills = skillsForHit();
-    const int a = damageAfterDefence(attack, g.stats.def, skills.skillDEF2);
-    if (skills.skillDEF2 >= 1) g.respawnSkillIcon("def2");
+    const int a = damageAfterDefence(attack, rules->defenceStat(), skills.skillDEF2);
+    if (skills.skillDEF2 >= 1) events->respawnSkillIcon("def2");
 
     CharacterHit hit;
     if (inTable(skills.skillSPD1)) {
         const EvadeRow& row = kEvade[skills.skillSPD1 - 1];
         if (percentRoll() < row.drawBelow || skillCount1 >= row.hitsInRow) {
-            g.showDamageMiss();
-            g.respawnSkillIcon("spd1");
+            events->showDamageMiss();
+            events->respawnSkillIcon("spd1");
             skillCount1 = 0;
             hit.outcome = CharacterHit::Outcome::Dodged;
         }
@@ -102,17 +104,17 @@ CharacterHit ShieldCharScript::hitBy(int attack) {
         if (percentRoll() <= kBlockDrawAtMost || skillCount2 >= kBlockHitsInRow) {
             hit.outcome = CharacterHit::Outcome::Blocked;
             hit.hpChange = counterRecoveryHeal(skills.skillHP1);
-            g.UpdateLives(hit.hpChange);
-            g.respawnSkillIcon("hp1");
+            events->UpdateLives(hit.hpChange);
+            events->respawnSkillIcon("hp1");
             skillCount2 = 0;
         }
     }
     if (hit.outcome == CharacterHit::Outcome::Taken) {
         hit.hpChange = -a;
-        g.UpdateLives(hit.hpChange);
+        events->UpdateLives(hit.hpChange);
         if (skills.skillSPD1 >= 1) ++skillCount1;
         if (skills.skillHP1 >= 1) ++skillCount2;
     }
-    g.cameraShaked();
+    events->cameraShaked();
     return hit;
 }

@@ -5,7 +5,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"
 
-class GameManager;
+class BattleEvents;
+class BattleRules;
 
 // What one projectile did to the character: the HP change asked of the battle (the battle may
 // still refuse it, e.g. while paused), or a dodge that asks for none.
@@ -21,7 +22,8 @@ struct CharacterHit {
 class ShieldCharScript : public engine::Cloneable<ShieldCharScript, engine::Behaviour>,
                          public engine::ContactHandler {
   public:
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     int skillCount1 = 0;  // hits taken without an Evade dodge
     int skillCount2 = 0;  // hits taken without a Counter Recovery block
 

@@ -2,7 +2,9 @@
 
 #include <array>
 
-#include "battle/game_manager.hpp"
+#include "battle/actors/battle_events.hpp"
+#include "battle/actors/battle_rules.hpp"
+#include "battle/actors/object_tags.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -25,7 +27,8 @@ float auraSeconds(int level) {
 }  // namespace
 
 void ShieldScript::onStart() {
-    gm = scene().findObjectOfType<GameManager>();
+    rules = scene().findObjectOfType<BattleRules>();
+    events = scene().findObjectOfType<BattleEvents>();
     const SkillData skills = SaveSystem::LoadSkill();
     if (skills.skillDEF3 >= 1 && skills.skillDEF3 <= 4) {
         transform().setLocalScale(kWideShieldScale[static_cast<std::size_t>(skills.skillDEF3 - 1)]);
@@ -40,16 +43,16 @@ void ShieldScript::onStart() {
 }
 
 void ShieldScript::onUpdate() {
-    if (gm->gameOver || !gm->gameEnable || !invincible) return;
+    if (rules->battleOver() || !rules->playerInControl() || !invincible) return;
     const auto frame = static_cast<float>(engine::kFrameSeconds);
-    if (!gm->isInvincible && timeSkill > 0) {
+    if (!rules->invincibleNow() && timeSkill > 0) {
         timeSkill -= frame;
         if (timeSkill < 0) {
             if (invincibleAura) invincibleAura->setActive(true);
             timeSkill = 0;
             timeInvincible = auraSeconds(invincibleLv);
-            gm->isInvincible = true;
-            gm->respawnSkillIcon("def4");
+            rules->setInvincible(true);
+            events->respawnSkillIcon("def4");
         }
         return;
     }
@@ -57,14 +60,14 @@ void ShieldScript::onUpdate() {
     if (timeInvincible < 0) {
         if (invincibleAura) invincibleAura->setActive(false);
         timeSkill = kAuraEvery;
-        gm->isInvincible = false;
+        rules->setInvincible(false);
         timeInvincible = auraSeconds(invincibleLv);
     }
 }
 
 void ShieldScript::onTriggerEnter(const engine::Trigger2D& trigger) {
     // A pickup already caught this frame is on its way out and heals no second time.
-    if (trigger.tag != "extraLife" || !trigger.other || trigger.other->isDestroyed()) return;
+    if (trigger.tag != Tags::extraLife || !trigger.other || trigger.other->isDestroyed()) return;
     scene().destroy(*trigger.other);
-    gm->UpdateLives(gm->stageDamage);
+    events->UpdateLives(rules->stageDamagePoints());
 }

@@ -3,14 +3,16 @@
 #include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"
 
-class GameManager;
+class BattleEvents;
+class BattleRules;
 
 // The shield at the paddle: widened by Wide Shield, glowing with the periodic Invincible aura
 // during which no HP is lost, and catching the falling extra lives.
 class ShieldScript : public engine::Cloneable<ShieldScript, engine::Behaviour>,
                      public engine::ContactHandler {
   public:
-    engine::Ref<GameManager> gm;
+    engine::Ref<BattleRules> rules;
+    engine::Ref<BattleEvents> events;
     float timeSkill = 10;
     float timeInvincible = 0;
     bool invincible = false;

@@ -93,9 +93,9 @@ struct ActorBattle : testing::Test {
         host.load(kBattleSceneName);
         host.step();
         host.stepSeconds(1.5);
-        gm().popupSelectAbility->setActive(false);
-        gm().gameEnable = true;
-        gm().isEnterbattle = false;
+        gm().screen.cards.popupSelectAbility->setActive(false);
+        gm().flow.gameEnable = true;
+        gm().flow.isEnterbattle = false;
         paddle().isControlable = true;
     }
 

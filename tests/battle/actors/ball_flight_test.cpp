@@ -24,8 +24,8 @@ class ContactCounter : public engine::Cloneable<ContactCounter, engine::Behaviou
 TEST_F(PlayerSideFixture, TheLaunchButtonLaunchesDuringTheCardChoiceAndTheFingerLiftDoesNot) {
     startWithoutControl();
     host.stepSeconds(1.5);
-    ASSERT_TRUE(gm().popupSelectAbility->activeSelf());
-    ASSERT_FALSE(gm().gameEnable);
+    ASSERT_TRUE(gm().screen.cards.popupSelectAbility->activeSelf());
+    ASSERT_FALSE(gm().flow.gameEnable);
 
     paddle().isControlable = true;  // even a paddle that takes the lift cannot launch now
     ball().touchLaunchBall();
@@ -84,10 +84,11 @@ TEST_F(PlayerSideFixture, TheBallFliesFasterWhileABreakBallChargeIsHeld) {
 
 TEST_F(PlayerSideFixture, AStillBallIsPushedOnceInItsHundredFiftiethFrameByItsVerticalDirection) {
     struct Case {
-        const char* direction;
+        YDirection direction;
         float pushedY;  // sign of the velocity after the push; 0: no push
     };
-    for (const Case& c : std::vector<Case>{{"up", 1}, {"down", -1}, {"sideways", 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{YDirection::Up, 1}, {YDirection::Down, -1}, {YDirection::None, 0}}) {
         startPlaying();
         holdAim(0);
         launch();
@@ -95,16 +96,16 @@ TEST_F(PlayerSideFixture, AStillBallIsPushedOnceInItsHundredFiftiethFrameByItsVe
         ballBody().setVelocity({0, 0});
         ball().Ydirection = c.direction;
         host.step(150);  // the first of these frames already sees the ball where it was
-        EXPECT_EQ(ball().countSamePos, 150) << c.direction;
-        EXPECT_FLOAT_EQ(ballBody().velocity().y, 0) << c.direction;
+        EXPECT_EQ(ball().countSamePos, 150) << static_cast<int>(c.direction);
+        EXPECT_FLOAT_EQ(ballBody().velocity().y, 0) << static_cast<int>(c.direction);
         host.step();
         const engine::Vec2 v = ballBody().velocity();
         if (c.pushedY == 0) {
-            EXPECT_EQ(length(v), 0) << c.direction;
+            EXPECT_EQ(length(v), 0) << static_cast<int>(c.direction);
             EXPECT_EQ(ball().countSamePos, 151);
         } else {
             EXPECT_NEAR(v.y, c.pushedY * ball_skills::flightSpeed(gm().stats.spd), 1e-4)
-                << c.direction;
+                << static_cast<int>(c.direction);
             EXPECT_FLOAT_EQ(v.x, 0);
         }
     }
@@ -136,13 +137,13 @@ TEST_F(PlayerSideFixture, ANearlyLevelPathAlongASideWallIsPushedOffItTheShadowBa
         } else {
             ball().Yprevious = -c.gap;
         }
-        const auto& ydir = [&]() -> const std::string& {
+        const auto& ydir = [&]() -> YDirection {
             return c.shadow ? shadow().Ydirection : ball().Ydirection;
         };
         int guard = 0;
         while (body.velocity().x < 0 && ++guard < 50) host.step();
         ASSERT_LT(guard, 50);
-        EXPECT_EQ(ydir(), "up");
+        EXPECT_EQ(ydir(), YDirection::Up);
         host.step();  // the push acts, then the speed is set again
         const engine::Vec2 v = body.velocity();
         const float speedNow = ball_skills::flightSpeed(gm().stats.spd);
@@ -186,7 +187,7 @@ TEST_F(PlayerSideFixture, ABallLostOutsideThePlayersControlPlaysNoHouseAnimation
     holdAim(0);
     launch();
     host.step(2);
-    gm().gameEnable = false;
+    gm().flow.gameEnable = false;
     paddle().transform().setPosition({2.5f, -4.2f, 0});
     ballBody().setPosition({-1.5f, -3});
     ballBody().setVelocity({0, -6});

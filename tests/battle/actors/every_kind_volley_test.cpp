@@ -65,12 +65,12 @@ struct EveryKindVolleys : testing::Test {
         prefs.setInt(PrefKeys::tutorialSeq, 5);
         host.load(kBattleSceneName);
         host.stepSeconds(1.5);
-        gm().popupSelectAbility->setActive(false);
+        gm().screen.cards.popupSelectAbility->setActive(false);
         // An empty, still field: only the monster under test fires, and only when asked.
         for (const auto& level : host.scene().findObjectsWithTag("stageLevel")) {
             host.scene().destroy(*level);
         }
-        gm().gameEnable = false;
+        gm().flow.gameEnable = false;
         host.step();
     }
 
@@ -144,13 +144,13 @@ struct EveryKindVolleys : testing::Test {
         auto* monster = copy.getComponent<MonsterScript>();
         ASSERT_NE(monster, nullptr);
         const bool battleWide = location == "rare" || location == "halloween";
-        gm().gameLocation = battleWide ? "grassland" : location;
-        gm().gameStage = stage > 0 ? stage : 1;
+        gm().flow.gameLocation = battleWide ? "grassland" : location;
+        gm().flow.gameStage = stage > 0 ? stage : 1;
 
         engine::LogCapture log;
         const int before = attackSounds();
         const std::optional<MonsterAttack> attack =
-            monsterAttackOf(id, gm().gameLocation, gm().gameStage);
+            monsterAttackOf(id, gm().flow.gameLocation, gm().flow.gameStage);
         EXPECT_NO_THROW(monster->monsterAttackFire());
         if (attack) {
             expectVolley(*monster, attack->volley);

@@ -99,8 +99,8 @@ TEST_F(MonsterAttackTest, EachKindFiresItsVolleysFromItsTemplates) {
     };
     for (const FireCase& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " in " + c.location + " " + std::to_string(c.stage));
-        gm().gameLocation = c.location;
-        gm().gameStage = c.stage;
+        gm().flow.gameLocation = c.location;
+        gm().flow.gameStage = c.stage;
         const engine::ObjectRef slow = std::string(c.slow) == "single" ? single
                                        : std::string(c.slow) == "pair" ? pair
                                                                        : triple;
@@ -179,14 +179,14 @@ TEST_F(MonsterAttackTest, TheTimerFiresOnlyWhenItsWholeSecondsMeetThePeriod) {
     EXPECT_GT(never.countWalk, 6);
 
     // Paused, the timers stand still.
-    gm().gameEnable = false;
+    gm().flow.gameEnable = false;
     const float before = every3.countWalk;
     stepSeconds(5);
     EXPECT_EQ(every3.countWalk, before);
     EXPECT_TRUE(shots().empty());
 
     // A timer carried past the period's next whole second never fires again.
-    gm().gameEnable = true;
+    gm().flow.gameEnable = true;
     every3.countWalk = 4.5f;
     stepSeconds(6);
     EXPECT_TRUE(shots().empty());
@@ -199,7 +199,7 @@ TEST_F(MonsterAttackTest, TheTimerFiresOnlyWhenItsWholeSecondsMeetThePeriod) {
 }
 
 TEST_F(MonsterAttackTest, ASecondVolleyComesEvenFromALimbBeatenMeanwhileButNotFromAGoneOne) {
-    gm().gameLocation = "cave";
+    gm().flow.gameLocation = "cave";
     MonsterScript& leg = armed({.id = "cyclopLeg"}, single);
     leg.monsterAttackFire();
     leg.isDisable = true;

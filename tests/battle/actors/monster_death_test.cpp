@@ -171,8 +171,8 @@ TEST_F(MonsterFixture, AWorldBossEndingPartEndsTheLevelAndTakesTheCore) {
 }
 
 TEST_F(MonsterFixture, ADungeonLimbBeatenByAHitStaysSwitchedOffAndPaysOnce) {
-    gm().gameLocation = "gaia";
-    gm().gameStage = 5;
+    gm().flow.gameLocation = "gaia";
+    gm().flow.gameStage = 5;
     gm().ability1 = "fire";
     bossCore();
     MonsterScript& claw = placePart({.id = "gaiaClaw", .hp = 20, .gold = 4});
@@ -191,8 +191,8 @@ TEST_F(MonsterFixture, ADungeonLimbBeatenByAHitStaysSwitchedOffAndPaysOnce) {
 }
 
 TEST_F(MonsterFixture, ADungeonLimbKilledByItsBurnIsRemoved) {
-    gm().gameLocation = "gaia";
-    gm().gameStage = 5;
+    gm().flow.gameLocation = "gaia";
+    gm().flow.gameStage = 5;
     gm().ability1 = "fire";
     bossCore();
     MonsterScript& claw = placePart({.id = "gaiaClaw", .hp = 3});
@@ -203,24 +203,24 @@ TEST_F(MonsterFixture, ADungeonLimbKilledByItsBurnIsRemoved) {
 }
 
 TEST_F(MonsterFixture, ADungeonBossBelowTheLastStageFleesAndReportsASecondLater) {
-    gm().gameLocation = "blaze";
-    gm().gameStage = 10;
+    gm().flow.gameLocation = "blaze";
+    gm().flow.gameStage = 10;
     engine::GameObject& boss = bossCore();
     MonsterScript& head = placePart({.id = "blazeHead", .hp = 2});
     head.MonsterDamage(2, "pet");
     EXPECT_TRUE(boss.getComponent<engine::Animator>()->getBool("isFlee"));
     host.step(49);
-    EXPECT_EQ(gm().gameStage, 10);
+    EXPECT_EQ(gm().flow.gameStage, 10);
     host.step();
-    EXPECT_EQ(gm().gameStage, 11);
-    EXPECT_TRUE(gm().processLoadLevel);
+    EXPECT_EQ(gm().flow.gameStage, 11);
+    EXPECT_TRUE(gm().flow.processLoadLevel);
 }
 
 // The ending part of the final boss stands inside the core that its burn death takes away:
 // the report still reaches the battle.
 TEST_F(MonsterFixture, TheFinalDungeonBossBurnedInsideItsCoreStillEndsTheBattle) {
-    gm().gameLocation = "leviathan";
-    gm().gameStage = 20;
+    gm().flow.gameLocation = "leviathan";
+    gm().flow.gameStage = 20;
     gm().ability1 = "fire";
     engine::GameObject& boss = bossCore();
     const engine::ObjectRef coreRef = boss.ref();
@@ -228,7 +228,7 @@ TEST_F(MonsterFixture, TheFinalDungeonBossBurnedInsideItsCoreStillEndsTheBattle)
     head.MonsterDamage(1, "ball");
     host.step(25);
     EXPECT_FALSE(coreRef);
-    EXPECT_FALSE(gm().winPanel->activeSelf());
+    EXPECT_FALSE(gm().screen.result.winPanel->activeSelf());
     stepSeconds(2.5);
-    EXPECT_TRUE(gm().winPanel->activeSelf());
+    EXPECT_TRUE(gm().screen.result.winPanel->activeSelf());
 }

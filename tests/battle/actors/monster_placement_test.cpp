@@ -24,14 +24,15 @@ TEST_F(MonsterFixture, APlacedMonsterStartsFullWithItsBarHiddenAndItsPlaceKept) 
     EXPECT_FLOAT_EQ(m.posY, 2);
     EXPECT_EQ(barPicture(m), monster_pictures::kHpBar100);
     EXPECT_FALSE(hpBar(m).activeSelf());
-    EXPECT_EQ(m.gm.get(), &gm());
+    EXPECT_EQ(m.rules.get(), &gm());
+    EXPECT_EQ(m.events.get(), &gm());
 }
 
 TEST_F(MonsterFixture, TheYetiHeadTakesItsModeFromTheStage) {
     const std::pair<int, int> stages[] = {{15, 2}, {20, 3}, {5, 1}, {10, 1}};
     for (const auto& [stage, mode] : stages) {
         SCOPED_TRACE(stage);
-        gm().gameStage = stage;
+        gm().flow.gameStage = stage;
         MonsterScript& head = place({.id = "yetiHead"});
         EXPECT_EQ(head.animatorFamily->getInteger("mode"), mode);
     }
@@ -91,7 +92,7 @@ TEST_F(MonsterFixture, ASmallPatrolTurnsAtItsBoundsAndCrossesIn400Frames) {
 
 TEST_F(MonsterFixture, APatrolStandsStillWhileThePlayerHasNoControl) {
     MonsterScript& m = place({.move = "leftright_medium"});
-    gm().gameEnable = false;
+    gm().flow.gameEnable = false;
     const float x = m.transform().position().x;
     host.step(30);
     EXPECT_EQ(m.transform().position().x, x);

@@ -34,8 +34,8 @@ struct RealBattleMonsters : testing::Test {
         host.step();
         host.stepSeconds(1.5);
         GameManager& gm = *host.scene().findObjectOfType<GameManager>();
-        gm.popupSelectAbility->setActive(false);
-        gm.gameEnable = true;
+        gm.screen.cards.popupSelectAbility->setActive(false);
+        gm.flow.gameEnable = true;
     }
 
     void shoot(const std::string& name) {
@@ -73,7 +73,7 @@ TEST_F(RealBattleMonsters, ABossStandsWithItsPartsAndItsDeathEndsTheLevel) {
     GameManager& gm = *host.scene().findObjectOfType<GameManager>();
     // Straight to the fifth stage's boss.
     gm.destroyStageLevel();
-    gm.gameStage = 5;
+    gm.flow.gameStage = 5;
     host.scene().instantiate(gm.gl->getLevelStage("blaze", 5, 0), {0, -1, 0});
     host.step();
     shoot("monsters_blaze_5_boss.png");
@@ -86,5 +86,5 @@ TEST_F(RealBattleMonsters, ABossStandsWithItsPartsAndItsDeathEndsTheLevel) {
     host.step(5);
     shoot("monsters_blaze_5_flee.png");
     host.stepSeconds(1);
-    EXPECT_EQ(gm.gameStage, 6);
+    EXPECT_EQ(gm.flow.gameStage, 6);
 }

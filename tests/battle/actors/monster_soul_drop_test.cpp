@@ -76,7 +76,7 @@ TEST_F(MonsterSoulTest, ADeathCountsRareKillsAndRollsTheKindsSoul) {
     for (const SoulCase& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " in " + c.location + ", chance " +
                      std::to_string(c.dropChance) + ", roll " + std::to_string(c.roll));
-        gm().gameLocation = c.location;
+        gm().flow.gameLocation = c.location;
         const int weeklyBefore = weekly();
         const auto killsBefore = rareKills();
         const std::size_t itemsBefore = inventory();

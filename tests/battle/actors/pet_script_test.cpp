@@ -165,8 +165,8 @@ TEST_F(PetTest, FiresEverySpdSecondsOfControllablePlayAndHoldsWhilePaused) {
 }
 
 struct TurnCase {
-    const char* heading;
-    const char* turnsTo;
+    PetScript::Heading heading;
+    PetScript::Heading turnsTo;
     float side;  // -1 for the left turning point, +1 for the right one
 };
 
@@ -175,8 +175,10 @@ TEST_F(PetTest, PetStepsOnceMoreAtATurningPointBeforeItTurns) {
     startBattle();
     PetScript& p = pet();
     engine::Transform& at = petObject().transform();
-    for (const TurnCase& c : std::vector<TurnCase>{{"left", "right", -1}, {"right", "left", 1}}) {
-        SCOPED_TRACE(c.heading);
+    for (const TurnCase& c :
+         std::vector<TurnCase>{{PetScript::Heading::Left, PetScript::Heading::Right, -1},
+                               {PetScript::Heading::Right, PetScript::Heading::Left, 1}}) {
+        SCOPED_TRACE(c.side);
         const float edge = c.side < 0 ? p.leftScreenEdge : p.rightScreenEdge;
         at.setPosition({edge, at.position().y, 0});
         p.direction = c.heading;

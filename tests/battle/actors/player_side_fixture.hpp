@@ -64,9 +64,9 @@ struct PlayerSideFixture : testing::Test {
         startWithoutControl(tutorialSeq);
         host.stepSeconds(1.5);
         GameManager& g = gm();
-        g.popupSelectAbility->setActive(false);
-        g.gameEnable = true;
-        g.isEnterbattle = false;
+        g.screen.cards.popupSelectAbility->setActive(false);
+        g.flow.gameEnable = true;
+        g.flow.isEnterbattle = false;
         paddle().isControlable = true;
         paddle().setActiveIndicator();
     }

@@ -94,10 +94,10 @@ TEST_F(PlayerSideFixture, TheInvincibleAuraComesAfterTenSecondsOfPlayAndLastsByL
     gm().UpdateLives(-2);
     EXPECT_EQ(gm().stats.hp, hp);
     host.stepSeconds(2);
-    gm().gameEnable = false;
+    gm().flow.gameEnable = false;
     host.stepSeconds(5);
     EXPECT_TRUE(gm().isInvincible);
-    gm().gameEnable = true;
+    gm().flow.gameEnable = true;
     host.stepSeconds(1.98);
     EXPECT_TRUE(gm().isInvincible);
     host.step(2);
