@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "battle/actors/shown_picture.hpp"
 #include "battle/battle_pictures.hpp"
 #include "battle/battle_ui.hpp"
 #include "battle/result_page_layout.hpp"
 #include "battle/result_pictures.hpp"
-#include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/screen.hpp"

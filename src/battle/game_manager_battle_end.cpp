@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/shown_picture.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/result_page_layout.hpp"
-#include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"

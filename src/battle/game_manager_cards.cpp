@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/shown_picture.hpp"
 #include "battle/game_manager.hpp"
-#include "battle/shown_picture.hpp"
 #include "data/localization_data.hpp"
 #include "data/tutorial_step.hpp"
 #include "engine/core/game_object.hpp"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/shown_picture.hpp"
 #include "battle/game_manager.hpp"
-#include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
 #include "data/item_stat_text.hpp"
 #include "data/save_system.hpp"

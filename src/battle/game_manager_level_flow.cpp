@@ -2,8 +2,8 @@
 
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/object_tags.hpp"
+#include "battle/actors/percent_roll.hpp"
 #include "battle/game_manager.hpp"
-#include "battle/percent_roll.hpp"
 #include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "battle/actors/damage_sprite.hpp"
+#include "battle/actors/shown_picture.hpp"
 #include "battle/game_manager.hpp"
-#include "battle/shown_picture.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"

@@ -2,8 +2,8 @@
 
 #include "battle/actors/battle_location.hpp"
 #include "battle/actors/object_tags.hpp"
+#include "battle/actors/shown_picture.hpp"
 #include "battle/game_manager.hpp"
-#include "battle/shown_picture.hpp"
 #include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
+#include "battle/actors/shown_picture.hpp"
 #include "battle/battle_stats.hpp"
 #include "battle/game_manager.hpp"
-#include "battle/shown_picture.hpp"
 #include "data/item_master_data.hpp"
 #include "data/save_system.hpp"
 #include "data/tutorial_step.hpp"

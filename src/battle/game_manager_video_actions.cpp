@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
+#include "battle/actors/shown_picture.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_manager.hpp"
-#include "battle/shown_picture.hpp"
 #include "battle/stage_replay.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/shown_picture.hpp"
 #include "battle/choice_pictures.hpp"
-#include "battle/shown_picture.hpp"
 #include "choice_fixture.hpp"
 
 using battle_test::ChoiceFixture;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "battle/actors/battle_location.hpp"
+#include "battle/actors/field_ball.hpp"
+#include "battle/actors/field_paddle.hpp"
+#include "battle/actors/field_shadow_ball.hpp"
 #include "battle/battle_scene.hpp"
-#include "battle/field_ball.hpp"
-#include "battle/field_paddle.hpp"
-#include "battle/field_shadow_ball.hpp"
 #include "battle/game_manager.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"

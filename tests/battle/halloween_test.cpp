@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/shown_picture.hpp"
+#include "battle/actors/shown_picture.hpp"
 #include "battle_fixture.hpp"
 #include "engine/platform/date_time.hpp"
 

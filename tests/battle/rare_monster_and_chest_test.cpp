@@ -9,7 +9,7 @@
 #include "battle/actors/brick_side_pictures.hpp"
 #include "battle/actors/monster_data.hpp"
 #include "battle/actors/monster_script.hpp"
-#include "battle/shown_picture.hpp"
+#include "battle/actors/shown_picture.hpp"
 #include "brick_side_fixture.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/painter.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/shown_picture.hpp"
+#include "battle/actors/shown_picture.hpp"
 #include "choice_fixture.hpp"
 #include "services/fallback_ad_engine.hpp"
 #include "services/primary_ad_engine.hpp"

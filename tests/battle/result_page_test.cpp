@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/shown_picture.hpp"
+#include "battle/actors/shown_picture.hpp"
 #include "battle_end_fixture.hpp"
 #include "data/item_master_data.hpp"
 #include "data/item_pictures.hpp"

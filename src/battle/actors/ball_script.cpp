@@ -18,7 +18,7 @@
 #include "battle/actors/field_aim.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/object_tags.hpp"
-#include "battle/percent_roll.hpp"
+#include "battle/actors/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "battle/actors/ball_vertical_track.hpp"
-#include "battle/field_ball.hpp"
+#include "battle/actors/field_ball.hpp"
 #include "data/save_records.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"

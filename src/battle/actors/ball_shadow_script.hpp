@@ -2,7 +2,7 @@
 #include <string>
 
 #include "battle/actors/ball_vertical_track.hpp"
-#include "battle/field_shadow_ball.hpp"
+#include "battle/actors/field_shadow_ball.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/physics/contact_handler.hpp"
 

@@ -3,7 +3,7 @@
 #include "battle/actors/battle_events.hpp"
 #include "battle/actors/battle_rules.hpp"
 #include "battle/actors/brick_script.hpp"
-#include "battle/percent_roll.hpp"
+#include "battle/actors/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"

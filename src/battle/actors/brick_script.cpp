@@ -5,7 +5,7 @@
 #include "battle/actors/brick_drops.hpp"
 #include "battle/actors/card_slots.hpp"
 #include "battle/actors/damage_sprite.hpp"
-#include "battle/shown_picture.hpp"
+#include "battle/actors/shown_picture.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/animator.hpp"

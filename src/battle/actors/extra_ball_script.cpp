@@ -7,7 +7,7 @@
 #include "battle/actors/brick_script.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/object_tags.hpp"
-#include "battle/percent_roll.hpp"
+#include "battle/actors/percent_roll.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"

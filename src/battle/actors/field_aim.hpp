@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/field_paddle.hpp"
+#include "battle/actors/field_paddle.hpp"
 
 // The paddle as the balls see it: the battle's view of it (the player's control and the aim
 // indicator) and the aim's angle that a launch follows. The paddle's behaviour derives from this,

@@ -9,7 +9,7 @@
 #include "battle/actors/damage_sprite.hpp"
 #include "battle/actors/monster_kinds.hpp"
 #include "battle/actors/monster_pictures.hpp"
-#include "battle/percent_roll.hpp"
+#include "battle/actors/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/log.hpp"

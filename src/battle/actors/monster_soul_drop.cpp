@@ -6,7 +6,7 @@
 #include "battle/actors/battle_rules.hpp"
 #include "battle/actors/monster_script.hpp"
 #include "battle/actors/monster_soul_table.hpp"
-#include "battle/percent_roll.hpp"
+#include "battle/actors/percent_roll.hpp"
 #include "data/item_catalogue.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"

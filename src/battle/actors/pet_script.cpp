@@ -5,8 +5,8 @@
 
 #include "battle/actors/battle_events.hpp"
 #include "battle/actors/battle_rules.hpp"
+#include "battle/actors/field_paddle.hpp"
 #include "battle/actors/pet_attack_script.hpp"
-#include "battle/field_paddle.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"

@@ -9,7 +9,7 @@
 #include "battle/actors/battle_rules.hpp"
 #include "battle/actors/monster_attack_script.hpp"
 #include "battle/actors/object_tags.hpp"
-#include "battle/percent_roll.hpp"
+#include "battle/actors/percent_roll.hpp"
 #include "data/save_system.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
