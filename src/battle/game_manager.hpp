@@ -454,7 +454,6 @@ class GameManager : public engine::Cloneable<GameManager, engine::Behaviour>,
     void greyExhaustedVideoButtons();
     void dressLevelForHalloween();
     void placeHalloweenCopy(const engine::ObjectRef& templateRef, const std::string& positionTag);
-    bool halloweenMonths() const;
 
     void departingLook();
     void arrivingLook();

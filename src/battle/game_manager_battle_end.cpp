@@ -6,6 +6,7 @@
 #include "battle/actors/shown_picture.hpp"
 #include "battle/game_manager.hpp"
 #include "battle/result_page_layout.hpp"
+#include "data/halloween_season.hpp"
 #include "data/item_master_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
@@ -192,7 +193,7 @@ void GameManager::showEndButtonsAndShards() {
                              (flow.gameLocation == "cave" && flow.gameStage == 20);
     showPicture(*screen.result.buttonNextStage, noNextStage ? buttonDisabled : buttonEnabledYellow);
 
-    if (halloweenMonths()) {
+    if (isHalloweenSeason()) {
         screen.result.imageBGShard->setActive(true);
         screen.result.totalGetShard->setText("x" + std::to_string(totalShard));
     } else {

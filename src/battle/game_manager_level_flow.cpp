@@ -4,6 +4,7 @@
 #include "battle/actors/object_tags.hpp"
 #include "battle/actors/percent_roll.hpp"
 #include "battle/game_manager.hpp"
+#include "data/halloween_season.hpp"
 #include "data/tutorial_step.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/guarded_call.hpp"
@@ -147,7 +148,7 @@ void GameManager::GenerateLevelNew() {
 
 void GameManager::dressLevelForHalloween() {
     const BattleLocation* location = findBattleLocation(flow.gameLocation);
-    if (!halloweenMonths() || !location || location->kind != LocationKind::World ||
+    if (!isHalloweenSeason() || !location || location->kind != LocationKind::World ||
         tutorialStep() <= TutorialStep::GemChestOpened) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "battle/actors/object_tags.hpp"
 #include "battle/actors/shown_picture.hpp"
 #include "battle/game_manager.hpp"
+#include "data/halloween_season.hpp"
 #include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
 #include "data/save_system.hpp"
@@ -155,13 +156,8 @@ void GameManager::greyExhaustedVideoButtons() {
     }
 }
 
-bool GameManager::halloweenMonths() const {
-    const int month = engine::Runtime::current().clock().month();
-    return month == 10 || month == 11;
-}
-
 void GameManager::halloweenAtStart() {
-    if (!halloweenMonths() || tutorialStep() <= TutorialStep::GemChestOpened) return;
+    if (!isHalloweenSeason() || tutorialStep() <= TutorialStep::GemChestOpened) return;
     placeHalloweenCopy(halloweenObj, Tags::eventObjectPos);
 }
 

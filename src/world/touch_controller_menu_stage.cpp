@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/halloween_season.hpp"
 #include "data/load_game_info.hpp"
 #include "data/localization_data.hpp"
 #include "data/pref_keys.hpp"
@@ -48,8 +49,7 @@ void TouchControllerMenuStage::onStart() {
     showDayBanner(tutorialStep);
 
     selectEventHalloween->setActive(false);
-    int month = engine::Runtime::current().clock().month();
-    if ((month == 10 || month == 11) && tutorialStep > 3) selectEventHalloween->setActive(true);
+    if (isHalloweenSeason() && tutorialStep > 3) selectEventHalloween->setActive(true);
 
     showTutorialPrompt(tutorialStep);
 
