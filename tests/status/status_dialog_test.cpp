@@ -95,7 +95,9 @@ TEST_F(StatusDialogTest, TheStepsRunThroughThePointerTheBuildPopupAndTheHighligh
             finishTyping();
             EXPECT_EQ(typed(), s.sentence);
         }
-        if (s.pointer) EXPECT_EQ(tm().texTutorClickBuild->text(), "Tap here to check your stats.");
+        if (s.pointer) {
+            EXPECT_EQ(tm().texTutorClickBuild->text(), "Tap here to check your stats.");
+        }
         EXPECT_EQ(prefs().getInt(PrefKeys::tutorialSeq), s.dialog || s.pointer ? 3 : 5);
     }
     auto events = host.runtime().analytics().eventsNamed("tutorial");

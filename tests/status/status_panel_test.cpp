@@ -111,7 +111,9 @@ TEST_F(StatusPanelTest, TheHigherGradeSoulTakesTheFirstSlotWhicheverWasWornFirst
         EXPECT_EQ(status().newTextEquipedSoul2Plus->text(), higherFirst ? "" : "+2");
         // Golem Core: HP 5, ATK 5, DEF 3, and a grade "4" level's bonus on each.
         const std::string plain = "HP+5\nATK+5\nDEF+3\n";
-        if (!higherFirst) EXPECT_EQ(status().equipedChoseStatSoul1->text(), plain);
+        if (!higherFirst) {
+            EXPECT_EQ(status().equipedChoseStatSoul1->text(), plain);
+        }
         EXPECT_EQ(status().idEquipSoul1, 2);
         EXPECT_EQ(status().idEquipSoul2, 3);
     }

@@ -240,8 +240,12 @@ TEST_F(CalendarTest, EachDayClaimsItsRewardAndRecordsItBeforeTheGrant) {
         }
         EXPECT_TRUE(shown(kSuccess));
         for (const char* p : parts) EXPECT_EQ(shown(part(p)), std::string(p) == c.shownPart) << p;
-        if (*c.goldText) EXPECT_EQ(calendar().textLoginSucessGetGold->text(), c.goldText);
-        if (*c.gemText) EXPECT_EQ(calendar().textLoginSucessGetGem->text(), c.gemText);
+        if (*c.goldText) {
+            EXPECT_EQ(calendar().textLoginSucessGetGold->text(), c.goldText);
+        }
+        if (*c.gemText) {
+            EXPECT_EQ(calendar().textLoginSucessGetGem->text(), c.gemText);
+        }
         EXPECT_EQ(calendar().enableLoginRewardDouble, c.doubleOffered);
         EXPECT_EQ(picture(kDouble),
                   c.doubleOffered ? menu_art::kButtonGreen : menu_art::kButtonGrey);
@@ -473,8 +477,12 @@ TEST_F(CalendarTest, AWatchedVideoDoublesTheDaysCurrency) {
         const PlayerData after = SaveSystem::LoadPlayer();
         EXPECT_EQ(after.gold - before.gold, c.gold);
         EXPECT_EQ(after.gem - before.gem, c.gems);
-        if (*c.goldText) EXPECT_EQ(calendar().textLoginSucessGetGold->text(), c.goldText);
-        if (*c.gemText) EXPECT_EQ(calendar().textLoginSucessGetGem->text(), c.gemText);
+        if (*c.goldText) {
+            EXPECT_EQ(calendar().textLoginSucessGetGold->text(), c.goldText);
+        }
+        if (*c.gemText) {
+            EXPECT_EQ(calendar().textLoginSucessGetGem->text(), c.gemText);
+        }
         EXPECT_EQ(picture(kDouble), menu_art::kButtonGrey);
         EXPECT_EQ(tm().popup, "popupLoginRewardSuccess");
         // The music's calls, and the double's reward sound, in the order they came.
