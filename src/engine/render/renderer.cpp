@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/platform/log.hpp"
@@ -243,16 +244,10 @@ bool Renderer::endFrame() {
             ++it;
         }
     }
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        const long area = static_cast<long>(it->first.toWidth) * it->first.toHeight;
-        if (frame_ - it->second.lastUsed > (area >= kLargeCopy ? 0 : kTextKeepFrames)) {
-            textures_.erase(it->second.texture);
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropCopies([this](const ScaledKey& key, const ScaledCopy& copy) {
+        const long area = static_cast<long>(key.toWidth) * key.toHeight;
+        return frame_ - copy.lastUsed > (area >= kLargeCopy ? 0 : kTextKeepFrames);
+    });
     return draw;
 }
 
@@ -292,7 +287,7 @@ PixelBox Renderer::boxOf(const Step& step, const PixelBox& clip) const {
     const Rect& d = step.dest;
     if (step.kind != Step::Kind::Turn) return intersect(grown(truncated(d), 1), clip);
     // The corners turned either way about the pivot, as the box is all that matters.
-    const float radians = step.angle * 3.14159265f / 180.0f;
+    const float radians = step.angle * std::numbers::pi_v<float> / 180.0f;
     const float c = std::fabs(std::cos(radians));
     const float s = std::fabs(std::sin(radians));
     const float px = d.x + step.pivot.x;
@@ -391,10 +386,9 @@ void Renderer::fillRect(const Rect& rect, Color color) {
     addArea(Step::Kind::Fill, rect, color);
 }
 
-void Renderer::forget(SDL_Texture* texture) {
-    if (!texture) return;
+void Renderer::dropCopies(const std::function<bool(const ScaledKey&, const ScaledCopy&)>& dropped) {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (it->first.texture == texture) {
+        if (dropped(it->first, it->second)) {
             textures_.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
@@ -402,6 +396,12 @@ void Renderer::forget(SDL_Texture* texture) {
             ++it;
         }
     }
+}
+
+void Renderer::forget(SDL_Texture* texture) {
+    if (!texture) return;
+    dropCopies(
+        [texture](const ScaledKey& key, const ScaledCopy&) { return key.texture == texture; });
     textures_.erase(texture);
     SDL_DestroyTexture(texture);
 }
@@ -475,7 +475,7 @@ void Renderer::drawTexture(SDL_Texture* texture, const Rect& source, const Rect&
     steps_.push_back(step);
 }
 
-std::optional<Renderer::ScaledKey> Renderer::stretchOf(const Step& step) const {
+std::optional<Renderer::ScaledKey> Renderer::copyOf(const Step& step) const {
     const TextureInfo& info = textures_.at(step.texture);
     SDL_Rect from{0, 0, info.width, info.height};
     if (!step.whole) {
@@ -485,8 +485,24 @@ std::optional<Renderer::ScaledKey> Renderer::stretchOf(const Step& step) const {
     const PixelBox to = truncated(step.dest);
     const int width = to.x1 - to.x0;
     const int height = to.y1 - to.y0;
-    if (width <= 0 || height <= 0 || (width == from.w && height == from.h)) return std::nullopt;
+    if (width <= 0 || height <= 0) return std::nullopt;
     return ScaledKey{step.texture, step.serial, from.x, from.y, from.w, from.h, width, height};
+}
+
+std::optional<Renderer::ScaledKey> Renderer::stretchOf(const Step& step) const {
+    std::optional<ScaledKey> key = copyOf(step);
+    if (key && key->toWidth == key->width && key->toHeight == key->height) return std::nullopt;
+    return key;
+}
+
+void Renderer::drawFromCopy(Step& step, SDL_Texture* copy) {
+    const PixelBox to = truncated(step.dest);
+    step.texture = copy;
+    step.serial = textures_.at(copy).serial;
+    step.whole = true;
+    step.source = {};
+    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0),
+                 static_cast<float>(to.x1 - to.x0), static_cast<float>(to.y1 - to.y0)};
 }
 
 void Renderer::useScaledCopy(Step& step) {
@@ -505,36 +521,17 @@ void Renderer::useScaledCopy(Step& step) {
         step.bySdl = Step::BySdl::Uncopied;
         return;
     }
-    step.texture = copy;
-    step.serial = textures_.at(copy).serial;
-    step.whole = true;
-    step.source = {};
-    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0),
-                 static_cast<float>(key->toWidth), static_cast<float>(key->toHeight)};
+    drawFromCopy(step, copy);
 }
 
 void Renderer::useMirroredCopy(Step& step) {
-    const TextureInfo& info = textures_.at(step.texture);
-    SDL_Rect from{0, 0, info.width, info.height};
-    if (!step.whole) {
-        const SDL_Rect part = toSdl(step.source);
-        if (!SDL_IntersectRect(&part, &from, &from)) return;
-    }
-    const PixelBox to = truncated(step.dest);
-    const int width = to.x1 - to.x0;
-    const int height = to.y1 - to.y0;
-    if (width <= 0 || height <= 0 || static_cast<long>(width) * height >= kLargeCopy) return;
-    SDL_Texture* copy = scaledCopy(
-        {step.texture, step.serial, from.x, from.y, from.w, from.h, width, height, step.flip},
-        true);
+    std::optional<ScaledKey> key = copyOf(step);
+    if (!key || static_cast<long>(key->toWidth) * key->toHeight >= kLargeCopy) return;
+    key->flip = step.flip;
+    SDL_Texture* copy = scaledCopy(*key, true);
     if (!copy) return;
     step.kind = Step::Kind::Copy;
-    step.texture = copy;
-    step.serial = textures_.at(copy).serial;
-    step.whole = true;
-    step.source = {};
-    step.dest = {static_cast<float>(to.x0), static_cast<float>(to.y0), static_cast<float>(width),
-                 static_cast<float>(height)};
+    drawFromCopy(step, copy);
     step.flip = 0;
     step.pivot = {};
 }

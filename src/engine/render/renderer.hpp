@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -155,8 +156,15 @@ class Renderer {
     // Draws a translucent picture at its own size as its solid band copied and the rows above
     // and below it blended; false when it is not drawn that way.
     bool addBanded(const Step& step, const TextureInfo& info);
+    // What a copy of the step drawn at its whole-pixel size would be; nothing when it covers no
+    // pixel.
+    std::optional<ScaledKey> copyOf(const Step& step) const;
     // What a copy of the step stretched once would be; nothing when the step is not stretched.
     std::optional<ScaledKey> stretchOf(const Step& step) const;
+    // Makes the step draw a copy at its whole-pixel size, unstretched.
+    void drawFromCopy(Step& step, SDL_Texture* copy);
+    // Destroys the copies `dropped` names.
+    void dropCopies(const std::function<bool(const ScaledKey&, const ScaledCopy&)>& dropped);
     // The stretched copy; when there is none, made now if `make` (nullptr when it cannot be).
     SDL_Texture* scaledCopy(const ScaledKey& key, bool make);
     // Draws a stretched picture from a copy stretched once where that gives SDL's own pixels.
